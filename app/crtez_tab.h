@@ -1,0 +1,27 @@
+// A drawing tab ("Tlocrt" or "Presjek"): draws the last result off screen
+// and copies it to the screen in one operation.
+#pragma once
+
+#include <QWidget>
+
+#include "engine/zapisi.h"
+
+class TCrtezTab : public QWidget {
+  Q_OBJECT
+ public:
+  enum class TVrsta { Tlocrt, Presjek };
+  explicit TCrtezTab(TVrsta Vrsta, QWidget* Roditelj = nullptr);
+
+  // The records the tab draws from; nullptr (or ImaRezultat false) paints white.
+  // The tab keeps the pointers, the window owns the records.
+  void PostaviRezultat(const TUlaz* Ulaz, const TRez* Rez, bool ImaRezultat);
+
+ protected:
+  void paintEvent(QPaintEvent* Dogadjaj) override;
+
+ private:
+  TVrsta Vrsta_;
+  const TUlaz* Ulaz_ = nullptr;
+  const TRez* Rez_ = nullptr;
+  bool ImaRezultat_ = false;
+};

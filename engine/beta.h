@@ -1,0 +1,13 @@
+// Eccentricity factor beta, EN 1992-1-1 6.4.3.
+#pragma once
+
+#include "zapisi.h"
+
+void IzracunajBeta(const TUlaz& Ulaz, TRez& Rez);
+
+// k of Table 6.1 for the ratio c1/c2.
+double KIzTablice(double x);
+
+// Numerical centroid and W1 of the perimeter at distance a (midpoint rule).
+void TezisteIW1(const TSegment* Segmenti, int Broj, double a, double& xT, double& yT,
+                double& W1, double& W1y);

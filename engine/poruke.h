@@ -1,0 +1,12 @@
+// Message lists and input validation.
+#pragma once
+
+#include <string>
+
+#include "zapisi.h"
+
+// Appends one message line; lines are separated by CR LF, none at the end.
+void DodajPoruku(std::string& Tekst, const std::string& Poruka);
+
+// Checks the input against its fixed bounds and appends every violation to Rez.Greske.
+void ProvjeriUlaz(const TUlaz& Ulaz, TRez& Rez);

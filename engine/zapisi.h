@@ -1,0 +1,119 @@
+// Design records of the punching check: the input the user typed (TUlaz)
+// and every value the engine derives from it (TRez).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum TOblik : std::uint8_t { obPravokutni = 0, obOkrugli = 1 };
+enum TPolozaj : std::uint8_t { poUnutarnji = 0, poRubni = 1, poKutni = 2 };
+enum TBetaNacin : std::uint8_t { bnPriblizno = 0, bnIzMomenata = 1, bnRucno = 2 };
+enum TVrstaArmature : std::uint8_t { vaMozdanici = 0, vaVilice = 1 };
+enum TStanje : std::uint8_t {
+  stNijePotrebna = 0,
+  stPotrebna = 1,
+  stPrekoracenVRdMax = 2,
+  stNemaRasporeda = 3
+};
+enum TBetaSlucaj : std::uint8_t {
+  bsPriblizno = 0,
+  bsRucno = 1,
+  bsBezMomenta = 2,
+  bsJednoosni = 3,
+  bsDvoosni = 4,
+  bsOkrugli = 5,
+  bsRubniPrema = 6,
+  bsRubniVan = 7,
+  bsKutniPrema = 8,
+  bsKutniVan = 9
+};
+
+// Input of one column. Forces in kN, moments in kNm, lengths in mm, stresses in MPa.
+struct TUlaz {
+  std::string Oznaka;
+  TOblik Oblik = obPravokutni;
+  TPolozaj Polozaj = poUnutarnji;
+  TBetaNacin BetaNacin = bnPriblizno;
+  TVrstaArmature VrstaArmature = vaMozdanici;
+  double cx = 0, cy = 0, D = 0, ax = 0, ay = 0;
+  double h = 0, c = 0, fix = 0, sx = 0, fiy = 0, sy = 0;
+  double fck = 0, fywk = 0, gamaC = 0, gamaS = 0, alfaCC = 0;
+  double CRdcKoef = 0, k1 = 0, vRdMaxKoef = 0, sigmaCp = 0;
+  double VEd = 0, Mx = 0, My = 0, BetaRucno = 0;
+  double fiSw = 0, sr = 0, s0 = 0;
+};
+
+// One segment of the column outline: a straight line or a circular arc.
+// Rectangle corners are arcs of radius 0.
+struct TSegment {
+  bool Luk = false;
+  double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+  double Nx = 0, Ny = 0;
+  double Xc = 0, Yc = 0, R = 0;
+  double Kut1 = 0, Kut2 = 0;  // radians, counter-clockwise from +x
+  std::int32_t Grupa = 0;      // 0, 1: straight segment groups; 2: arcs
+  std::int32_t RubniKraj = 0;  // 1: start on a free edge, 2: end on a free edge
+};
+
+struct TTocka {
+  double X = 0, Y = 0;
+};
+using TTocke = std::vector<TTocka>;
+
+struct TKrak {
+  std::int32_t Segment = 0;
+  double Param = 0;
+};
+using TKrakovi = std::vector<TKrak>;
+using TDoubles = std::vector<double>;
+
+constexpr int MaxSegmenata = 8;
+using TObris = std::array<TSegment, MaxSegmenata>;
+
+// Result of one calculation. Value-initialised (all zero) at the start of
+// every calculation, so nothing of an earlier result survives.
+struct TRez {
+  bool Izracunato = false;
+  std::string Greske;    // lines separated by CR LF
+  std::string Napomene;  // lines separated by CR LF
+  TStanje Stanje = stNijePotrebna;
+  double PolaX = 0, PolaY = 0;
+  double dx = 0, dy = 0, d = 0;
+  double rhoLx = 0, rhoLy = 0, rhoL = 0;
+  double asx = 0, asy = 0;
+  TObris Obris{};
+  std::int32_t BrojSegmenata = 0;
+  bool Zatvoren = false;
+  double bEkv = 0;
+  double u0 = 0, u1 = 0, uoutEf = 0, rOut = 0;
+  double fcd = 0, fywd = 0, fywdEf = 0, ni = 0;
+  TBetaSlucaj BetaSlucaj = bsPriblizno;
+  double beta = 0;
+  double ex = 0, ey = 0, eBeta = 0;
+  double kBeta = 0, kBeta2 = 0;
+  double W1 = 0, W1y = 0;
+  double u1Beta = 0, u1Red = 0;
+  double c1 = 0, c2 = 0;
+  double xT = 0, yT = 0, exT = 0, eyT = 0;
+  double lRedX = 0, lRedY = 0;
+  double VEdN = 0;
+  double vEd0 = 0, vEd1 = 0, vRdMax = 0;
+  double k = 0, CRdc = 0, vMin = 0, vRdcRho = 0, vRdc = 0;
+  double sr = 0, s0 = 0;
+  std::int32_t BrojOpsega = 0;
+  std::int32_t BrojKrakova = 0;
+  std::int32_t BrojKrakova0 = 0, BrojKrakova1 = 0, BrojKrakova2 = 0;
+  TDoubles Opsezi;
+  TKrakovi Krakovi;
+  double Asw1 = 0, AswPot = 0, AswMin = 0, AswUsv = 0;
+  double vRdcs = 0;
+  double stIn = 0, stOut = 0, stInMax = 0, stOutMax = 0, stMin = 0;
+  double rZadnji = 0, rZadnjiMin = 0;
+  double aRub = 0;
+  double VisinaSipke = 0;
+};
+
+// The window's defaults: the worked example of a 400 x 400 interior column.
+TUlaz ZadaniUlaz();

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the build and the tests need (as root), skipping what is there.
+set -euo pipefail
+PAKETI=(
+  g++ cmake make
+  qt6-base-dev libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+  fonts-liberation fonts-dejavu-core
+  unzip python3 libxml2-utils
+  libpng-dev zlib1g-dev
+  python3-docx pandoc
+  xvfb xauth
+)
+NEDOSTAJE=()
+for p in "${PAKETI[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || NEDOSTAJE+=("$p")
+done
+if [ ${#NEDOSTAJE[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${NEDOSTAJE[@]}"
+fi
