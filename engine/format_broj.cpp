@@ -1,8 +1,8 @@
 #include "format_broj.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 // Rounds on the decimal expansion (18 significant digits) rather than on the
@@ -13,8 +13,13 @@ std::string FormatBroj(double Vrijednost, int Decimala) {
   const int dec = std::clamp(Decimala, 0, 20);
   const bool negativan = std::signbit(Vrijednost);
 
+  // to_chars, not printf: printf writes the locale's decimal separator, and
+  // the window runs under the user's locale.
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.17e", std::fabs(Vrijednost));
+  const auto kraj = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(Vrijednost),
+                                  std::chars_format::scientific, 17)
+                        .ptr;
+  *kraj = '\0';
   // buf = "d.ddddddddddddddddde+XX": 18 significant digits and the exponent
   std::string znamenke;
   const char* p = buf;
@@ -26,9 +31,9 @@ std::string FormatBroj(double Vrijednost, int Decimala) {
   const int cijelih = eksponent + 1 + dec;
   std::string cijeli;
   if (znamenke.find_first_not_of('0') == std::string::npos) {
-    cijeli = "0";
+    cijeli.assign(1, '0');
   } else if (cijelih <= 0) {
-    cijeli = (cijelih == 0 && znamenke[0] >= '5') ? "1" : "0";
+    cijeli.assign(1, (cijelih == 0 && znamenke[0] >= '5') ? '1' : '0');
   } else if (cijelih >= static_cast<int>(znamenke.size())) {
     cijeli = znamenke + std::string(cijelih - znamenke.size(), '0');
   } else {

@@ -10,6 +10,7 @@ PAKETI=(
   libpng-dev zlib1g-dev
   python3-docx pandoc
   xvfb xauth
+  locales
 )
 NEDOSTAJE=()
 for p in "${PAKETI[@]}"; do
@@ -20,4 +21,13 @@ if [ ${#NEDOSTAJE[@]} -gt 0 ]; then
   [ "$(id -u)" -ne 0 ] && SUDO="sudo"
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${NEDOSTAJE[@]}"
+fi
+
+# A Croatian locale (decimal comma), so the tests can show that numbers never follow the locale.
+if ! locale -a 2>/dev/null | grep -qi '^hr_HR\.utf-\?8$'; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO sed -i 's/^# *hr_HR.UTF-8 UTF-8/hr_HR.UTF-8 UTF-8/' /etc/locale.gen
+  grep -q '^hr_HR.UTF-8 UTF-8' /etc/locale.gen || echo 'hr_HR.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
+  $SUDO locale-gen >/dev/null
 fi
