@@ -1,8 +1,15 @@
 #include "crtez_tab.h"
 
+#include <QImage>
 #include <QPainter>
 
-TCrtezTab::TCrtezTab(TVrsta Vrsta, QWidget* Roditelj) : QWidget(Roditelj), Vrsta_(Vrsta) {}
+#include "drawing/crtez.h"
+#include "drawing/platno_qt.h"
+#include "drawing/presjek.h"
+#include "drawing/tlocrt.h"
+
+TCrtezTab::TCrtezTab(TVrsta Vrsta, QWidget* Roditelj) : QWidget(Roditelj), Vrsta_(Vrsta) {
+}
 
 void TCrtezTab::PostaviRezultat(const TUlaz* Ulaz, const TRez* Rez, bool ImaRezultat) {
   Ulaz_ = Ulaz;
@@ -11,8 +18,35 @@ void TCrtezTab::PostaviRezultat(const TUlaz* Ulaz, const TRez* Rez, bool ImaRezu
   update();
 }
 
-// White until the drawings exist.
 void TCrtezTab::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.fillRect(rect(), Qt::white);
+  if (Vrsta_ == TVrsta::Tlocrt)
+    TlocrtPaint();
+  else
+    PresjekPaint();
+}
+
+void TCrtezTab::TlocrtPaint() { CrtajPogled(true); }
+
+void TCrtezTab::PresjekPaint() { CrtajPogled(false); }
+
+// Drawn off screen and copied in one operation, so the many lines and texts
+// never flicker. The image is released on every path by its destructor.
+void TCrtezTab::CrtajPogled(bool Tlocrt) {
+  const int W = width(), H = height();
+  if (W < 50 || H < 50) return;
+  QImage Slika(W, H, QImage::Format_RGB32);
+  if (Slika.isNull()) return;
+  {
+    TPlatnoQt Platno(Slika);
+    if (ImaRezultat_ && Ulaz_ && Rez_) {
+      if (Tlocrt)
+        CrtajTlocrt(Platno, W, H, *Ulaz_, *Rez_);
+      else
+        CrtajPresjek(Platno, W, H, *Ulaz_, *Rez_);
+    } else {
+      OcistiPlatno(Platno, W, H);
+    }
+  }
+  QPainter Zaslon(this);
+  Zaslon.drawImage(0, 0, Slika);
 }

@@ -20,6 +20,10 @@ class TCrtezTab : public QWidget {
   void paintEvent(QPaintEvent* Dogadjaj) override;
 
  private:
+  void TlocrtPaint();
+  void PresjekPaint();
+  void CrtajPogled(bool Tlocrt);
+
   TVrsta Vrsta_;
   const TUlaz* Ulaz_ = nullptr;
   const TRez* Rez_ = nullptr;

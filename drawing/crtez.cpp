@@ -1,0 +1,235 @@
+#include "drawing/crtez.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/format_broj.h"
+
+namespace {
+
+// Far beyond any canvas, yet sums of a few such values stay inside int.
+constexpr double GranicaPiksela = 1e6;
+
+double UKoordinatu(double v) {
+  if (std::isnan(v)) return 0;
+  return std::clamp(v, -GranicaPiksela, GranicaPiksela);
+}
+
+}  // namespace
+
+int UCijeli(double v) { return static_cast<int>(std::nearbyint(UKoordinatu(v))); }
+
+int VisinaTekstaZa(int W) { return std::max(11, UCijeli(W / 58.0)); }
+
+double FaktorLinijeZa(int W) { return std::max(W / 1000.0, 1.0); }
+
+int PikselX(const TPogled& P, double x) { return UCijeli(x * P.Mjerilo + P.PomakX); }
+
+int PikselY(const TPogled& P, double y) { return UCijeli(P.PomakY - y * P.Mjerilo); }
+
+int Debljina(const TPogled& P, double Tezina) {
+  return std::max(1, UCijeli(Tezina * P.FaktorLinije));
+}
+
+void Linija(const TPogled& P, int x1, int y1, int x2, int y2, int Sirina, TBoja Boja) {
+  P.Platno.Olovka = {true, Boja, Sirina};
+  P.Platno.Linija(x1, y1, x2, y2);
+}
+
+void IsprekidanaLinija(const TPogled& P, const TTocke& Tocke, int Sirina, TBoja Boja,
+                       TUzorak Uzorak) {
+  P.Platno.Olovka = {true, Boja, Sirina};
+  if (Uzorak.empty()) return;
+  // A dash shorter than half a pixel would only cost time.
+  auto duljina = [&](std::size_t i) {
+    const double v = Uzorak[i] * P.FaktorLinije;
+    return v >= 0.5 ? v : 0.5;
+  };
+  double Preostalo = duljina(0);
+  std::size_t Indeks = 0;
+  bool Crta = true;
+  for (std::size_t i = 1; i < Tocke.size(); ++i) {
+    const double px = UKoordinatu(Tocke[i - 1].X * P.Mjerilo + P.PomakX);
+    const double py = UKoordinatu(P.PomakY - Tocke[i - 1].Y * P.Mjerilo);
+    const double dx = UKoordinatu(Tocke[i].X * P.Mjerilo + P.PomakX) - px;
+    const double dy = UKoordinatu(P.PomakY - Tocke[i].Y * P.Mjerilo) - py;
+    const double L = std::hypot(dx, dy);
+    if (!(L >= 1e-6)) continue;  // repeated point: the dash state carries on
+    double pos = 0;
+    while (pos < L) {
+      const bool DoKraja = L - pos <= Preostalo;
+      const double korak = DoKraja ? L - pos : Preostalo;
+      const double kraj = DoKraja ? L : pos + korak;
+      if (Crta)
+        P.Platno.Linija(UCijeli(px + dx * pos / L), UCijeli(py + dy * pos / L),
+                        UCijeli(px + dx * kraj / L), UCijeli(py + dy * kraj / L));
+      pos = kraj;
+      Preostalo -= korak;
+      if (Preostalo <= 1e-6) {
+        Indeks = (Indeks + 1) % Uzorak.size();
+        Preostalo = duljina(Indeks);
+        Crta = !Crta;
+      }
+    }
+  }
+}
+
+void Poligon(const TPogled& P, const TTocke& Tocke, TBoja Ispuna, TBoja Obrub, int Sirina) {
+  std::vector<TPiksel> Pikseli;
+  Pikseli.reserve(Tocke.size());
+  for (const TTocka& t : Tocke) Pikseli.push_back({PikselX(P, t.X), PikselY(P, t.Y)});
+  P.Platno.Olovka = {true, Obrub, Sirina};
+  P.Platno.Cetka = {true, Ispuna};
+  if (!Pikseli.empty()) P.Platno.Poligon(Pikseli);
+}
+
+TTocke PravokutnikTocke(double x1, double y1, double x2, double y2) {
+  return {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+}
+
+TTocke KrugTocke(double cx, double cy, double r) {
+  TTocke t(96);
+  for (int i = 0; i < 96; ++i) {
+    const double kut = 2 * std::numbers::pi * i / 96;
+    t[i] = {cx + r * std::cos(kut), cy + r * std::sin(kut)};
+  }
+  return t;
+}
+
+void Kruzic(const TPogled& P, int x, int y, int r, TBoja Boja) {
+  P.Platno.Olovka = {true, Boja, 1};
+  P.Platno.Cetka = {true, Boja};
+  P.Platno.Elipsa(x - r, y - r, x + r + 1, y + r + 1);
+}
+
+int SirinaNatpisa(const TPogled& P, const std::string& Tekst) {
+  // Measured in the size Natpis draws with.
+  P.Platno.Font.Visina = P.VisinaTeksta;
+  std::string bez;
+  int znakova = 0;
+  for (char z : Tekst) {
+    if (z == '@')
+      ++znakova;
+    else
+      bez += z;
+  }
+  return P.Platno.SirinaTeksta(bez) + znakova * UCijeli(0.8 * P.VisinaTeksta);
+}
+
+void Natpis(const TPogled& P, int x, int y, const std::string& Tekst, int Poravnanje,
+            TBoja Boja, bool Uokviren) {
+  TPlatno& C = P.Platno;
+  const int T = P.VisinaTeksta;
+  C.Font.Visina = T;
+  C.Font.Boja = Boja;
+  const int w = SirinaNatpisa(P, Tekst);
+  const int h = C.VisinaTeksta("Hg");
+  int x0 = Poravnanje == paSredina ? x - w / 2 : Poravnanje == paDesno ? x - w : x;
+  const int y0 = y - h / 2;
+  if (Uokviren) {
+    C.Olovka.Puna = false;
+    C.Cetka = {true, BojaBijela};
+    C.Pravokutnik(x0 - 3, y0, x0 + w + 4, y0 + h + 1);
+    C.Olovka.Puna = true;
+  }
+  C.Cetka.Puna = false;
+
+  std::string run;
+  auto ispisi = [&] {
+    if (run.empty()) return;
+    C.Tekst(x0, y0, run);
+    x0 += C.SirinaTeksta(run);
+    run.clear();
+  };
+  for (char z : Tekst) {
+    if (z != '@') {
+      run += z;
+      continue;
+    }
+    ispisi();
+    // The diameter sign: a circle struck through from bottom left to top right.
+    const int r = UCijeli(0.3 * T);
+    const int cx = x0 + UCijeli(0.4 * T);
+    C.Olovka = {true, Boja, std::max(1, T / 14)};
+    C.Cetka.Puna = false;
+    C.Elipsa(cx - r, y - r, cx + r + 1, y + r + 1);
+    C.Linija(cx - r - 1, y + r + 1, cx + r + 2, y - r - 2);
+    x0 += UCijeli(0.8 * T);
+  }
+  ispisi();
+}
+
+void KotaH(const TPogled& P, int xA, int xB, int y, int yA, int yB, const std::string& Tekst,
+           bool LijevoAkoNeStane) {
+  const int T = P.VisinaTeksta;
+  const int e = UCijeli(0.35 * T);
+  const int w1 = Debljina(P, 1);
+  const int w2 = Debljina(P, 2);
+  Linija(P, xA, yA, xA, y + e, w1, BojaKote);
+  Linija(P, xB, yB, xB, y + e, w1, BojaKote);
+  Linija(P, xA - e, y, xB + e, y, w1, BojaKote);
+  for (int x : {xA, xB}) Linija(P, x - e, y + e, x + e, y - e, w2, BojaKote);
+  P.Platno.Font.Visina = T;
+  const int yT = y - UCijeli(0.7 * T);
+  if (SirinaNatpisa(P, Tekst) + T / 2 < xB - xA)
+    Natpis(P, (xA + xB) / 2, yT, Tekst, paSredina, BojaKote, false);
+  else if (LijevoAkoNeStane)
+    Natpis(P, xA - UCijeli(0.6 * T), yT, Tekst, paDesno, BojaKote, false);
+  else
+    Natpis(P, xB + UCijeli(0.6 * T), yT, Tekst, paLijevo, BojaKote, false);
+}
+
+void KotaV(const TPogled& P, int x, int yA, int yB, const std::string& Tekst, bool TekstDesno) {
+  const int T = P.VisinaTeksta;
+  const int e = UCijeli(0.35 * T);
+  const int w1 = Debljina(P, 1);
+  const int w2 = Debljina(P, 2);
+  Linija(P, x, yA - e, x, yB + e, w1, BojaKote);
+  for (int y : {yA, yB}) Linija(P, x - e, y + e, x + e, y - e, w2, BojaKote);
+  const int ys = (yA + yB) / 2;
+  if (TekstDesno)
+    Natpis(P, x + T / 2, ys, Tekst, paLijevo, BojaKote, false);
+  else
+    Natpis(P, x - T / 2, ys, Tekst, paDesno, BojaKote, false);
+}
+
+void OcistiPlatno(TPlatno& Platno, int Sirina, int Visina) {
+  Platno.Olovka.Puna = false;
+  Platno.Cetka = {true, BojaBijela};
+  Platno.Pravokutnik(0, 0, UCijeli(Sirina + 1.0), UCijeli(Visina + 1.0));
+  Platno.Olovka.Puna = true;
+  Platno.Font.Ime = "Arial";
+  Platno.Font.Podebljan = false;
+}
+
+std::string BrojZaCrtez(double Vrijednost) {
+  if (!std::isfinite(Vrijednost)) return FormatBroj(Vrijednost, 0);
+  const double n = std::nearbyint(Vrijednost);
+  if (std::fabs(Vrijednost - n) < 0.05) return FormatBroj(n, 0);
+  return FormatBroj(Vrijednost, 1);
+}
+
+std::string NatpisBroja(const char* Prefiks, double Vrijednost) {
+  std::string s = Prefiks;
+  s += BrojZaCrtez(Vrijednost);
+  return s;
+}
+
+std::string TekstRedova(int BrojOpsega, double sr) {
+  const int n = std::max(BrojOpsega, 1) - 1;
+  std::string s = std::to_string(n);
+  s += " x ";
+  s += BrojZaCrtez(sr);
+  s += " = ";
+  s += BrojZaCrtez(n * sr);
+  return s;
+}
+
+bool PrikaziArmaturu(const TRez& Rez) {
+  return Rez.Stanje == stPotrebna && Rez.BrojKrakova > 0;
+}
+
+bool ImaVanjskiOpseg(const TRez& Rez) {
+  return Rez.Stanje == stPotrebna || Rez.Stanje == stNemaRasporeda;
+}

@@ -1,0 +1,87 @@
+// View record and drawing primitives shared by the plan and the section.
+// World coordinates are millimetres, x to the right and y upwards; TPogled
+// maps them to the pixels of a canvas.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "drawing/platno.h"
+#include "engine/zapisi.h"
+
+struct TPogled {
+  TPlatno& Platno;
+  double Mjerilo = 1;       // pixels per millimetre
+  double PomakX = 0;        // pixel x of world x = 0
+  double PomakY = 0;        // pixel y of world y = 0
+  double FaktorLinije = 1;  // line weights and dashes scale with the canvas width
+  int VisinaTeksta = 11;    // text size, also the unit of the layout distances
+};
+
+// Palette.
+constexpr TBoja BojaBijela = 0xFFFFFF;
+constexpr TBoja BojaCrna = 0x000000;
+constexpr TBoja BojaPloceTlocrt = 0xF4F4F4;
+constexpr TBoja BojaPlocePresjek = 0xE6E6E6;
+constexpr TBoja BojaStupa = 0xB8B8B8;
+constexpr TBoja BojaKote = 0x404040;
+constexpr TBoja BojaKrakaTlocrt = 0x808080;
+constexpr TBoja BojaArmature = 0x904810;
+constexpr TBoja BojaU1 = 0xC80000;
+constexpr TBoja BojaUout = 0x0060A0;
+constexpr TBoja BojaNijePotrebna = 0x007A00;
+constexpr TBoja BojaPrekoracena = 0xD80000;
+
+// Dash patterns in units of FaktorLinije pixels: drawn, skipped, drawn, ...
+constexpr double CrtkanoU1[] = {14, 8};
+constexpr double CrtaTockaUout[] = {20, 6, 3, 6};
+using TUzorak = std::span<const double>;
+
+// Text size and line factor for a canvas W pixels wide.
+int VisinaTekstaZa(int W);
+double FaktorLinijeZa(int W);
+
+// Nearest whole number, halves to even, clamped to a range that no pixel
+// arithmetic can overflow; not-a-number gives 0.
+int UCijeli(double v);
+
+int PikselX(const TPogled& P, double x);
+int PikselY(const TPogled& P, double y);
+int Debljina(const TPogled& P, double Tezina);
+
+void Linija(const TPogled& P, int x1, int y1, int x2, int y2, int Sirina, TBoja Boja);
+// Open polyline; the dash pattern runs on across vertices.
+void IsprekidanaLinija(const TPogled& P, const TTocke& Tocke, int Sirina, TBoja Boja,
+                       TUzorak Uzorak);
+void Poligon(const TPogled& P, const TTocke& Tocke, TBoja Ispuna, TBoja Obrub, int Sirina);
+TTocke PravokutnikTocke(double x1, double y1, double x2, double y2);
+TTocke KrugTocke(double cx, double cy, double r);
+void Kruzic(const TPogled& P, int x, int y, int r, TBoja Boja);
+
+// "@" in a label stands for the diameter sign, which is drawn, not printed.
+int SirinaNatpisa(const TPogled& P, const std::string& Tekst);
+enum TPoravnanje { paLijevo = 0, paSredina = 1, paDesno = 2 };
+// Label vertically centred on y; the font style (bold or not) is the caller's.
+void Natpis(const TPogled& P, int x, int y, const std::string& Tekst, int Poravnanje,
+            TBoja Boja, bool Uokviren);
+
+// Horizontal dimension from xA to xB (xA < xB) on the line y; the extension
+// lines start at yA and yB. A text wider than the gap goes to the right of xB,
+// or to the left of xA where another dimension continues the line to the right.
+void KotaH(const TPogled& P, int xA, int xB, int y, int yA, int yB, const std::string& Tekst,
+           bool LijevoAkoNeStane = false);
+void KotaV(const TPogled& P, int x, int yA, int yB, const std::string& Tekst, bool TekstDesno);
+
+// White background and the drawing font.
+void OcistiPlatno(TPlatno& Platno, int Sirina, int Visina);
+
+// Number in a drawing: whole, or with one decimal and a decimal comma.
+std::string BrojZaCrtez(double Vrijednost);
+
+// A label made of a prefix and a number: "cx=400", "@10".
+std::string NatpisBroja(const char* Prefiks, double Vrijednost);
+// The dimension of the rows: "n x sr = n sr", n the number of spaces between rows.
+std::string TekstRedova(int BrojOpsega, double sr);
+
+bool PrikaziArmaturu(const TRez& Rez);
+bool ImaVanjskiOpseg(const TRez& Rez);

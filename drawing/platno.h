@@ -1,0 +1,55 @@
+// The small raster canvas the drawings are made on: pen, brush, font, lines,
+// polygons, ellipses, rectangles and transparent text with its metrics.
+// Coordinates are whole pixels, x to the right, y downwards.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using TBoja = std::uint32_t;  // 0xRRGGBB
+
+struct TPiksel {
+  int X = 0, Y = 0;
+};
+
+struct TOlovka {
+  bool Puna = true;  // false: no outline at all
+  TBoja Boja = 0x000000;
+  int Sirina = 1;
+};
+
+struct TCetka {
+  bool Puna = true;  // false: shapes are not filled
+  TBoja Boja = 0xFFFFFF;
+};
+
+struct TFont {
+  std::string Ime = "Arial";
+  int Visina = 11;  // pixel height of the characters, without internal leading
+  bool Podebljan = false;
+  TBoja Boja = 0x000000;
+};
+
+// Pen, brush and font stay as set until changed; every drawing call uses
+// the current ones.
+class TPlatno {
+ public:
+  TOlovka Olovka;
+  TCetka Cetka;
+  TFont Font;
+
+  virtual ~TPlatno() = default;
+
+  virtual void Linija(int x1, int y1, int x2, int y2) = 0;
+  // Closed polygon: filled with the brush, outlined with the pen.
+  virtual void Poligon(const std::vector<TPiksel>& Tocke) = 0;
+  // Ellipse in the box (x1, y1) to (x2, y2), right and bottom edges exclusive.
+  virtual void Elipsa(int x1, int y1, int x2, int y2) = 0;
+  // Rectangle (x1, y1) to (x2, y2), right and bottom edges exclusive.
+  virtual void Pravokutnik(int x1, int y1, int x2, int y2) = 0;
+  // Text with its top-left corner at (x, y), no background, in the font colour.
+  virtual void Tekst(int x, int y, const std::string& Tekst) = 0;
+  virtual int SirinaTeksta(const std::string& Tekst) = 0;
+  virtual int VisinaTeksta(const std::string& Tekst) = 0;
+};

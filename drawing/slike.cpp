@@ -1,0 +1,52 @@
+#include "drawing/slike.h"
+
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "codec/png.h"
+#include "drawing/crtez.h"
+#include "drawing/platno_qt.h"
+#include "drawing/presjek.h"
+#include "drawing/tlocrt.h"
+
+namespace {
+
+constexpr int SirinaSlike = 2400;
+
+}  // namespace
+
+int VisinaSlikeTlocrta(int W, const TUlaz& Ulaz, const TRez& Rez) {
+  const TGraniceTlocrta g = GraniceTlocrta(Rez, Ulaz);
+  // The plan's world margins, 150 mm on each side; the text size unrounded.
+  const double t = W / 58.0;
+  const double s = (W - 9 * t) / (g.xMax - g.xMin + 300);
+  return std::min(UCijeli(1.15 * W), UCijeli((g.yMax - g.yMin + 300) * s + 10.4 * t));
+}
+
+int VisinaSlikePresjeka(int W, const TUlaz& Ulaz, const TRez& Rez) {
+  const TGranicePresjeka g = GranicePresjeka(Ulaz, Rez);
+  const double t = W / 58.0;
+  const double s = (W - 15 * t) / (g.xDesno - g.xLijevo);
+  return std::max(UCijeli(0.42 * W), UCijeli(3.8 * Ulaz.h * s + 11.2 * t));
+}
+
+void SlikaPng(bool Tlocrt, const TUlaz& Ulaz, const TRez& Rez, int& Sirina, int& Visina,
+              std::string& Png) {
+  Sirina = SirinaSlike;
+  Visina = Tlocrt ? VisinaSlikeTlocrta(Sirina, Ulaz, Rez) : VisinaSlikePresjeka(Sirina, Ulaz, Rez);
+  // A degenerate result must not ask for an empty or gigantic raster; the
+  // drawing fits itself to whatever height it gets.
+  Visina = std::clamp(Visina, 1, 3 * Sirina);
+  QImage Slika(Sirina, Visina, QImage::Format_RGB32);
+  if (Slika.isNull()) throw std::runtime_error("Nema dovoljno memorije za sliku crteža.");
+  {
+    TPlatnoQt Platno(Slika);
+    if (Tlocrt)
+      CrtajTlocrt(Platno, Sirina, Visina, Ulaz, Rez);
+    else
+      CrtajPresjek(Platno, Sirina, Visina, Ulaz, Rez);
+  }
+  BitmapUPng(URaster(Slika), Png);
+}

@@ -1,0 +1,15 @@
+// Plan view "TLOCRT": slab, free edges, column, u1, uout, rails and studs,
+// dimensions, the outcome message and the legend.
+#pragma once
+
+#include "drawing/platno.h"
+#include "engine/zapisi.h"
+
+struct TGraniceTlocrta {
+  double xMin = 0, yMin = 0, xMax = 0, yMax = 0;  // mm
+};
+
+// The column, the outermost perimeter drawn and the free edges.
+TGraniceTlocrta GraniceTlocrta(const TRez& Rez, const TUlaz& Ulaz);
+
+void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& Rez);

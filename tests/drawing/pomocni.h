@@ -1,0 +1,47 @@
+// Results of the engine for the cases the drawing tests look at.
+#pragma once
+
+#include "engine/proracun.h"
+
+inline TRez Izracunaj(const TUlaz& Ulaz) {
+  TRez r;
+  Proracunaj(Ulaz, r);
+  return r;
+}
+
+// The worked example with a smaller or larger force, and the fck 90 case in
+// which no rail layout satisfies 9.4.3.
+inline TUlaz UlazNijePotrebna() {
+  TUlaz u = ZadaniUlaz();
+  u.VEd = 250;
+  return u;
+}
+inline TUlaz UlazPrekoracen() {
+  TUlaz u = ZadaniUlaz();
+  u.VEd = 2500;
+  return u;
+}
+inline TUlaz UlazNemaRasporeda() {
+  TUlaz u = ZadaniUlaz();
+  u.fck = 90;
+  u.fywk = 200;
+  u.fiSw = 6;
+  u.h = 300;
+  u.VEd = 1500;
+  return u;
+}
+inline TUlaz UlazRubni(double ax) {
+  TUlaz u = ZadaniUlaz();
+  u.Polozaj = poRubni;
+  u.ax = ax;
+  u.VEd = 400;
+  return u;
+}
+inline TUlaz UlazKutni() {
+  TUlaz u = ZadaniUlaz();
+  u.Polozaj = poKutni;
+  u.ax = 100;
+  u.ay = 150;
+  u.VEd = 350;
+  return u;
+}
