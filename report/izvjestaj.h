@@ -4,11 +4,17 @@
 #include <ctime>
 #include <string>
 
+#include "codec/raster.h"
 #include "engine/zapisi.h"
+
+// Loads a named bitmap resource; false when there is none.
+using TUcitajBitmapu = bool (*)(const std::string& Ime, TRaster& Slika);
 
 // Writes the complete report of a successful calculation to Datoteka.
 // Throws std::runtime_error naming the file when it cannot be written.
-// Sada: the local date and time used for the title block and the archive entries
-// (0 = now); tests pin it.
+// The file is written beside the target and replaces it only when complete: a failed
+// write leaves no partial file and an existing report untouched.
+// Sada: the local date and time for the title block and the archive entries (0 = now);
+// Logo: where the logo comes from (nullptr = the program's own resource). Tests pin both.
 void SpremiIzvjestaj(const std::string& Datoteka, const TUlaz& Ulaz, const TRez& Rez,
-                     std::time_t Sada = 0);
+                     std::time_t Sada = 0, TUcitajBitmapu Logo = nullptr);

@@ -1,0 +1,150 @@
+#include "report/izvjestaj.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <system_error>
+
+#include "codec/png.h"
+#include "codec/zip_pisac.h"
+#include "drawing/slike.h"
+#include "report/paket.h"
+#include "report/poglavlja_provjera.h"
+#include "report/poglavlja_ulaz.h"
+#include "report/stilovi.h"
+#include "report/tablice.h"
+#include "report/xml_tekst.h"
+#include "resources/logo.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// "dd.mm.yyyy." of the local date.
+std::string Datum(std::time_t Sada) {
+  const std::tm* t = std::localtime(&Sada);
+  if (!t) return "";
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%02d.%02d.%04d.", t->tm_mday, t->tm_mon + 1,
+                t->tm_year + 1900);
+  return buf;
+}
+
+[[noreturn]] void GreskaDatoteke(const std::string& Datoteka, const std::string& Razlog) {
+  throw std::runtime_error("Nije moguće spremiti datoteku \"" + Datoteka + "\": " + Razlog);
+}
+
+// Body of the document in Tijelo: title block, chapters, drawings.
+void IzgradiTijelo(const TUlaz& Ulaz, const TRez& Rez, std::time_t Sada, bool ImaLogo,
+                   int LogoSirina, int LogoVisina, int W1, int H1, int W2, int H2) {
+  Tijelo.clear();
+  if (ImaLogo) {
+    // 5.5 cm wide, aspect kept; halves to even as the default rounding mode does.
+    const auto cy = static_cast<std::int64_t>(
+        std::nearbyint(1980000.0 / LogoSirina * LogoVisina));
+    WOdlomak(WSlikaRun("rId12", 3, 1980000, cy, "Zelvarinta"));
+  }
+  WOdlomak(WRun("Proračun armature za proboj"), "Title");
+  if (!Ulaz.Oznaka.empty()) WOdlomak(WRunB("Stup: ") + WRun(Ulaz.Oznaka));
+  WOdlomak(WRunB("Datum: ") + WRun(Datum(Sada)));
+  WOdlomak(WRunB("Norma: ") + WRun("HRN EN 1992-1-1, točke 6.4 i 9.4.3"));
+
+  PoglavljeUlaz(Ulaz);
+  PoglavljeCvrstoce(Ulaz, Rez);
+  PoglavljeVisina(Ulaz, Rez);
+  PoglavljeOpsezi(Ulaz, Rez);
+  PoglavljeBeta(Ulaz, Rez);
+  PoglavljeNosivost(Ulaz, Rez);
+  PoglavljeArmatura(Ulaz, Rez);
+  PoglavljeZakljucak(Ulaz, Rez);
+
+  WNaslov1("Crteži");
+  WSlika("rId10", 1, W1, H1, "Tlocrt stupa, kontrolni opsezi i raspored armature za proboj (mm)");
+  WSlika("rId11", 2, W2, H2, "Presjek po krakovima armature za proboj (mm)");
+}
+
+// A free name beside the target for the archive being written.
+fs::path PrivremenaDatoteka(const fs::path& Cilj) {
+  for (int i = 0;; ++i) {
+    fs::path p = Cilj;
+    p += ".zelvarinta-" + std::to_string(i) + ".tmp";
+    std::error_code ec;
+    if (!fs::exists(p, ec)) return p;
+    if (i > 1000) return p;
+  }
+}
+
+}  // namespace
+
+void SpremiIzvjestaj(const std::string& Datoteka, const TUlaz& Ulaz, const TRez& Rez,
+                     std::time_t Sada, TUcitajBitmapu Logo) {
+  if (Sada == 0) Sada = std::time(nullptr);
+  if (!Logo) Logo = UcitajBitmapu;
+
+  int W1 = 0, H1 = 0, W2 = 0, H2 = 0;
+  std::string png1, png2, png3;
+  SlikaPng(true, Ulaz, Rez, W1, H1, png1);
+  SlikaPng(false, Ulaz, Rez, W2, H2, png2);
+
+  int LogoSirina = 0, LogoVisina = 0;
+  {
+    TRaster logo;
+    if (Logo("LOGO", logo) && logo.Sirina > 0 && logo.Visina > 0) {
+      BitmapUPng(logo, png3);
+      LogoSirina = logo.Sirina;
+      LogoVisina = logo.Visina;
+    }
+  }
+  const bool ImaLogo = !png3.empty();
+
+  IzgradiTijelo(Ulaz, Rez, Sada, ImaLogo, LogoSirina, LogoVisina, W1, H1, W2, H2);
+  const std::string dokument = DokumentXml(Tijelo);
+
+  // The archive goes to a file beside the target and replaces it only when complete,
+  // so a failed write neither leaves a broken report nor destroys an earlier one.
+  const std::u8string u8(Datoteka.begin(), Datoteka.end());
+  const fs::path cilj(u8);
+  std::error_code ec;
+  const fs::file_status st = fs::status(cilj, ec);
+  if (fs::is_directory(st)) GreskaDatoteke(Datoteka, "to je mapa, a ne datoteka.");
+  if (fs::exists(st) && (st.permissions() & fs::perms::owner_write) == fs::perms::none)
+    GreskaDatoteke(Datoteka, "datoteka je samo za čitanje.");
+
+  const fs::path privremena = PrivremenaDatoteka(cilj);
+  try {
+    std::ofstream izlaz(privremena, std::ios::binary | std::ios::trunc);
+    if (!izlaz) {
+      const int e = errno;
+      GreskaDatoteke(Datoteka, std::generic_category().message(e ? e : EIO) + ".");
+    }
+    TZipPisac zip(izlaz, Sada);
+    zip.Dodaj("[Content_Types].xml", SadrzajTipovaXml());
+    zip.Dodaj("_rels/.rels", PaketVezeXml());
+    zip.Dodaj("word/_rels/document.xml.rels", DokumentVezeXml(ImaLogo));
+    zip.Dodaj("word/document.xml", UUtf8(dokument));
+    zip.Dodaj("word/styles.xml", UUtf8(StiloviXml()));
+    zip.Dodaj("word/footer1.xml", UUtf8(PodnozjeXml()));
+    zip.Dodaj("word/media/image1.png", png1);
+    zip.Dodaj("word/media/image2.png", png2);
+    if (ImaLogo) zip.Dodaj("word/media/image3.png", png3);
+    zip.Zavrsi();
+    izlaz.close();
+    if (!izlaz) GreskaDatoteke(Datoteka, "pisanje nije uspjelo.");
+    fs::rename(privremena, cilj);
+  } catch (const fs::filesystem_error& e) {
+    fs::remove(privremena, ec);
+    GreskaDatoteke(Datoteka, e.code().message() + ".");
+  } catch (const std::runtime_error& e) {
+    fs::remove(privremena, ec);
+    const std::string poruka = e.what();
+    if (poruka.rfind("Nije moguće spremiti datoteku", 0) == 0) throw;
+    GreskaDatoteke(Datoteka, poruka);
+  } catch (...) {
+    fs::remove(privremena, ec);
+    throw;
+  }
+  Tijelo.clear();
+}

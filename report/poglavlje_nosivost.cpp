@@ -1,0 +1,96 @@
+// Chapters 6 and 7: the column-face check (6.4.5(3)) and the punching
+// resistance without punching reinforcement (6.4.4).
+#include <string>
+
+#include "report/omml.h"
+#include "report/poglavlja_provjera.h"
+#include "report/tablice.h"
+#include "report/xml_tekst.h"
+
+namespace {
+
+const std::string Jednako = "=";
+const std::string Puta = "&#183;";
+
+std::string Beta() { return MRun("&#946;"); }
+
+// v = beta VEd / (u d), once with the symbols and once with the values (6.53, 6.38).
+std::string Naprezanje(const TRez& Rez, const std::string& Indeks, const std::string& Opseg,
+                       double u, double v, const std::string& dTekst) {
+  return MSimbol("v", Indeks) + MRunP(Jednako) +
+         MRazlomak(Beta() + MSimbol("V", "Ed"), MSimbol("u", Opseg) + MRun("d")) + MRunP(Jednako) +
+         MRazlomak(MBroj(Rez.beta, 3) + MRunP(Puta) + MBroj(Rez.VEdN, 0),
+                   MBroj(u, 0) + MRunP(Puta) + dTekst) +
+         MRunP(Jednako) + MBroj(v, 3) + MRunP(" MPa");
+}
+
+void RubStupa(const TUlaz& Ulaz, const TRez& Rez, const std::string& dTekst) {
+  WNaslov1("6. Provjera uz rub stupa");
+  FormulaRed(Naprezanje(Rez, "Ed,0", "0", Rez.u0, Rez.vEd0, dTekst), "6.53");
+  const std::string Ni = MRun("&#957;");
+  FormulaRed(Ni + MRunP(Jednako) + MBroj(0.6, 1) +
+                 MZagrade(MBroj(1, 0) + MRunP("-") + MRazlomak(MSimbol("f", "ck"), MBroj(250, 0))) +
+                 MRunP(Jednako) + MBroj(Rez.ni, 3),
+             "6.6N");
+  FormulaRed(MSimbol("v", "Rd,max") + MRunP(Jednako) + MBroj(Ulaz.vRdMaxKoef, 2) + Ni +
+                 MSimbol("f", "cd") + MRunP(Jednako) + MBroj(Ulaz.vRdMaxKoef, 2) + MRunP(Puta) +
+                 MBroj(Rez.ni, 3) + MRunP(Puta) + MBroj(Rez.fcd, 2) + MRunP(Jednako) +
+                 MBroj(Rez.vRdMax, 3) + MRunP(" MPa"),
+             "6.4.5(3)");
+  // Equality passes, as in the engine's outcome.
+  if (Rez.vEd0 > Rez.vRdMax)
+    WOdlomak(MOMath(MSimbol("v", "Ed,0") + MRunP("&#62;") + MSimbol("v", "Rd,max")) +
+                 WRunB(" - NE ZADOVOLJAVA. Potrebno je povećati debljinu ploče, razred betona ili "
+                       "dimenzije stupa."),
+             "");
+  else
+    WOdlomak(MOMath(MSimbol("v", "Ed,0") + MRunP("&#8804;") + MSimbol("v", "Rd,max")) +
+                 WRun(" - zadovoljava."),
+             "");
+}
+
+void BezArmature(const TUlaz& Ulaz, const TRez& Rez, const std::string& dTekst) {
+  WNaslov1("7. Nosivost bez armature za proboj");
+  FormulaRed(Naprezanje(Rez, "Ed,1", "1", Rez.u1, Rez.vEd1, dTekst), "6.38");
+  FormulaRed(MRun("k") + MRunP(Jednako) + MRunP("min") +
+                 MZagrade(MBroj(1, 0) + MRunP("+") + MKorijen(MRazlomak(MBroj(200, 0), MRun("d"))) +
+                          MRunP(";") + MBroj(2.0, 1)) +
+                 MRunP(Jednako) + MBroj(Rez.k, 3),
+             "6.4.4(1)");
+  FormulaRed(MSimbol("C", "Rd,c") + MRunP(Jednako) +
+                 MRazlomak(MBroj(Ulaz.CRdcKoef, 2), MSimbol("&#947;", "c")) + MRunP(Jednako) +
+                 MBroj(Rez.CRdc, 3),
+             "NA");
+  FormulaRed(MSimbol("v", "min") + MRunP(Jednako) + MBroj(0.035, 3) + MSup(MRun("k"), MBroj(1.5, 1)) +
+                 MKorijen(MSimbol("f", "ck")) + MRunP(Jednako) + MBroj(Rez.vMin, 3) + MRunP(" MPa"),
+             "6.3N");
+  FormulaRed(MSimbol("v", "Rd,c") + MRunP(Jednako) + MRunP("max") +
+                 MZagrade(MSimbol("C", "Rd,c") + MRun("k") +
+                          MSup(MZagrade(MBroj(100, 0) + MSimbol("&#961;", "l") + MSimbol("f", "ck")),
+                               MRunP("1/3")) +
+                          MRunP(";") + MSimbol("v", "min")) +
+                 MRunP("+") + MSimbol("k", "1") + MSimbol("&#963;", "cp"),
+             "6.47");
+  FormulaRed(MSimbol("v", "Rd,c") + MRunP(Jednako) + MRunP("max") +
+                 MZagrade(MBroj(Rez.vRdcRho, 3) + MRunP(";") + MBroj(Rez.vMin, 3)) + MRunP("+") +
+                 MBroj(Ulaz.k1, 2) + MRunP(Puta) + MBroj(Ulaz.sigmaCp, 2) + MRunP(Jednako) +
+                 MBroj(Rez.vRdc, 3) + MRunP(" MPa"),
+             "");
+  if (Rez.vEd1 > Rez.vRdc)
+    WOdlomak(MOMath(MSimbol("v", "Ed,1") + MRunP("&#62;") + MSimbol("v", "Rd,c")) +
+                 WRun(" - potrebna je armatura za proboj."),
+             "");
+  else
+    WOdlomak(MOMath(MSimbol("v", "Ed,1") + MRunP("&#8804;") + MSimbol("v", "Rd,c")) +
+                 WRun(" - armatura za proboj nije potrebna."),
+             "");
+}
+
+}  // namespace
+
+void PoglavljeNosivost(const TUlaz& Ulaz, const TRez& Rez) {
+  const std::string dTekst = MBroj(Rez.d, 1);
+  RubStupa(Ulaz, Rez, dTekst);
+  // Written also when the column face fails: the reader still sees vRd,c.
+  BezArmature(Ulaz, Rez, dTekst);
+}

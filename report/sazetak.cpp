@@ -1,0 +1,89 @@
+#include "sazetak.h"
+
+#include <cstdint>
+
+#include "engine/format_broj.h"
+
+namespace {
+
+// One value line, "%-28s %12s %s": the label padded to 28 characters, the
+// number right-aligned in 12, then the unit. Nothing is cut, and a line
+// without a unit keeps its trailing blank (the memo shows it as typed).
+void DodajRedak(std::vector<std::string>& Redovi, const std::string& Oznaka, int Decimala,
+                double Vrijednost, const std::string& Jedinica) {
+  std::string red = Oznaka;
+  if (red.size() < 28) red.append(28 - red.size(), ' ');
+  red += ' ';
+  const std::string broj = FormatBroj(Vrijednost, Decimala);
+  if (broj.size() < 12) red.append(12 - broj.size(), ' ');
+  red += broj;
+  red += ' ';
+  red += Jedinica;
+  Redovi.push_back(std::move(red));
+}
+
+// Messages of the engine are separated by CR LF, none after the last.
+void DodajPoruke(std::vector<std::string>& Redovi, const std::string& Tekst) {
+  std::size_t pocetak = 0;
+  for (;;) {
+    const std::size_t kraj = Tekst.find("\r\n", pocetak);
+    if (kraj == std::string::npos) {
+      Redovi.push_back(Tekst.substr(pocetak));
+      return;
+    }
+    Redovi.push_back(Tekst.substr(pocetak, kraj - pocetak));
+    pocetak = kraj + 2;
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> PrikaziRezultate(const TRez& Rez) {
+  std::vector<std::string> r;
+  DodajRedak(r, "Staticka visina d", 1, Rez.d, "mm");
+  DodajRedak(r, "Koef. armiranja rho,l", 5, Rez.rhoL, "");
+  DodajRedak(r, "Opseg u0", 0, Rez.u0, "mm");
+  DodajRedak(r, "Opseg u1 (2d)", 0, Rez.u1, "mm");
+  DodajRedak(r, "Beta", 3, Rez.beta, "");
+  r.emplace_back();
+  DodajRedak(r, "vEd,0", 3, Rez.vEd0, "MPa");
+  DodajRedak(r, "vRd,max", 3, Rez.vRdMax, "MPa");
+  DodajRedak(r, "vEd,1", 3, Rez.vEd1, "MPa");
+  DodajRedak(r, "vRd,c", 3, Rez.vRdc, "MPa");
+  r.emplace_back();
+
+  switch (Rez.Stanje) {
+    case stNijePotrebna:
+      r.emplace_back("Armatura za proboj nije potrebna.");
+      break;
+    case stPotrebna: {
+      DodajRedak(r, "Opseg uout", 0, Rez.uoutEf, "mm");
+      DodajRedak(r, "Udaljenost uout od stupa", 0, Rez.rOut, "mm");
+      DodajRedak(r, "Razmak sr", 0, Rez.sr, "mm");
+      DodajRedak(r, "Razmak s0", 0, Rez.s0, "mm");
+      DodajRedak(r, "Asw potrebno / opseg", 0, Rez.AswPot, "mm2");
+      DodajRedak(r, "Asw provedeno / opseg", 0, Rez.AswUsv, "mm2");
+      DodajRedak(r, "vRd,cs", 3, Rez.vRdcs, "MPa");
+      r.emplace_back();
+      // The product in 64 bits: two 32-bit counts cannot overflow it.
+      const std::int64_t komada = std::int64_t{Rez.BrojKrakova} * Rez.BrojOpsega;
+      r.push_back("Usvojeno: " + std::to_string(Rez.BrojKrakova) + " krakova x " +
+                  std::to_string(Rez.BrojOpsega) + " opsega = " + std::to_string(komada) +
+                  " kom");
+      break;
+    }
+    case stPrekoracenVRdMax:
+      r.emplace_back("NE ZADOVOLJAVA: prekoracena nosivost uz rub stupa.");
+      break;
+    case stNemaRasporeda:
+      r.emplace_back("Raspored armature nije pronaden.");
+      break;
+  }
+
+  if (!Rez.Napomene.empty()) {
+    r.emplace_back();
+    r.emplace_back("NAPOMENE");
+    DodajPoruke(r, Rez.Napomene);
+  }
+  return r;
+}

@@ -1,0 +1,39 @@
+// Lowest layer of the Word report: the XML declaration, escaping, text runs,
+// paragraphs and the body accumulator. Markup is written compactly, without
+// whitespace between tags, attributes in a fixed order.
+#pragma once
+
+#include <string>
+
+#include "engine/format_broj.h"
+
+// Body of the document under construction: every child of w:body except the
+// final w:sectPr. Block builders append to it; only the report assembly empties
+// and reads it, so one report is built at a time.
+extern std::string Tijelo;
+
+// <?xml version="1.0" encoding="UTF-8" standalone="yes"?> with nothing after it.
+std::string XmlZaglavlje();
+
+// Texts are UTF-8 already, so the part is stored as it is.
+std::string UUtf8(const std::string& Tekst);
+
+// Escapes quotes, ampersands and angle brackets. A complete numeric character
+// reference ("&#947;", "&#x3B3;") to a character XML allows passes unchanged;
+// characters XML 1.0 forbids are dropped.
+std::string XmlTekst(const std::string& Tekst);
+
+// <w:r><w:t xml:space="preserve">text</w:t></w:r>
+std::string WRun(const std::string& Tekst);
+// The same run in bold.
+std::string WRunB(const std::string& Tekst);
+
+// Appends one paragraph holding Sadrzaj (run markup, unchanged); with a style
+// id it gets a w:pPr holding only w:pStyle.
+void WOdlomak(const std::string& Sadrzaj, const std::string& Stil = "");
+// Chapter heading (style Heading1) of one run.
+void WNaslov1(const std::string& Tekst);
+// Sub-heading (style Heading2) of one run.
+void WNaslov2(const std::string& Tekst);
+// Plain paragraph of one run, document default style.
+void WTekst(const std::string& Tekst);

@@ -1,0 +1,240 @@
+// The .docx package end to end: entries, relationships, schemas, real readers, failures.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/proracun.h"
+#include "report/izvjestaj.h"
+#include "resources/logo.h"
+#include "xml_provjera.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// 05.03.2024 at noon, local time.
+std::time_t PrikvaceniSat() {
+  std::tm t{};
+  t.tm_year = 124;
+  t.tm_mon = 2;
+  t.tm_mday = 5;
+  t.tm_hour = 12;
+  t.tm_isdst = -1;
+  return std::mktime(&t);
+}
+
+bool BezLoga(const std::string&, TRaster& Slika) {
+  Slika = TRaster();
+  return false;
+}
+
+std::string Izvrsi(const std::string& Naredba, int* Izlaz = nullptr) {
+  std::string r;
+  if (FILE* f = popen(Naredba.c_str(), "r")) {
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) r.append(buf, n);
+    const int s = pclose(f);
+    if (Izlaz) *Izlaz = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+  }
+  return r;
+}
+
+std::string Procitaj(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+class Izvjestaj : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!QGuiApplication::instance()) {
+      if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      static int argc = 1;
+      static char ime[] = "test_report";
+      static char* argv[] = {ime, nullptr};
+      new QGuiApplication(argc, argv);  // lives for the whole test program
+    }
+  }
+  void SetUp() override {
+    Mapa = fs::temp_directory_path() / ("zv_docx_" + std::to_string(::getpid()));
+    fs::remove_all(Mapa);
+    fs::create_directories(Mapa);
+    Ulaz = ZadaniUlaz();
+    Proracunaj(Ulaz, Rez);
+    ASSERT_TRUE(Rez.Izracunato);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(Mapa / "ro.docx", fs::perms::owner_all, ec);
+    fs::remove_all(Mapa, ec);
+  }
+  json Citaj(const fs::path& Docx, const fs::path& Raspakiraj = {}) {
+    const std::string izlaz = Izvrsi("/usr/bin/python3 " ZV_SOURCE_DIR
+                                     "/tests/report/provjeri_docx.py '" + Docx.string() + "' '" +
+                                     Raspakiraj.string() + "'");
+    return json::parse(izlaz);
+  }
+
+  fs::path Mapa;
+  TUlaz Ulaz;
+  TRez Rez;
+};
+
+const std::vector<std::string> Unosi = {
+    "[Content_Types].xml", "_rels/.rels",           "word/_rels/document.xml.rels",
+    "word/document.xml",   "word/styles.xml",       "word/footer1.xml",
+    "word/media/image1.png", "word/media/image2.png"};
+
+TEST_F(Izvjestaj, PaketSLogomIBezNjega) {
+  const fs::path s = Mapa / "s.docx", bez = Mapa / "bez.docx";
+  SpremiIzvjestaj(s.string(), Ulaz, Rez, PrikvaceniSat());
+  SpremiIzvjestaj(bez.string(), Ulaz, Rez, PrikvaceniSat(), BezLoga);
+
+  const json js = Citaj(s), jb = Citaj(bez);
+  std::vector<std::string> sLogom = Unosi;
+  sLogom.push_back("word/media/image3.png");
+  EXPECT_EQ(js["names"].get<std::vector<std::string>>(), sLogom);
+  EXPECT_EQ(jb["names"].get<std::vector<std::string>>(), Unosi);
+  for (const json* j : {&js, &jb}) {
+    EXPECT_TRUE((*j)["testzip"].is_null());
+    EXPECT_TRUE((*j)["errors"].empty()) << (*j)["errors"].dump();
+    EXPECT_TRUE((*j)["unresolved"].empty()) << (*j)["unresolved"].dump();
+    EXPECT_TRUE((*j)["missing"].empty()) << (*j)["missing"].dump();
+  }
+  EXPECT_EQ(js["rels"].size(), 5u);
+  EXPECT_EQ(jb["rels"].size(), 4u);
+  EXPECT_EQ(js["rels"]["rId12"], "media/image3.png");
+  EXPECT_EQ(jb["rels"]["rId10"], "media/image1.png");
+  EXPECT_EQ(jb["rels"]["rId11"], "media/image2.png");
+
+  EXPECT_EQ(std::system(("unzip -tq '" + s.string() + "' >/dev/null 2>&1").c_str()), 0);
+}
+
+TEST_F(Izvjestaj, NaslovniBlokILogo) {
+  const fs::path s = Mapa / "s.docx", r = Mapa / "r";
+  SpremiIzvjestaj(s.string(), Ulaz, Rez, PrikvaceniSat());
+  Citaj(s, r);
+  const std::string dok = Procitaj(r / "word/document.xml");
+  EXPECT_NE(dok.find("<w:t xml:space=\"preserve\">Stup: </w:t></w:r><w:r><w:t "
+                     "xml:space=\"preserve\">S1</w:t>"),
+            std::string::npos);
+  EXPECT_NE(dok.find("Datum: </w:t></w:r><w:r><w:t xml:space=\"preserve\">05.03.2024.</w:t>"),
+            std::string::npos);
+  EXPECT_NE(dok.find("HRN EN 1992-1-1, točke 6.4 i 9.4.3"), std::string::npos);
+  // Logo 943 x 200 px at 5.5 cm: 1980000 / 943 * 200 = 419936.37... EMU.
+  TRaster logo;
+  ASSERT_TRUE(UcitajBitmapu("LOGO", logo));
+  ASSERT_EQ(logo.Sirina, 943);
+  ASSERT_EQ(logo.Visina, 200);
+  EXPECT_NE(dok.find("cx=\"1980000\" cy=\"419936\""), std::string::npos);
+  EXPECT_NE(dok.find("r:embed=\"rId12\""), std::string::npos);
+  // The logo comes first in the body but keeps number 3.
+  EXPECT_LT(dok.find("r:embed=\"rId12\""), dok.find("Proračun armature za proboj"));
+  EXPECT_LT(dok.find("r:embed=\"rId10\""), dok.find("r:embed=\"rId11\""));
+
+  Ulaz.Oznaka.clear();
+  SpremiIzvjestaj(s.string(), Ulaz, Rez, PrikvaceniSat());
+  Citaj(s, Mapa / "r2");
+  const std::string bezOznake = Procitaj(Mapa / "r2/word/document.xml");
+  EXPECT_EQ(bezOznake.find("Stup: "), std::string::npos);
+  EXPECT_NE(bezOznake.find("Datum: "), std::string::npos);
+}
+
+TEST_F(Izvjestaj, DijeloviProlazeSheme) {
+  const fs::path s = Mapa / "s.docx", r = Mapa / "r";
+  SpremiIzvjestaj(s.string(), Ulaz, Rez, PrikvaceniSat());
+  Citaj(s, r);
+  for (const char* dio : {"[Content_Types].xml", "_rels/.rels", "word/_rels/document.xml.rels",
+                          "word/document.xml", "word/styles.xml", "word/footer1.xml"}) {
+    const auto p = zvtest::ProvjeriShemom(Procitaj(r / dio));
+    if (p.Preskocena) GTEST_SKIP() << p.Poruka;
+    EXPECT_TRUE(p.Prosla) << dio << ": " << p.Poruka;
+  }
+  for (const char* slika : {"word/media/image1.png", "word/media/image2.png",
+                            "word/media/image3.png"}) {
+    QImage img;
+    EXPECT_TRUE(img.load(QString::fromStdString((r / slika).string()), "PNG")) << slika;
+  }
+  QImage plan((r / "word/media/image1.png").string().c_str());
+  EXPECT_EQ(plan.width(), 2400);
+}
+
+TEST_F(Izvjestaj, DrugiIzvjestajJednakPrvom) {
+  const fs::path a = Mapa / "a.docx", b = Mapa / "b.docx";
+  SpremiIzvjestaj(a.string(), Ulaz, Rez, PrikvaceniSat());
+  SpremiIzvjestaj(b.string(), Ulaz, Rez, PrikvaceniSat());
+  EXPECT_EQ(Procitaj(a), Procitaj(b));
+  // Writing over an existing report replaces it completely.
+  const std::string prvi = Procitaj(a);
+  Ulaz.Oznaka = "S2";
+  SpremiIzvjestaj(a.string(), Ulaz, Rez, PrikvaceniSat());
+  EXPECT_NE(Procitaj(a), prvi);
+  for (const auto& e : fs::directory_iterator(Mapa))
+    EXPECT_EQ(e.path().extension(), ".docx") << e.path();
+}
+
+TEST_F(Izvjestaj, PandocCitaPoglavljaIFormule) {
+  if (std::system("command -v pandoc >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pandoc";
+  const fs::path s = Mapa / "s.docx";
+  SpremiIzvjestaj(s.string(), Ulaz, Rez, PrikvaceniSat());
+  int rc = -1;
+  const std::string tex = Izvrsi("pandoc -f docx -t latex '" + s.string() + "' 2>&1", &rc);
+  ASSERT_EQ(rc, 0) << tex;
+  size_t pos = 0;
+  for (const char* naslov : {"Ulazni podaci", "Crteži"}) {
+    const size_t p = tex.find(naslov, pos);
+    EXPECT_NE(p, std::string::npos) << naslov;
+    if (p != std::string::npos) pos = p;
+  }
+  EXPECT_NE(tex.find("\\frac"), std::string::npos);
+  EXPECT_NE(tex.find("\\section"), std::string::npos);
+}
+
+TEST_F(Izvjestaj, NeuspjehNeOstavljaDjelomicnuDatoteku) {
+  // A folder that does not exist.
+  const fs::path nema = Mapa / "nema" / "x.docx";
+  try {
+    SpremiIzvjestaj(nema.string(), Ulaz, Rez, PrikvaceniSat());
+    FAIL() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find(nema.string()), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(fs::exists(Mapa / "nema"));
+
+  // A target that is a folder.
+  fs::create_directories(Mapa / "mapa.docx");
+  EXPECT_THROW(SpremiIzvjestaj((Mapa / "mapa.docx").string(), Ulaz, Rez, PrikvaceniSat()),
+               std::runtime_error);
+  EXPECT_TRUE(fs::is_directory(Mapa / "mapa.docx"));
+
+  // A read-only target stays as it was.
+  const fs::path ro = Mapa / "ro.docx";
+  { std::ofstream(ro) << "stari izvjestaj"; }
+  fs::permissions(ro, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_THROW(SpremiIzvjestaj(ro.string(), Ulaz, Rez, PrikvaceniSat()), std::runtime_error);
+  EXPECT_EQ(Procitaj(ro), "stari izvjestaj");
+
+  size_t n = 0;
+  for (const auto& e : fs::directory_iterator(Mapa)) {
+    ++n;
+    EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
+  }
+  EXPECT_EQ(n, 2u);
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "engine/proracun.h"
+#include "report/sazetak.h"
+
+namespace {
+
+using Redovi = std::vector<std::string>;
+
+// A complete result as the engine leaves it after stPotrebna.
+TRez PotrebnaArmatura() {
+  TRez r;
+  r.Izracunato = true;
+  r.Stanje = stPotrebna;
+  r.d = 211;
+  r.rhoL = 0.006;
+  r.u0 = 1600;
+  r.u1 = 4251.5;
+  r.beta = 1.15;
+  r.vEd0 = 2.4;
+  r.vRdMax = 4.224;
+  r.vEd1 = 0.9;
+  r.vRdc = 0.7;
+  r.uoutEf = 5000;
+  r.rOut = 600;
+  r.sr = 155;
+  r.s0 = 105;
+  r.AswPot = 512.4;
+  r.AswUsv = 942.5;
+  r.vRdcs = 1.25;
+  r.BrojKrakova = 12;
+  r.BrojOpsega = 4;
+  return r;
+}
+
+// Lines after the fixed block (11 lines: 5 values, blank, 4 stresses, blank).
+Redovi Ishod(const Redovi& r) { return Redovi(r.begin() + 11, r.end()); }
+
+}  // namespace
+
+TEST(Sazetak, WorkedExampleLineByLine) {
+  TRez rez;
+  Proracunaj(ZadaniUlaz(), rez);
+  ASSERT_TRUE(rez.Izracunato) << rez.Greske;
+  const Redovi ocekivano{
+      "Staticka visina d                   204,0 mm",
+      "Koef. armiranja rho,l             0,00789 ",
+      "Opseg u0                             1600 mm",
+      "Opseg u1 (2d)                        4164 mm",
+      "Beta                                1,150 ",
+      "",
+      "vEd,0                               2,466 MPa",
+      "vRd,max                             4,224 MPa",
+      "vEd,1                               0,948 MPa",
+      "vRd,c                               0,686 MPa",
+      "",
+      "Opseg uout                           5755 mm",
+      "Udaljenost uout od stupa              661 mm",
+      "Razmak sr                             150 mm",
+      "Razmak s0                             100 mm",
+      "Asw potrebno / opseg                  600 mm2",
+      "Asw provedeno / opseg                1257 mm2",
+      "vRd,cs                              1,423 MPa",
+      "",
+      "Usvojeno: 16 krakova x 3 opsega = 48 kom",
+      "",
+      "NAPOMENE",
+      "Približne vrijednosti beta vrijede samo za pridržane sustave kod kojih se susjedni "
+      "rasponi ne razlikuju više od 25 % (6.4.3(6)).",
+  };
+  const Redovi dobiveno = PrikaziRezultate(rez);
+  ASSERT_EQ(dobiveno.size(), ocekivano.size());
+  for (std::size_t i = 0; i < ocekivano.size(); ++i)
+    EXPECT_EQ(dobiveno[i], ocekivano[i]) << "line " << i + 1;
+}
+
+TEST(Sazetak, ValueLinesArePaddedByHand) {
+  const Redovi r = PrikaziRezultate(PotrebnaArmatura());
+  // Label to 28, blank, number right-aligned in 12, blank, unit.
+  EXPECT_EQ(r[0], "Staticka visina d" + std::string(11, ' ') + " " + std::string(7, ' ') +
+                      "211,0 mm");
+  EXPECT_EQ(r[1], "Koef. armiranja rho,l" + std::string(7, ' ') + " " + std::string(5, ' ') +
+                      "0,00600 ");
+}
+
+TEST(Sazetak, LongNumberIsNotCut) {
+  TRez rez = PotrebnaArmatura();
+  rez.u0 = 12345678901234.0;  // 14 digits, wider than the field
+  EXPECT_EQ(PrikaziRezultate(rez)[2],
+            "Opseg u0" + std::string(20, ' ') + " 12345678901234 mm");
+}
+
+TEST(Sazetak, ReinforcementNeededListsLayout) {
+  const Redovi r = Ishod(PrikaziRezultate(PotrebnaArmatura()));
+  const Redovi ocekivano{
+      "Opseg uout                           5000 mm",
+      "Udaljenost uout od stupa              600 mm",
+      "Razmak sr                             155 mm",
+      "Razmak s0                             105 mm",
+      "Asw potrebno / opseg                  512 mm2",
+      "Asw provedeno / opseg                 943 mm2",
+      "vRd,cs                              1,250 MPa",
+      "",
+      "Usvojeno: 12 krakova x 4 opsega = 48 kom",
+  };
+  EXPECT_EQ(r, ocekivano);  // no notes: nothing after the outcome block
+}
+
+TEST(Sazetak, HugeCountsDoNotOverflowTheProduct) {
+  TRez rez = PotrebnaArmatura();
+  rez.BrojKrakova = INT_MAX;
+  rez.BrojOpsega = 4;
+  EXPECT_EQ(PrikaziRezultate(rez)[19], "Usvojeno: 2147483647 krakova x 4 opsega = 8589934588 kom");
+}
+
+TEST(Sazetak, OtherOutcomesPrintOnlyTheirLine) {
+  struct Slucaj {
+    TStanje Stanje;
+    Redovi Ishod;
+  };
+  const Slucaj slucajevi[] = {
+      {stNijePotrebna, {"Armatura za proboj nije potrebna."}},
+      {stPrekoracenVRdMax, {"NE ZADOVOLJAVA: prekoracena nosivost uz rub stupa."}},
+      // uout, the spacings and the rows are filled but not listed
+      {stNemaRasporeda, {"Raspored armature nije pronaden."}},
+      {static_cast<TStanje>(7), {}},
+  };
+  for (const Slucaj& s : slucajevi) {
+    TRez rez = PotrebnaArmatura();
+    rez.Stanje = s.Stanje;
+    const Redovi r = PrikaziRezultate(rez);
+    EXPECT_EQ(Ishod(r), s.Ishod) << int(s.Stanje);
+    EXPECT_EQ(r[10], "");
+  }
+}
+
+TEST(Sazetak, NotesSplitAtCrLf) {
+  TRez rez = PotrebnaArmatura();
+  rez.Stanje = stNemaRasporeda;
+  rez.Napomene = "Prva napomena.\r\nDruga: a\rb\nc.";
+  const Redovi ocekivano{"Raspored armature nije pronaden.", "", "NAPOMENE", "Prva napomena.",
+                         "Druga: a\rb\nc."};
+  EXPECT_EQ(Ishod(PrikaziRezultate(rez)), ocekivano);
+}
