@@ -1,6 +1,9 @@
-#include <QApplication>
+#include "aplikacija.h"
+#include "glavni_prozor.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  return 0;
+  TAplikacija Aplikacija(argc, argv);
+  TFrmMain FrmMain;
+  FrmMain.show();
+  return Aplikacija.exec();
 }

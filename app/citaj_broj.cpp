@@ -1,0 +1,73 @@
+#include "citaj_broj.h"
+
+#include <QLineEdit>
+#include <QVariant>
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+#include <system_error>
+
+const char* const SvojstvoImePolja = "ImePolja";
+
+std::string Obrezi(const std::string& Tekst) {
+  auto Prazno = [](char z) { return static_cast<unsigned char>(z) <= ' '; };
+  std::size_t Pocetak = 0;
+  std::size_t Kraj = Tekst.size();
+  while (Pocetak < Kraj && Prazno(Tekst[Pocetak])) ++Pocetak;
+  while (Kraj > Pocetak && Prazno(Tekst[Kraj - 1])) --Kraj;
+  return Tekst.substr(Pocetak, Kraj - Pocetak);
+}
+
+namespace {
+
+bool Znamenka(char z) { return z >= '0' && z <= '9'; }
+
+// [+-] digits [. digits] | [+-] . digits, then [eE [+-] digits], and nothing else.
+// Checked by hand so that "nan", "inf", hexadecimal and blanks never reach the converter.
+bool JeDecimalniBroj(const std::string& s) {
+  std::size_t i = 0;
+  const std::size_t n = s.size();
+  if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+  std::size_t Znamenki = 0;
+  while (i < n && Znamenka(s[i])) { ++i; ++Znamenki; }
+  if (i < n && s[i] == '.') {
+    ++i;
+    while (i < n && Znamenka(s[i])) { ++i; ++Znamenki; }
+  }
+  if (Znamenki == 0) return false;
+  if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+    std::size_t ZnamenkiEksponenta = 0;
+    while (i < n && Znamenka(s[i])) { ++i; ++ZnamenkiEksponenta; }
+    if (ZnamenkiEksponenta == 0) return false;
+  }
+  return i == n;
+}
+
+}  // namespace
+
+std::optional<double> ProcitajBroj(const std::string& Tekst) {
+  std::string s = Obrezi(Tekst);
+  for (char& z : s)
+    if (z == ',') z = '.';
+  if (!JeDecimalniBroj(s)) return std::nullopt;
+  // from_chars takes no leading plus.
+  const char* Pocetak = s.data();
+  const char* Kraj = s.data() + s.size();
+  if (*Pocetak == '+') ++Pocetak;
+  double Vrijednost = 0;
+  const auto [Ptr, Greska] = std::from_chars(Pocetak, Kraj, Vrijednost, std::chars_format::general);
+  if (Greska != std::errc() || Ptr != Kraj || !std::isfinite(Vrijednost)) return std::nullopt;
+  return Vrijednost;
+}
+
+double CitajBroj(const std::string& Tekst, const std::string& ImePolja) {
+  const std::optional<double> Vrijednost = ProcitajBroj(Tekst);
+  if (!Vrijednost) throw std::runtime_error("Neispravan broj u polju: " + ImePolja);
+  return *Vrijednost;
+}
+
+double CitajBroj(const QLineEdit& Polje) {
+  return CitajBroj(Polje.text().toStdString(), Polje.property(SvojstvoImePolja).toString().toStdString());
+}

@@ -1,0 +1,32 @@
+// The window's message boxes behind one seam: tests record what would be shown
+// instead of running a modal loop.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// The application title, also the caption of the top-level error box.
+inline const QString NaslovAplikacije = QStringLiteral("Zelvarinta");
+
+enum class TVrstaPoruke {
+  GreskaProracuna,   // the engine rejected the input: standard error caption
+  GreskaAplikacije,  // an error that left a command: caption NaslovAplikacije
+};
+
+struct TPoruka {
+  TVrstaPoruke Vrsta = TVrstaPoruke::GreskaAplikacije;
+  QString Naslov;
+  QString Tekst;  // lines separated by '\n'
+};
+
+using TPrikazPoruka = std::function<void(QWidget* Vlasnik, const TPoruka& Poruka)>;
+
+// Replaces how messages are shown and returns the previous display;
+// an empty function restores the modal boxes.
+TPrikazPoruka PostaviPrikazPoruka(TPrikazPoruka Novi);
+
+// Modal error box, error icon, one OK button. CR LF in Tekst becomes a line break.
+void PrikaziGreskuProracuna(QWidget* Vlasnik, const QString& Tekst);
+void PrikaziGreskuAplikacije(QWidget* Vlasnik, const QString& Tekst);

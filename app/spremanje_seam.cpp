@@ -1,0 +1,37 @@
+#include "spremanje_seam.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QUrl>
+#include <utility>
+
+namespace {
+
+TSpremanje& Spremanje() {
+  static TSpremanje s;
+  return s;
+}
+
+}  // namespace
+
+TSpremanje PostaviSpremanje(TSpremanje Novo) { return std::exchange(Spremanje(), std::move(Novo)); }
+
+QString PitajImeIzvjestaja(QWidget* Vlasnik, const QString& Predlozeno) {
+  if (Spremanje().PitajIme) return Spremanje().PitajIme(Vlasnik, Predlozeno);
+  QFileDialog Dijalog(Vlasnik, QStringLiteral("Spremi izvještaj"));
+  Dijalog.setAcceptMode(QFileDialog::AcceptSave);
+  Dijalog.setFileMode(QFileDialog::AnyFile);
+  Dijalog.setNameFilter(QStringLiteral("Word dokument (*.docx)"));
+  Dijalog.setDefaultSuffix(QStringLiteral("docx"));
+  Dijalog.selectFile(Predlozeno);
+  if (Dijalog.exec() != QDialog::Accepted || Dijalog.selectedFiles().isEmpty()) return {};
+  return Dijalog.selectedFiles().constFirst();
+}
+
+void OtvoriDatoteku(const QString& Datoteka) {
+  if (Spremanje().Otvori) {
+    Spremanje().Otvori(Datoteka);
+    return;
+  }
+  QDesktopServices::openUrl(QUrl::fromLocalFile(Datoteka));
+}

@@ -1,0 +1,419 @@
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "app/glavni_prozor.h"
+#include "app/poruke_seam.h"
+#include "testovi.h"
+
+namespace {
+
+// Records what the window would show instead of opening modal boxes.
+struct TSnimacPoruka {
+  std::vector<TPoruka> Poruke;
+  TPrikazPoruka Prije;
+  TSnimacPoruka() {
+    Prije = PostaviPrikazPoruka([this](QWidget*, const TPoruka& p) { Poruke.push_back(p); });
+  }
+  ~TSnimacPoruka() { PostaviPrikazPoruka(Prije); }
+};
+
+struct TRedPolja {
+  const char* Ime;  // object name = TUlaz field
+  const char* Oznaka;
+  const char* Zadano;
+  int Y;
+};
+
+// Every edit of the panel, top to bottom, with its label, default and row position.
+const TRedPolja RedoviPolja[] = {
+    {"Oznaka", "Oznaka stupa", "S1", 30},
+    {"cx", "cx - okomito na rub [mm]", "400", 104},
+    {"cy", "cy - uz rub [mm]", "400", 128},
+    {"D", "Promjer D [mm]", "400", 152},
+    {"ax", "Prepust ax [mm]", "0", 176},
+    {"ay", "Prepust ay [mm]", "0", 200},
+    {"h", "Debljina h [mm]", "250", 250},
+    {"c", "Zaštitni sloj c [mm]", "30", 274},
+    {"fix", "Promjer šipki x [mm]", "16", 298},
+    {"sx", "Razmak šipki x [mm]", "125", 322},
+    {"fiy", "Promjer šipki y [mm]", "16", 346},
+    {"sy", "Razmak šipki y [mm]", "125", 370},
+    {"fck", "fck [MPa]", "30", 420},
+    {"fywk", "fywk [MPa]", "500", 444},
+    {"sigmaCp", "Tlak u ploči sigma,cp [MPa]", "0", 468},
+    {"VEd", "VEd [kN]", "700", 518},
+    {"Mx", "Mx - ekscentr. u smjeru x [kNm]", "0", 567},
+    {"My", "My - ekscentr. u smjeru y [kNm]", "0", 591},
+    {"BetaRucno", "Beta (ručno)", "1,15", 615},
+    {"fiSw", "Promjer [mm]", "10", 690},
+    {"sr", "Razmak sr [mm] (0 = auto)", "0", 714},
+    {"s0", "Razmak s0 [mm] (0 = auto)", "0", 738},
+    {"gamaC", "gama,c", "1,5", 788},
+    {"gamaS", "gama,s", "1,15", 812},
+    {"alfaCC", "alfa,cc", "1,0", 836},
+    {"CRdcKoef", "CRd,c = koef. / gama,c", "0,18", 860},
+    {"k1", "k1", "0,10", 884},
+    {"vRdMaxKoef", "Koef. u vRd,max", "0,40", 908},
+};
+
+// The results of the worked example: 400 x 400 interior column, d 204, VEd 700 kN.
+const char* const SazetakPrimjera =
+    "Staticka visina d                   204,0 mm\n"
+    "Koef. armiranja rho,l             0,00789 \n"
+    "Opseg u0                             1600 mm\n"
+    "Opseg u1 (2d)                        4164 mm\n"
+    "Beta                                1,150 \n"
+    "\n"
+    "vEd,0                               2,466 MPa\n"
+    "vRd,max                             4,224 MPa\n"
+    "vEd,1                               0,948 MPa\n"
+    "vRd,c                               0,686 MPa\n"
+    "\n"
+    "Opseg uout                           5755 mm\n"
+    "Udaljenost uout od stupa              661 mm\n"
+    "Razmak sr                             150 mm\n"
+    "Razmak s0                             100 mm\n"
+    "Asw potrebno / opseg                  600 mm2\n"
+    "Asw provedeno / opseg                1257 mm2\n"
+    "vRd,cs                              1,423 MPa\n"
+    "\n"
+    "Usvojeno: 16 krakova x 3 opsega = 48 kom\n"
+    "\n"
+    "NAPOMENE\n"
+    "Približne vrijednosti beta vrijede samo za pridržane sustave kod kojih se susjedni rasponi "
+    "ne razlikuju više od 25 % (6.4.3(6)).";
+
+bool SveBijelo(QWidget* w) {
+  const QImage Slika = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  if (Slika.isNull() || Slika.width() < 50) return false;
+  for (int y = 0; y < Slika.height(); ++y)
+    for (int x = 0; x < Slika.width(); ++x)
+      if (Slika.pixel(x, y) != qRgb(255, 255, 255)) return false;
+  return true;
+}
+
+}  // namespace
+
+class TTestGlavniProzor : public QObject {
+  Q_OBJECT
+ private slots:
+  void init();
+  void cleanup();
+  void ProzorIPaneli();
+  void PoljaSOznakamaIZadanimVrijednostima();
+  void PopisiSamoZaOdabir();
+  void OmogucenaPoljaNaPocetku();
+  void PraviloOmogucavanja_data();
+  void PraviloOmogucavanja();
+  void BezLogaNemaZaglavlja();
+  void RadniPrimjerDajeSazetak();
+  void NeispravanBrojUOnemogucenomPolju();
+  void GornjeOdDvaNeispravnaPolja();
+  void GreskaProracunaCuvaStariSazetak();
+  void EnterPokreceProracun();
+
+ private:
+  QLineEdit* Polje(const char* Ime) { return Prozor->findChild<QLineEdit*>(QLatin1String(Ime)); }
+  QComboBox* Izbor(const char* Ime) { return Prozor->findChild<QComboBox*>(QLatin1String(Ime)); }
+  QPushButton* Gumb(const char* Ime) { return Prozor->findChild<QPushButton*>(QLatin1String(Ime)); }
+  QPlainTextEdit* Memo() { return Prozor->findChild<QPlainTextEdit*>(QStringLiteral("MemoRezultati")); }
+  QTabWidget* Kartice() { return Prozor->findChild<QTabWidget*>(QStringLiteral("Kartice")); }
+  std::set<QString> OmogucenaPolja() {
+    std::set<QString> Skup;
+    for (const TRedPolja& r : RedoviPolja)
+      if (Polje(r.Ime)->isEnabled()) Skup.insert(QLatin1String(r.Ime));
+    return Skup;
+  }
+  void Izracunaj() { Gumb("GumbProracunaj")->click(); }
+
+  std::unique_ptr<TSnimacPoruka> Snimac;
+  std::unique_ptr<TFrmMain> Prozor;
+};
+
+void TTestGlavniProzor::init() {
+  Snimac = std::make_unique<TSnimacPoruka>();
+  Prozor = std::make_unique<TFrmMain>();
+  Prozor->show();
+  QVERIFY(QTest::qWaitForWindowExposed(Prozor.get()));
+}
+
+void TTestGlavniProzor::cleanup() {
+  Prozor.reset();
+  Snimac.reset();
+}
+
+void TTestGlavniProzor::ProzorIPaneli() {
+  QCOMPARE(Prozor->windowTitle(), QStringLiteral("Zelvarinta - armatura za proboj ploče (HRN EN 1992-1-1)"));
+  QCOMPARE(Prozor->size(), QSize(1120, 760));
+
+  QTabWidget* k = Kartice();
+  QCOMPARE(k->count(), 3);
+  QCOMPARE(k->tabText(0), QStringLiteral("Tlocrt"));
+  QCOMPARE(k->tabText(1), QStringLiteral("Presjek"));
+  QCOMPARE(k->tabText(2), QStringLiteral("Rezultati"));
+  QCOMPARE(k->currentIndex(), 0);
+  QCOMPARE(k->x(), 345);
+  QCOMPARE(k->x() + k->width(), 1120);
+
+  QPushButton* Proracunaj = Gumb("GumbProracunaj");
+  QPushButton* Izvjestaj = Gumb("GumbIzvjestaj");
+  QCOMPARE(Proracunaj->text(), QStringLiteral("Proračunaj"));
+  QCOMPARE(Proracunaj->geometry(), QRect(8, 8, 150, 30));
+  QCOMPARE(Izvjestaj->text(), QStringLiteral("Izvještaj u Wordu"));
+  QCOMPARE(Izvjestaj->geometry(), QRect(166, 8, 150, 30));
+  QVERIFY(!Izvjestaj->isEnabled());
+  QVERIFY(!Prozor->ImaRezultatProracuna());
+  // The strip of buttons lies at the bottom of the left side, 46 px high.
+  QCOMPARE(Prozor->findChild<QWidget*>(QStringLiteral("PanelGumbi"))->geometry(), QRect(0, 760 - 46, 345, 46));
+  QCOMPARE(Prozor->findChild<QWidget*>(QStringLiteral("PanelLijevi"))->geometry(), QRect(0, 0, 345, 760));
+
+  // The white header with the small logo at its own size.
+  const auto* Logo = Prozor->findChild<QLabel*>(QStringLiteral("SlikaLogo"));
+  QWidget* Zaglavlje = Prozor->findChild<QWidget*>(QStringLiteral("PanelZaglavlje"));
+  QVERIFY(Logo && Zaglavlje);
+  QVERIFY(Zaglavlje->isVisible());
+  QCOMPARE(Zaglavlje->geometry(), QRect(0, 0, 345, 68));
+  QCOMPARE(Logo->geometry(), QRect(10, 6, 262, 56));
+  QCOMPARE(Logo->pixmap().size(), QSize(262, 56));
+
+  QPlainTextEdit* m = Memo();
+  QVERIFY(m->isReadOnly());
+  QVERIFY(m->toPlainText().isEmpty());
+  QVERIFY(QFontInfo(m->font()).fixedPitch());
+
+  QVERIFY(SveBijelo(Prozor->findChild<QWidget*>(QStringLiteral("PlatnoTlocrt"))));
+}
+
+void TTestGlavniProzor::PoljaSOznakamaIZadanimVrijednostima() {
+  const auto Oznake = Prozor->findChildren<QLabel*>();
+  for (const TRedPolja& r : RedoviPolja) {
+    QLineEdit* Ed = Polje(r.Ime);
+    QVERIFY2(Ed, r.Ime);
+    QCOMPARE(Ed->text(), QString::fromUtf8(r.Zadano));
+    QCOMPARE(Ed->geometry().topLeft(), QPoint(190, r.Y));
+    QCOMPARE(Ed->width(), 130);
+    const QLabel* Natpis = nullptr;
+    for (const QLabel* l : Oznake)
+      if (l->buddy() == Ed) Natpis = l;
+    QVERIFY2(Natpis, r.Ime);
+    QCOMPARE(Natpis->text(), QString::fromUtf8(r.Oznaka));
+    QCOMPARE(Natpis->pos(), QPoint(8, r.Y + 3));
+    // The label ends before its edit begins, and it is not cut.
+    QVERIFY2(Natpis->x() + Natpis->fontMetrics().horizontalAdvance(Natpis->text()) < 190, r.Oznaka);
+    QVERIFY(Natpis->width() >= Natpis->fontMetrics().horizontalAdvance(Natpis->text()));
+  }
+  // Headings are bold, 6 px below the row above.
+  for (const auto& [Tekst, Y] : std::vector<std::pair<QString, int>>{{QStringLiteral("Stup"), 10},
+                                                                    {QStringLiteral("Ploča"), 230},
+                                                                    {QStringLiteral("Materijali"), 400},
+                                                                    {QStringLiteral("Opterećenje"), 498},
+                                                                    {QStringLiteral("Armatura za proboj"), 645},
+                                                                    {QStringLiteral("Nacionalni parametri"), 768}}) {
+    const QLabel* Naslov = nullptr;
+    for (const QLabel* l : Oznake)
+      if (l->text() == Tekst) Naslov = l;
+    QVERIFY(Naslov);
+    QVERIFY(Naslov->font().bold());
+    QCOMPARE(Naslov->pos(), QPoint(8, Y));
+  }
+  // The rows are taller than the visible part of the panel, which scrolls.
+  auto* Unos = Prozor->findChild<QScrollArea*>(QStringLiteral("UnosBox"));
+  QVERIFY(Unos->widget()->height() >= 908 + 21);
+  QVERIFY(Unos->verticalScrollBar()->maximum() > 0);
+}
+
+void TTestGlavniProzor::PopisiSamoZaOdabir() {
+  const std::vector<std::tuple<const char*, QStringList, int>> Popisi = {
+      {"Oblik", {QStringLiteral("Pravokutni"), QStringLiteral("Okrugli")}, 54},
+      {"Polozaj", {QStringLiteral("U sredini ploče"), QStringLiteral("Na rubu"), QStringLiteral("U kutu")}, 79},
+      {"BetaNacin",
+       {QStringLiteral("Približno (sl. 6.21N)"), QStringLiteral("Iz momenata"), QStringLiteral("Ručni unos")},
+       542},
+      {"VrstaArmature", {QStringLiteral("Moždanici s glavama"), QStringLiteral("Vertikalne vilice")}, 665},
+  };
+  for (const auto& [Ime, Stavke, Y] : Popisi) {
+    QComboBox* Cb = Izbor(Ime);
+    QVERIFY2(Cb, Ime);
+    QVERIFY(!Cb->isEditable());
+    QCOMPARE(Cb->currentIndex(), 0);
+    QStringList Ima;
+    for (int i = 0; i < Cb->count(); ++i) Ima << Cb->itemText(i);
+    QCOMPARE(Ima, Stavke);
+    QCOMPARE(Cb->geometry().topLeft(), QPoint(190, Y));
+    QCOMPARE(Cb->width(), 130);
+  }
+}
+
+void TTestGlavniProzor::OmogucenaPoljaNaPocetku() {
+  const std::set<QString> Ocekivano = {
+      "Oznaka", "cx", "cy", "h", "c", "fix", "sx", "fiy", "sy", "fck", "fywk", "sigmaCp", "VEd", "fiSw", "sr", "s0",
+      "gamaC", "gamaS", "alfaCC", "CRdcKoef", "k1", "vRdMaxKoef"};
+  QCOMPARE(OmogucenaPolja(), Ocekivano);
+}
+
+void TTestGlavniProzor::PraviloOmogucavanja_data() {
+  QTest::addColumn<QString>("Popis");
+  QTest::addColumn<int>("Stavka");
+  QTest::addColumn<QStringList>("Omoguceno");
+  QTest::addColumn<QStringList>("Onemoguceno");
+  QTest::newRow("Okrugli") << "Oblik" << 1 << QStringList{"D"} << QStringList{"cx", "cy"};
+  QTest::newRow("Na rubu") << "Polozaj" << 1 << QStringList{"ax"} << QStringList{"ay"};
+  QTest::newRow("U kutu") << "Polozaj" << 2 << QStringList{"ax", "ay"} << QStringList{};
+  QTest::newRow("Iz momenata") << "BetaNacin" << 1 << QStringList{"Mx", "My"} << QStringList{"BetaRucno"};
+  QTest::newRow("Rucni unos") << "BetaNacin" << 2 << QStringList{"BetaRucno"} << QStringList{"Mx", "My"};
+  QTest::newRow("Vertikalne vilice") << "VrstaArmature" << 1 << QStringList{} << QStringList{};
+}
+
+// Each list switches only its own fields, back again on the first item; typed texts survive.
+void TTestGlavniProzor::PraviloOmogucavanja() {
+  QFETCH(QString, Popis);
+  QFETCH(int, Stavka);
+  QFETCH(QStringList, Omoguceno);
+  QFETCH(QStringList, Onemoguceno);
+  for (const TRedPolja& r : RedoviPolja) Polje(r.Ime)->setText(QStringLiteral("t_") + QLatin1String(r.Ime));
+  const std::set<QString> Pocetno = OmogucenaPolja();
+
+  QComboBox* Cb = Izbor(Popis.toLatin1().constData());
+  Cb->setCurrentIndex(Stavka);
+  std::set<QString> Ocekivano = Pocetno;
+  for (const QString& s : Omoguceno) Ocekivano.insert(s);
+  for (const QString& s : Onemoguceno) Ocekivano.erase(s);
+  QCOMPARE(OmogucenaPolja(), Ocekivano);
+
+  Cb->setCurrentIndex(0);
+  QCOMPARE(OmogucenaPolja(), Pocetno);
+  for (const TRedPolja& r : RedoviPolja) QCOMPARE(Polje(r.Ime)->text(), QStringLiteral("t_") + QLatin1String(r.Ime));
+}
+
+void TTestGlavniProzor::BezLogaNemaZaglavlja() {
+  TFrmMain BezLoga(nullptr, "NEMA_TAKVOG_LOGA");
+  BezLoga.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&BezLoga));
+  QVERIFY(BezLoga.findChild<QWidget*>(QStringLiteral("PanelZaglavlje"))->isHidden());
+  // The rows move up to the top of the left side.
+  auto* Unos = BezLoga.findChild<QScrollArea*>(QStringLiteral("UnosBox"));
+  QCOMPARE(Unos->geometry().top(), 0);
+  QVERIFY(Snimac->Poruke.empty());
+}
+
+void TTestGlavniProzor::RadniPrimjerDajeSazetak() {
+  Izracunaj();
+  QVERIFY(Snimac->Poruke.empty());
+  QVERIFY(Prozor->ImaRezultatProracuna());
+  QVERIFY(Gumb("GumbIzvjestaj")->isEnabled());
+  QCOMPARE(Memo()->toPlainText(), QString::fromUtf8(SazetakPrimjera));
+  QCOMPARE(Kartice()->currentIndex(), 0);
+  const TUlaz& u = Prozor->UlazProracuna();
+  QCOMPARE(u.Oznaka, std::string("S1"));
+  QCOMPARE(u.BetaRucno, 1.15);
+  QCOMPARE(u.vRdMaxKoef, 0.40);
+  QCOMPARE(Prozor->RezProracuna().BrojOpsega, 3);
+  // No text or selection was changed by the command.
+  for (const TRedPolja& r : RedoviPolja) QCOMPARE(Polje(r.Ime)->text(), QString::fromUtf8(r.Zadano));
+}
+
+// A disabled field still holds text that is read: an invalid one stops the command.
+// Fields above it are already in Ulaz, fields below keep the last values, and none of it is used.
+void TTestGlavniProzor::NeispravanBrojUOnemogucenomPolju() {
+  Izracunaj();
+  const QString Sazetak = Memo()->toPlainText();
+  Kartice()->setCurrentIndex(2);
+
+  Polje("cx")->setText(QStringLiteral("450"));
+  Polje("D")->setText(QStringLiteral("4x0"));
+  Polje("h")->setText(QStringLiteral("300"));
+  QVERIFY(!Polje("D")->isEnabled());
+  Izracunaj();
+
+  QCOMPARE(Snimac->Poruke.size(), std::size_t{1});
+  QCOMPARE(Snimac->Poruke[0].Vrsta, TVrstaPoruke::GreskaAplikacije);
+  QCOMPARE(Snimac->Poruke[0].Naslov, QStringLiteral("Zelvarinta"));
+  QCOMPARE(Snimac->Poruke[0].Tekst, QStringLiteral("Neispravan broj u polju: Promjer D [mm]"));
+  QVERIFY(!Prozor->ImaRezultatProracuna());
+  QVERIFY(!Gumb("GumbIzvjestaj")->isEnabled());
+  QCOMPARE(Prozor->UlazProracuna().cx, 450.0);
+  QCOMPARE(Prozor->UlazProracuna().D, 400.0);
+  QCOMPARE(Prozor->UlazProracuna().h, 250.0);
+  QVERIFY(Prozor->RezProracuna().Izracunato);  // the engine did not run
+  QCOMPARE(Memo()->toPlainText(), Sazetak);
+  QCOMPARE(Kartice()->currentIndex(), 2);
+  QCOMPARE(Polje("D")->text(), QStringLiteral("4x0"));
+  QVERIFY(SveBijelo(Prozor->findChild<QWidget*>(QStringLiteral("PlatnoTlocrt"))));
+}
+
+void TTestGlavniProzor::GornjeOdDvaNeispravnaPolja() {
+  Polje("k1")->setText(QString());
+  Polje("h")->setText(QStringLiteral("1.234,5"));
+  Izracunaj();
+  QCOMPARE(Snimac->Poruke.size(), std::size_t{1});
+  QCOMPARE(Snimac->Poruke[0].Tekst, QStringLiteral("Neispravan broj u polju: Debljina h [mm]"));
+  QVERIFY(Memo()->toPlainText().isEmpty());
+}
+
+void TTestGlavniProzor::GreskaProracunaCuvaStariSazetak() {
+  Izracunaj();
+  const QString Sazetak = Memo()->toPlainText();
+  QVERIFY(!Sazetak.isEmpty());
+
+  Polje("h")->setText(QStringLiteral("90"));
+  Polje("fck")->setText(QStringLiteral("5"));
+  Izracunaj();
+  QCOMPARE(Snimac->Poruke.size(), std::size_t{1});
+  QCOMPARE(Snimac->Poruke[0].Vrsta, TVrstaPoruke::GreskaProracuna);
+  QCOMPARE(Snimac->Poruke[0].Tekst,
+           QStringLiteral("Debljina ploče mora biti najmanje 100 mm.\nfck mora biti u rasponu od 12 do 90 MPa."));
+  QVERIFY(!Prozor->ImaRezultatProracuna());
+  QVERIFY(!Gumb("GumbIzvjestaj")->isEnabled());
+  QVERIFY(!Prozor->RezProracuna().Izracunato);
+  QCOMPARE(Prozor->UlazProracuna().h, 90.0);
+  QCOMPARE(Prozor->UlazProracuna().vRdMaxKoef, 0.40);
+  QCOMPARE(Memo()->toPlainText(), Sazetak);
+  QCOMPARE(Kartice()->currentIndex(), 0);
+  QVERIFY(SveBijelo(Prozor->findChild<QWidget*>(QStringLiteral("PlatnoTlocrt"))));
+
+  // The next good input brings the result back.
+  Polje("h")->setText(QStringLiteral("250"));
+  Polje("fck")->setText(QStringLiteral("30"));
+  Izracunaj();
+  QCOMPARE(Snimac->Poruke.size(), std::size_t{1});
+  QVERIFY(Prozor->ImaRezultatProracuna());
+  QVERIFY(Gumb("GumbIzvjestaj")->isEnabled());
+}
+
+// Enter in an edit, on a list or on the calculate button runs the command exactly once.
+void TTestGlavniProzor::EnterPokreceProracun() {
+  QTest::keyClick(Polje("VEd"), Qt::Key_Return);
+  QVERIFY(Prozor->ImaRezultatProracuna());
+  QCOMPARE(Memo()->toPlainText(), QString::fromUtf8(SazetakPrimjera));
+
+  Polje("fck")->setText(QStringLiteral("x"));
+  std::size_t Ocekivano = 0;
+  for (QWidget* Cilj : std::initializer_list<QWidget*>{Polje("Oznaka"), Polje("fck"), Polje("D"), Izbor("Polozaj"),
+                                                      Gumb("GumbProracunaj")}) {
+    for (Qt::Key Tipka : {Qt::Key_Return, Qt::Key_Enter}) {
+      QTest::keyClick(Cilj, Tipka);
+      ++Ocekivano;
+      QCOMPARE(Snimac->Poruke.size(), Ocekivano);
+      QCOMPARE(Snimac->Poruke.back().Tekst, QStringLiteral("Neispravan broj u polju: fck [MPa]"));
+    }
+  }
+  QVERIFY(!Prozor->ImaRezultatProracuna());
+}
+
+int TestoviGlavniProzor(int argc, char** argv) {
+  TTestGlavniProzor t;
+  return QTest::qExec(&t, argc, argv);
+}
+
+#include "test_glavni_prozor.moc"

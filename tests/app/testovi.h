@@ -1,0 +1,8 @@
+// Each test file runs its own Qt Test class; main runs them all.
+#pragma once
+
+int TestoviCitajBroj(int argc, char** argv);
+int TestoviLogo(int argc, char** argv);
+int TestoviGlavniProzor(int argc, char** argv);
+int TestoviAplikacija(int argc, char** argv);
+int TestoviIzvjestajKlik(int argc, char** argv);
