@@ -1,0 +1,137 @@
+#include "json_izlaz.h"
+
+#include <algorithm>
+
+#include "imena_enuma.h"
+
+namespace {
+
+using nlohmann::ordered_json;
+
+// The name, or the bare value if a record holds something outside the type.
+template <std::size_t N>
+ordered_json Ime(const std::array<std::string_view, N>& Imena, unsigned Vrijednost) {
+  if (Vrijednost < N) return std::string(Imena[Vrijednost]);
+  return Vrijednost;
+}
+
+ordered_json SegmentUJson(const TSegment& s) {
+  ordered_json j;
+  j["Luk"] = s.Luk;
+  j["X1"] = s.X1;
+  j["Y1"] = s.Y1;
+  j["X2"] = s.X2;
+  j["Y2"] = s.Y2;
+  j["Nx"] = s.Nx;
+  j["Ny"] = s.Ny;
+  j["Xc"] = s.Xc;
+  j["Yc"] = s.Yc;
+  j["R"] = s.R;
+  j["Kut1"] = s.Kut1;
+  j["Kut2"] = s.Kut2;
+  j["Grupa"] = s.Grupa;
+  j["RubniKraj"] = s.RubniKraj;
+  return j;
+}
+
+}  // namespace
+
+std::vector<std::string> RedoviPoruka(const std::string& Tekst) {
+  std::vector<std::string> redovi;
+  if (Tekst.empty()) return redovi;
+  std::size_t pocetak = 0;
+  for (;;) {
+    const std::size_t kraj = Tekst.find("\r\n", pocetak);
+    redovi.push_back(Tekst.substr(pocetak, kraj - pocetak));
+    if (kraj == std::string::npos) return redovi;
+    pocetak = kraj + 2;
+  }
+}
+
+ordered_json RezUJson(const TRez& r) {
+  ordered_json j;
+  j["Izracunato"] = r.Izracunato;
+  j["Greske"] = RedoviPoruka(r.Greske);
+  j["Napomene"] = RedoviPoruka(r.Napomene);
+  j["Stanje"] = Ime(ImenaStanje, r.Stanje);
+  j["PolaX"] = r.PolaX;
+  j["PolaY"] = r.PolaY;
+  j["dx"] = r.dx;
+  j["dy"] = r.dy;
+  j["d"] = r.d;
+  j["rhoLx"] = r.rhoLx;
+  j["rhoLy"] = r.rhoLy;
+  j["rhoL"] = r.rhoL;
+  j["asx"] = r.asx;
+  j["asy"] = r.asy;
+  ordered_json obris = ordered_json::array();
+  const int segmenata = std::clamp(r.BrojSegmenata, 0, MaxSegmenata);
+  for (int i = 0; i < segmenata; ++i) obris.push_back(SegmentUJson(r.Obris[i]));
+  j["Obris"] = std::move(obris);
+  j["BrojSegmenata"] = r.BrojSegmenata;
+  j["Zatvoren"] = r.Zatvoren;
+  j["bEkv"] = r.bEkv;
+  j["u0"] = r.u0;
+  j["u1"] = r.u1;
+  j["uoutEf"] = r.uoutEf;
+  j["rOut"] = r.rOut;
+  j["fcd"] = r.fcd;
+  j["fywd"] = r.fywd;
+  j["fywdEf"] = r.fywdEf;
+  j["ni"] = r.ni;
+  j["BetaSlucaj"] = Ime(ImenaBetaSlucaj, r.BetaSlucaj);
+  j["beta"] = r.beta;
+  j["ex"] = r.ex;
+  j["ey"] = r.ey;
+  j["eBeta"] = r.eBeta;
+  j["kBeta"] = r.kBeta;
+  j["kBeta2"] = r.kBeta2;
+  j["W1"] = r.W1;
+  j["W1y"] = r.W1y;
+  j["u1Beta"] = r.u1Beta;
+  j["u1Red"] = r.u1Red;
+  j["c1"] = r.c1;
+  j["c2"] = r.c2;
+  j["xT"] = r.xT;
+  j["yT"] = r.yT;
+  j["exT"] = r.exT;
+  j["eyT"] = r.eyT;
+  j["lRedX"] = r.lRedX;
+  j["lRedY"] = r.lRedY;
+  j["VEdN"] = r.VEdN;
+  j["vEd0"] = r.vEd0;
+  j["vEd1"] = r.vEd1;
+  j["vRdMax"] = r.vRdMax;
+  j["k"] = r.k;
+  j["CRdc"] = r.CRdc;
+  j["vMin"] = r.vMin;
+  j["vRdcRho"] = r.vRdcRho;
+  j["vRdc"] = r.vRdc;
+  j["sr"] = r.sr;
+  j["s0"] = r.s0;
+  j["BrojOpsega"] = r.BrojOpsega;
+  j["BrojKrakova"] = r.BrojKrakova;
+  j["BrojKrakova0"] = r.BrojKrakova0;
+  j["BrojKrakova1"] = r.BrojKrakova1;
+  j["BrojKrakova2"] = r.BrojKrakova2;
+  j["Opsezi"] = r.Opsezi;
+  ordered_json krakovi = ordered_json::array();
+  for (const TKrak& k : r.Krakovi)
+    krakovi.push_back(ordered_json{{"Segment", k.Segment}, {"Param", k.Param}});
+  j["Krakovi"] = std::move(krakovi);
+  j["Asw1"] = r.Asw1;
+  j["AswPot"] = r.AswPot;
+  j["AswMin"] = r.AswMin;
+  j["AswUsv"] = r.AswUsv;
+  j["vRdcs"] = r.vRdcs;
+  j["stIn"] = r.stIn;
+  j["stOut"] = r.stOut;
+  j["stInMax"] = r.stInMax;
+  j["stOutMax"] = r.stOutMax;
+  j["stMin"] = r.stMin;
+  j["rZadnji"] = r.rZadnji;
+  j["rZadnjiMin"] = r.rZadnjiMin;
+  j["aRub"] = r.aRub;
+  j["VisinaSipke"] = r.VisinaSipke;
+  return j;
+}

@@ -1,0 +1,184 @@
+#include "json_ulaz.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "imena_enuma.h"
+
+namespace {
+
+using nlohmann::json;
+
+constexpr std::array<std::pair<std::string_view, double TUlaz::*>, 27> BrojcanaPolja{{
+    {"cx", &TUlaz::cx},
+    {"cy", &TUlaz::cy},
+    {"D", &TUlaz::D},
+    {"ax", &TUlaz::ax},
+    {"ay", &TUlaz::ay},
+    {"h", &TUlaz::h},
+    {"c", &TUlaz::c},
+    {"fix", &TUlaz::fix},
+    {"sx", &TUlaz::sx},
+    {"fiy", &TUlaz::fiy},
+    {"sy", &TUlaz::sy},
+    {"fck", &TUlaz::fck},
+    {"fywk", &TUlaz::fywk},
+    {"gamaC", &TUlaz::gamaC},
+    {"gamaS", &TUlaz::gamaS},
+    {"alfaCC", &TUlaz::alfaCC},
+    {"CRdcKoef", &TUlaz::CRdcKoef},
+    {"k1", &TUlaz::k1},
+    {"vRdMaxKoef", &TUlaz::vRdMaxKoef},
+    {"sigmaCp", &TUlaz::sigmaCp},
+    {"VEd", &TUlaz::VEd},
+    {"Mx", &TUlaz::Mx},
+    {"My", &TUlaz::My},
+    {"BetaRucno", &TUlaz::BetaRucno},
+    {"fiSw", &TUlaz::fiSw},
+    {"sr", &TUlaz::sr},
+    {"s0", &TUlaz::s0},
+}};
+
+// A key as JSON text: quoted, with control characters escaped, so that the
+// message stays on one line whatever the key holds.
+std::string Navedi(std::string_view Kljuc) {
+  return json(std::string(Kljuc)).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::string VrstaVrijednosti(const json& v) {
+  switch (v.type()) {
+    case json::value_t::null: return "null";
+    case json::value_t::boolean: return "logička vrijednost";
+    case json::value_t::string: return "tekst";
+    case json::value_t::array: return "niz";
+    case json::value_t::object: return "objekt";
+    default: return "broj";
+  }
+}
+
+[[noreturn]] void Greska(const std::string& Mjesto, std::string_view Kljuc,
+                         const std::string& Poruka) {
+  throw TGreskaUlaza(Mjesto + "ključ " + Navedi(Kljuc) + ": " + Poruka);
+}
+
+double Broj(const json& v, const std::string& Mjesto, std::string_view Kljuc) {
+  if (!v.is_number())
+    Greska(Mjesto, Kljuc, "očekuje se broj, zadan je " + VrstaVrijednosti(v));
+  const double x = v.get<double>();
+  if (!std::isfinite(x)) Greska(Mjesto, Kljuc, "broj je izvan raspona");
+  return x;
+}
+
+std::string Tekst(const json& v, const std::string& Mjesto, std::string_view Kljuc) {
+  if (!v.is_string())
+    Greska(Mjesto, Kljuc, "očekuje se tekst, zadan je " + VrstaVrijednosti(v));
+  return v.get<std::string>();
+}
+
+// Enumerator by name ("obOkrugli") or by its value (1).
+template <class TEnum, std::size_t N>
+TEnum Enumerator(const json& v, const std::string& Mjesto, std::string_view Kljuc,
+                 const std::array<std::string_view, N>& Imena) {
+  if (v.is_string()) {
+    const auto& ime = v.get_ref<const std::string&>();
+    const auto it = std::find(Imena.begin(), Imena.end(), ime);
+    if (it != Imena.end()) return static_cast<TEnum>(it - Imena.begin());
+    std::string popis;
+    for (const auto& i : Imena) popis += (popis.empty() ? "" : ", ") + std::string(i);
+    Greska(Mjesto, Kljuc, "nepoznato ime " + Navedi(ime) + ", dopuštena su " + popis);
+  }
+  if (!v.is_number())
+    Greska(Mjesto, Kljuc,
+           "očekuje se ime ili redni broj, zadan je " + VrstaVrijednosti(v));
+  // Compared as a double before any conversion: 1e300 or 0.5 never reach the cast.
+  const double x = v.get<double>();
+  if (!(x >= 0 && x <= static_cast<double>(N - 1) && x == std::floor(x)))
+    Greska(Mjesto, Kljuc,
+           "redni broj mora biti cijeli broj od 0 do " + std::to_string(N - 1));
+  return static_cast<TEnum>(static_cast<int>(x));
+}
+
+// Line and column (from 1) of a byte offset, as an editor counts them.
+std::pair<std::size_t, std::size_t> RedakStupac(std::string_view Tekst, std::size_t Bajt) {
+  Bajt = std::min(Bajt, Tekst.size());
+  std::size_t redak = 1, pocetakRetka = 0;
+  for (std::size_t i = 0; i < Bajt; ++i)
+    if (Tekst[i] == '\n') {
+      ++redak;
+      pocetakRetka = i + 1;
+    }
+  return {redak, Bajt - pocetakRetka + 1};
+}
+
+// nlohmann's reason without its "[json.exception...] parse error at ...: " prefix
+// (the position is reported in our own words).
+std::string Razlog(const json::exception& e) {
+  std::string s = e.what();
+  if (const auto kraj = s.find("] "); s.starts_with("[") && kraj != std::string::npos)
+    s.erase(0, kraj + 2);
+  if (const auto dvotocka = s.find(": ");
+      s.starts_with("parse error") && dvotocka != std::string::npos)
+    s.erase(0, dvotocka + 2);
+  std::replace_if(s.begin(), s.end(), [](char z) { return z == '\n' || z == '\r'; }, ' ');
+  return s;
+}
+
+}  // namespace
+
+TUlaz UlazIzJsona(const json& Objekt, const std::string& Mjesto) {
+  if (!Objekt.is_object())
+    throw TGreskaUlaza(Mjesto + "očekuje se JSON objekt, zadan je " +
+                       VrstaVrijednosti(Objekt));
+  TUlaz u = ZadaniUlaz();
+  for (const auto& [kljuc, v] : Objekt.items()) {
+    if (kljuc == "Oznaka") {
+      u.Oznaka = Tekst(v, Mjesto, kljuc);
+    } else if (kljuc == "Oblik") {
+      u.Oblik = Enumerator<TOblik>(v, Mjesto, kljuc, ImenaOblik);
+    } else if (kljuc == "Polozaj") {
+      u.Polozaj = Enumerator<TPolozaj>(v, Mjesto, kljuc, ImenaPolozaj);
+    } else if (kljuc == "BetaNacin") {
+      u.BetaNacin = Enumerator<TBetaNacin>(v, Mjesto, kljuc, ImenaBetaNacin);
+    } else if (kljuc == "VrstaArmature") {
+      u.VrstaArmature = Enumerator<TVrstaArmature>(v, Mjesto, kljuc, ImenaVrstaArmature);
+    } else {
+      const auto polje = std::find_if(BrojcanaPolja.begin(), BrojcanaPolja.end(),
+                                      [&](const auto& p) { return p.first == kljuc; });
+      if (polje == BrojcanaPolja.end())
+        throw TGreskaUlaza(Mjesto + "nepoznat ključ " + Navedi(kljuc));
+      u.*(polje->second) = Broj(v, Mjesto, kljuc);
+    }
+  }
+  return u;
+}
+
+TUlazi UcitajUlaze(std::string_view Tekst) {
+  json dok;
+  try {
+    dok = json::parse(Tekst.begin(), Tekst.end());
+  } catch (const json::parse_error& e) {
+    // e.byte counts from 1 and points at the character that failed.
+    const auto [redak, stupac] = RedakStupac(Tekst, e.byte > 0 ? e.byte - 1 : 0);
+    throw TGreskaUlaza("neispravan JSON u retku " + std::to_string(redak) + ", stupcu " +
+                       std::to_string(stupac) + ": " + Razlog(e));
+  } catch (const json::exception& e) {
+    // A number beyond the range of a double ("1e400") is reported without a position.
+    throw TGreskaUlaza("neispravan JSON: " + Razlog(e));
+  }
+  TUlazi ulazi;
+  if (dok.is_array()) {
+    ulazi.Niz = true;
+    ulazi.Stupci.reserve(dok.size());
+    for (std::size_t i = 0; i < dok.size(); ++i)
+      ulazi.Stupci.push_back(
+          UlazIzJsona(dok[i], "element " + std::to_string(i + 1) + " niza: "));
+  } else if (dok.is_object()) {
+    ulazi.Stupci.push_back(UlazIzJsona(dok));
+  } else {
+    throw TGreskaUlaza("ulaz mora biti JSON objekt ili niz objekata, zadan je " +
+                       VrstaVrijednosti(dok));
+  }
+  return ulazi;
+}

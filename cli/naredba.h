@@ -1,0 +1,32 @@
+// The headless command: JSON input records in, summaries or JSON results out.
+#pragma once
+
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// Exit codes.
+constexpr int IzlazUspjeh = 0;           // every calculation finished
+constexpr int IzlazGreskeProracuna = 1;  // some calculation ended with errors
+constexpr int IzlazGreskaUlaza = 2;      // usage, unreadable file or bad JSON
+
+struct TGreskaUpotrebe : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct TOpcije {
+  bool Json = false;
+  bool Pomoc = false;
+  std::string Datoteka;  // empty or "-": standard input
+};
+
+// Command-line arguments without the program name. Throws TGreskaUpotrebe.
+TOpcije ProcitajOpcije(const std::vector<std::string>& Argumenti);
+
+// Runs the command; returns the exit code. Never throws for bad input.
+int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
+               std::ostream& Izlaz, std::ostream& Greske);
+
+// The usage text printed by --help and after a usage error.
+extern const char* const UputaCli;

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cli/json_izlaz.h"
+#include "engine/proracun.h"
+
+using nlohmann::json;
+
+namespace {
+
+// The TRez doubles, written out here independently of the writer.
+const std::pair<const char*, double TRez::*> DoubleRez[] = {
+    {"PolaX", &TRez::PolaX},     {"PolaY", &TRez::PolaY},   {"dx", &TRez::dx},
+    {"dy", &TRez::dy},           {"d", &TRez::d},           {"rhoLx", &TRez::rhoLx},
+    {"rhoLy", &TRez::rhoLy},     {"rhoL", &TRez::rhoL},     {"asx", &TRez::asx},
+    {"asy", &TRez::asy},         {"bEkv", &TRez::bEkv},     {"u0", &TRez::u0},
+    {"u1", &TRez::u1},           {"uoutEf", &TRez::uoutEf}, {"rOut", &TRez::rOut},
+    {"fcd", &TRez::fcd},         {"fywd", &TRez::fywd},     {"fywdEf", &TRez::fywdEf},
+    {"ni", &TRez::ni},           {"beta", &TRez::beta},     {"ex", &TRez::ex},
+    {"ey", &TRez::ey},           {"eBeta", &TRez::eBeta},   {"kBeta", &TRez::kBeta},
+    {"kBeta2", &TRez::kBeta2},   {"W1", &TRez::W1},         {"W1y", &TRez::W1y},
+    {"u1Beta", &TRez::u1Beta},   {"u1Red", &TRez::u1Red},   {"c1", &TRez::c1},
+    {"c2", &TRez::c2},           {"xT", &TRez::xT},         {"yT", &TRez::yT},
+    {"exT", &TRez::exT},         {"eyT", &TRez::eyT},       {"lRedX", &TRez::lRedX},
+    {"lRedY", &TRez::lRedY},     {"VEdN", &TRez::VEdN},     {"vEd0", &TRez::vEd0},
+    {"vEd1", &TRez::vEd1},       {"vRdMax", &TRez::vRdMax}, {"k", &TRez::k},
+    {"CRdc", &TRez::CRdc},       {"vMin", &TRez::vMin},     {"vRdcRho", &TRez::vRdcRho},
+    {"vRdc", &TRez::vRdc},       {"sr", &TRez::sr},         {"s0", &TRez::s0},
+    {"Asw1", &TRez::Asw1},       {"AswPot", &TRez::AswPot}, {"AswMin", &TRez::AswMin},
+    {"AswUsv", &TRez::AswUsv},   {"vRdcs", &TRez::vRdcs},   {"stIn", &TRez::stIn},
+    {"stOut", &TRez::stOut},     {"stInMax", &TRez::stInMax}, {"stOutMax", &TRez::stOutMax},
+    {"stMin", &TRez::stMin},     {"rZadnji", &TRez::rZadnji}, {"rZadnjiMin", &TRez::rZadnjiMin},
+    {"aRub", &TRez::aRub},       {"VisinaSipke", &TRez::VisinaSipke},
+};
+
+const std::pair<const char*, std::int32_t TRez::*> CijeliRez[] = {
+    {"BrojSegmenata", &TRez::BrojSegmenata}, {"BrojOpsega", &TRez::BrojOpsega},
+    {"BrojKrakova", &TRez::BrojKrakova},     {"BrojKrakova0", &TRez::BrojKrakova0},
+    {"BrojKrakova1", &TRez::BrojKrakova1},   {"BrojKrakova2", &TRez::BrojKrakova2},
+};
+
+// Same bits, or both not finite (written as null).
+void IstiBroj(const json& j, double x, const std::string& ime) {
+  if (!std::isfinite(x)) {
+    EXPECT_TRUE(j.is_null()) << ime;
+    return;
+  }
+  ASSERT_TRUE(j.is_number()) << ime;
+  const double procitano = j.get<double>();
+  EXPECT_EQ(procitano, x) << ime;
+  EXPECT_EQ(std::signbit(procitano), std::signbit(x)) << ime;
+}
+
+std::vector<std::string> Redovi(const std::string& t) {
+  std::vector<std::string> r;
+  std::size_t p = 0;
+  for (std::size_t k; !t.empty() && (k = t.find("\r\n", p)) != std::string::npos; p = k + 2)
+    r.push_back(t.substr(p, k - p));
+  if (!t.empty()) r.push_back(t.substr(p));
+  return r;
+}
+
+// Parses the writer's text back and compares it with the record field by field.
+void ProvjeriPovratak(const TRez& r) {
+  const json j = json::parse(RezUJson(r).dump());
+  EXPECT_EQ(j.at("Izracunato").get<bool>(), r.Izracunato);
+  EXPECT_EQ(j.at("Greske").get<std::vector<std::string>>(), Redovi(r.Greske));
+  EXPECT_EQ(j.at("Napomene").get<std::vector<std::string>>(), Redovi(r.Napomene));
+  EXPECT_EQ(j.at("Zatvoren").get<bool>(), r.Zatvoren);
+  for (const auto& [ime, polje] : DoubleRez) IstiBroj(j.at(ime), r.*polje, ime);
+  for (const auto& [ime, polje] : CijeliRez) EXPECT_EQ(j.at(ime).get<std::int32_t>(), r.*polje);
+
+  const json& obris = j.at("Obris");
+  ASSERT_EQ(obris.size(), static_cast<std::size_t>(r.BrojSegmenata));
+  for (int i = 0; i < r.BrojSegmenata; ++i) {
+    const TSegment& s = r.Obris[i];
+    const json& js = obris[i];
+    EXPECT_EQ(js.size(), 14u);
+    EXPECT_EQ(js.at("Luk").get<bool>(), s.Luk);
+    const std::pair<const char*, double> vrijednosti[] = {
+        {"X1", s.X1}, {"Y1", s.Y1}, {"X2", s.X2}, {"Y2", s.Y2},     {"Nx", s.Nx},
+        {"Ny", s.Ny}, {"Xc", s.Xc}, {"Yc", s.Yc}, {"R", s.R},       {"Kut1", s.Kut1},
+        {"Kut2", s.Kut2}};
+    for (const auto& [ime, x] : vrijednosti) IstiBroj(js.at(ime), x, ime);
+    EXPECT_EQ(js.at("Grupa").get<int>(), s.Grupa);
+    EXPECT_EQ(js.at("RubniKraj").get<int>(), s.RubniKraj);
+  }
+  ASSERT_EQ(j.at("Opsezi").size(), r.Opsezi.size());
+  for (std::size_t i = 0; i < r.Opsezi.size(); ++i) IstiBroj(j["Opsezi"][i], r.Opsezi[i], "Opsezi");
+  ASSERT_EQ(j.at("Krakovi").size(), r.Krakovi.size());
+  for (std::size_t i = 0; i < r.Krakovi.size(); ++i) {
+    EXPECT_EQ(j["Krakovi"][i].size(), 2u);
+    EXPECT_EQ(j["Krakovi"][i].at("Segment").get<int>(), r.Krakovi[i].Segment);
+    IstiBroj(j["Krakovi"][i].at("Param"), r.Krakovi[i].Param, "Param");
+  }
+}
+
+}  // namespace
+
+TEST(JsonIzlaz, EveryFieldInRecordOrder) {
+  TRez rez;
+  Proracunaj(ZadaniUlaz(), rez);
+  const std::vector<std::string> ocekivano{
+      "Izracunato", "Greske",     "Napomene",     "Stanje",       "PolaX",        "PolaY",
+      "dx",         "dy",         "d",            "rhoLx",        "rhoLy",        "rhoL",
+      "asx",        "asy",        "Obris",        "BrojSegmenata", "Zatvoren",    "bEkv",
+      "u0",         "u1",         "uoutEf",       "rOut",         "fcd",          "fywd",
+      "fywdEf",     "ni",         "BetaSlucaj",   "beta",         "ex",           "ey",
+      "eBeta",      "kBeta",      "kBeta2",       "W1",           "W1y",          "u1Beta",
+      "u1Red",      "c1",         "c2",           "xT",           "yT",           "exT",
+      "eyT",        "lRedX",      "lRedY",        "VEdN",         "vEd0",         "vEd1",
+      "vRdMax",     "k",          "CRdc",         "vMin",         "vRdcRho",      "vRdc",
+      "sr",         "s0",         "BrojOpsega",   "BrojKrakova",  "BrojKrakova0", "BrojKrakova1",
+      "BrojKrakova2", "Opsezi",   "Krakovi",      "Asw1",         "AswPot",       "AswMin",
+      "AswUsv",     "vRdcs",      "stIn",         "stOut",        "stInMax",      "stOutMax",
+      "stMin",      "rZadnji",    "rZadnjiMin",   "aRub",         "VisinaSipke"};
+  const auto j = RezUJson(rez);
+  std::vector<std::string> kljucevi;
+  for (const auto& [kljuc, v] : j.items()) kljucevi.push_back(kljuc);
+  EXPECT_EQ(kljucevi, ocekivano);
+}
+
+TEST(JsonIzlaz, WorkedExampleRoundTripsExactly) {
+  TRez rez;
+  Proracunaj(ZadaniUlaz(), rez);
+  ASSERT_EQ(rez.Stanje, stPotrebna);
+  ASSERT_FALSE(rez.Krakovi.empty());
+  ProvjeriPovratak(rez);
+  const json j = json::parse(RezUJson(rez).dump());
+  EXPECT_EQ(j["Stanje"], "stPotrebna");
+  EXPECT_EQ(j["BetaSlucaj"], "bsPriblizno");
+  EXPECT_EQ(j["Obris"].size(), 8u);
+}
+
+TEST(JsonIzlaz, AwkwardValuesRoundTrip) {
+  TRez r;
+  r.Izracunato = false;
+  r.Greske = "Prva greška.\r\nDruga greška.";
+  r.Stanje = stNemaRasporeda;
+  r.BetaSlucaj = bsKutniVan;
+  r.d = 0.1 + 0.2;
+  r.rhoL = 5e-324;  // smallest denormal
+  r.u1 = std::numeric_limits<double>::max();
+  r.beta = -0.0;
+  r.vEd0 = std::numeric_limits<double>::quiet_NaN();
+  r.vEd1 = -std::numeric_limits<double>::infinity();
+  r.VEdN = 1e22;
+  r.BrojSegmenata = 3;
+  r.Obris[0].Luk = true;
+  r.Obris[0].Kut2 = 2 * 3.141592653589793;
+  r.Obris[2].RubniKraj = 2;
+  r.Obris[2].Nx = -1.0 / 3;
+  r.Obris[3].X1 = 99;  // beyond BrojSegmenata: not written
+  r.Opsezi = {100.5, std::numeric_limits<double>::infinity()};
+  r.Krakovi = {{0, 0.25}, {2, 1.0 / 7}};
+  ProvjeriPovratak(r);
+  const json j = json::parse(RezUJson(r).dump());
+  EXPECT_EQ(j["Stanje"], "stNemaRasporeda");
+  EXPECT_EQ(j["BetaSlucaj"], "bsKutniVan");
+}
+
+TEST(JsonIzlaz, BadCountsAndEnumerationsStayWithinTheRecord) {
+  TRez r;
+  r.BrojSegmenata = 1000;
+  r.Stanje = static_cast<TStanje>(9);
+  const json j = RezUJson(r);
+  EXPECT_EQ(j["Obris"].size(), 8u);
+  EXPECT_EQ(j["BrojSegmenata"], 1000);
+  EXPECT_EQ(j["Stanje"], 9);
+  r.BrojSegmenata = -5;
+  EXPECT_TRUE(RezUJson(r)["Obris"].empty());
+}

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/naredba.h"
+#include "engine/proracun.h"
+#include "report/sazetak.h"
+
+using nlohmann::json;
+
+namespace {
+
+struct Ishod {
+  int Kod;
+  std::string Izlaz, Greske;
+};
+
+Ishod Pokreni(const std::string& Ulaz, const std::vector<std::string>& Argumenti = {}) {
+  std::istringstream ulaz(Ulaz);
+  std::ostringstream izlaz, greske;
+  const int kod = PokreniCli(Argumenti, ulaz, izlaz, greske);
+  return {kod, izlaz.str(), greske.str()};
+}
+
+std::string Sazetak(const TUlaz& u) {
+  TRez rez;
+  Proracunaj(u, rez);
+  std::string t;
+  for (const std::string& red : PrikaziRezultate(rez)) t += red + "\n";
+  return t;
+}
+
+std::vector<std::string> Retci(const std::string& t) {
+  std::vector<std::string> r;
+  std::istringstream s(t);
+  for (std::string red; std::getline(s, red);) r.push_back(red);
+  return r;
+}
+
+const char* const Neispravan = R"({"Oznaka": "B", "h": 50})";
+
+}  // namespace
+
+TEST(Naredba, EmptyObjectIsTheWorkedExample) {
+  const Ishod i = Pokreni("{}");
+  EXPECT_EQ(i.Kod, IzlazUspjeh);
+  EXPECT_EQ(i.Izlaz, Sazetak(ZadaniUlaz()));
+  EXPECT_EQ(Retci(i.Izlaz)[19], "Usvojeno: 16 krakova x 3 opsega = 48 kom");
+  EXPECT_EQ(i.Greske, "");
+}
+
+TEST(Naredba, EngineErrorsGoToStderr) {
+  const Ishod i = Pokreni(Neispravan);
+  EXPECT_EQ(i.Kod, IzlazGreskeProracuna);
+  EXPECT_EQ(i.Izlaz, "");
+  EXPECT_EQ(i.Greske,
+            "Debljina ploče mora biti najmanje 100 mm.\n"
+            "Statička visina nije pozitivna: provjerite h, c i promjere šipki.\n");
+}
+
+TEST(Naredba, ArrayHeadsEachSummaryWithItsLabel) {
+  const Ishod i =
+      Pokreni(R"([{"Oznaka": "A"}, )" + std::string(Neispravan) + R"(, {"VEd": 300}])");
+  EXPECT_EQ(i.Kod, IzlazGreskeProracuna);
+  TUlaz treci = ZadaniUlaz();
+  treci.VEd = 300;
+  EXPECT_EQ(i.Izlaz, "=== A ===\n" + Sazetak(ZadaniUlaz()) + "=== S1 ===\n" + Sazetak(treci));
+  EXPECT_EQ(Retci(i.Greske).at(0), "=== B ===");
+  EXPECT_EQ(Retci(i.Greske).size(), 3u);
+
+  EXPECT_EQ(Pokreni(R"([{"Oznaka": ""}])").Izlaz.substr(0, 11), "=== #1 ===\n");
+  EXPECT_EQ(Pokreni("[{}, {}]").Kod, IzlazUspjeh);
+  const Ishod prazan = Pokreni("[]");
+  EXPECT_EQ(prazan.Kod, IzlazUspjeh);
+  EXPECT_EQ(prazan.Izlaz, "");
+}
+
+TEST(Naredba, JsonLinesInInputOrder) {
+  const Ishod i = Pokreni(R"([{"VEd": 500}, )" + std::string(Neispravan) + R"(, {"VEd": 900}])",
+                          {"--json"});
+  EXPECT_EQ(i.Kod, IzlazGreskeProracuna);
+  EXPECT_EQ(i.Greske, "");
+  const auto retci = Retci(i.Izlaz);
+  ASSERT_EQ(retci.size(), 3u);
+  const json prvi = json::parse(retci[0]), drugi = json::parse(retci[1]),
+             treci = json::parse(retci[2]);
+  EXPECT_EQ(prvi["VEdN"], 500000.0);
+  EXPECT_EQ(drugi["Izracunato"], false);
+  EXPECT_EQ(drugi["Greske"].size(), 2u);
+  EXPECT_EQ(treci["VEdN"], 900000.0);
+
+  const Ishod jedan = Pokreni("{}", {"--json"});
+  EXPECT_EQ(jedan.Kod, IzlazUspjeh);
+  EXPECT_EQ(Retci(jedan.Izlaz).size(), 1u);
+  EXPECT_EQ(json::parse(jedan.Izlaz)["Stanje"], "stPotrebna");
+}
+
+TEST(Naredba, InputErrorsExitWithTwoAndNoOutput) {
+  const std::pair<std::string, std::string> slucajevi[] = {
+      {R"({"foo": 1})", "\"foo\""},
+      {R"({"cx": "400"})", "\"cx\""},
+      {R"([{}, {"Oblik": 7}])", "element 2 niza: ključ \"Oblik\""},
+      {"{\n\"cx\": 400,", "retku 2"},
+  };
+  for (const auto& [ulaz, dio] : slucajevi)
+    for (const std::vector<std::string>& arg : {std::vector<std::string>{},
+                                                std::vector<std::string>{"--json"}}) {
+      const Ishod i = Pokreni(ulaz, arg);
+      EXPECT_EQ(i.Kod, IzlazGreskaUlaza) << ulaz;
+      EXPECT_EQ(i.Izlaz, "") << ulaz;
+      EXPECT_EQ(i.Greske.find("zelvarinta-cli: "), 0u) << i.Greske;
+      EXPECT_NE(i.Greske.find(dio), std::string::npos) << i.Greske;
+      EXPECT_EQ(Retci(i.Greske).size(), 1u) << i.Greske;
+    }
+}
+
+TEST(Naredba, Options) {
+  EXPECT_EQ(ProcitajOpcije({"--json", "a.json"}).Datoteka, "a.json");
+  EXPECT_TRUE(ProcitajOpcije({"a.json", "--json"}).Json);
+  EXPECT_EQ(ProcitajOpcije({"--", "--json"}).Datoteka, "--json");
+  EXPECT_FALSE(ProcitajOpcije({"--", "--json"}).Json);
+  EXPECT_EQ(ProcitajOpcije({"-"}).Datoteka, "-");
+  EXPECT_THROW(ProcitajOpcije({"--jsn"}), TGreskaUpotrebe);
+  EXPECT_THROW(ProcitajOpcije({"a.json", "b.json"}), TGreskaUpotrebe);
+
+  const Ishod nepoznata = Pokreni("{}", {"--docx"});
+  EXPECT_EQ(nepoznata.Kod, IzlazGreskaUlaza);
+  EXPECT_EQ(nepoznata.Izlaz, "");
+  EXPECT_NE(nepoznata.Greske.find("--docx"), std::string::npos);
+  EXPECT_NE(nepoznata.Greske.find("Upotreba:"), std::string::npos);
+
+  const Ishod pomoc = Pokreni("", {"--help"});
+  EXPECT_EQ(pomoc.Kod, IzlazUspjeh);
+  EXPECT_EQ(pomoc.Izlaz, UputaCli);
+}
+
+TEST(Naredba, ReadsAFile) {
+  const auto put = std::filesystem::path(testing::TempDir()) /
+                   ("zv_naredba_" + std::to_string(getpid()) + ".json");
+  std::ofstream(put) << R"({"VEd": 300})";
+  const Ishod i = Pokreni("ignored", {put.string()});
+  std::filesystem::remove(put);
+  TUlaz u = ZadaniUlaz();
+  u.VEd = 300;
+  EXPECT_EQ(i.Kod, IzlazUspjeh);
+  EXPECT_EQ(i.Izlaz, Sazetak(u));
+
+  const Ishod nema = Pokreni("{}", {put.string()});
+  EXPECT_EQ(nema.Kod, IzlazGreskaUlaza);
+  EXPECT_NE(nema.Greske.find(put.string()), std::string::npos);
+  const Ishod mapa = Pokreni("{}", {testing::TempDir()});
+  EXPECT_EQ(mapa.Kod, IzlazGreskaUlaza);
+  EXPECT_NE(mapa.Greske.find("ne može pročitati"), std::string::npos) << mapa.Greske;
+}
+
+// The built program itself, through a shell: exit codes and streams.
+TEST(Naredba, BinaryEndToEnd) {
+  const std::string program = std::string(ZV_BINARY_DIR) + "/cli/zelvarinta-cli";
+  if (!std::filesystem::exists(program)) GTEST_SKIP() << "not built: " << program;
+  const auto mapa = std::filesystem::path(testing::TempDir());
+  const std::string pid = std::to_string(getpid());
+  const auto ulaz = (mapa / ("zv_e2e_ulaz_" + pid + ".json")).string();
+  const auto izlaz = (mapa / ("zv_e2e_izlaz_" + pid + ".txt")).string();
+  const auto greske = (mapa / ("zv_e2e_greske_" + pid + ".txt")).string();
+  const auto pokreni = [&](const std::string& tekst, const std::string& argumenti) {
+    std::ofstream(ulaz, std::ios::binary) << tekst;
+    const int s = std::system((program + " " + argumenti + " < " + ulaz + " > " + izlaz +
+                               " 2> " + greske)
+                                  .c_str());
+    return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+  };
+  const auto procitaj = [](const std::string& put) {
+    std::ifstream f(put, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+
+  EXPECT_EQ(pokreni("{}", ""), 0);
+  EXPECT_EQ(procitaj(izlaz), Sazetak(ZadaniUlaz()));
+  EXPECT_EQ(pokreni("{}", "--json -"), 0);
+  EXPECT_EQ(json::parse(procitaj(izlaz))["Stanje"], "stPotrebna");
+  EXPECT_EQ(pokreni(Neispravan, ""), 1);
+  EXPECT_NE(procitaj(greske).find("Debljina ploče"), std::string::npos);
+  EXPECT_EQ(pokreni("{\"foo\": 1}", ""), 2);
+  EXPECT_NE(procitaj(greske).find("\"foo\""), std::string::npos);
+  EXPECT_EQ(pokreni("{}", "--nepoznata"), 2);
+  for (const auto& p : {ulaz, izlaz, greske}) std::filesystem::remove(p);
+}
