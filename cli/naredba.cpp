@@ -4,20 +4,29 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <filesystem>
 #include <sstream>
 
 #include "engine/proracun.h"
+#include "izlazne_datoteke.h"
 #include "json_izlaz.h"
 #include "json_ulaz.h"
+#include "report/izvjestaj.h"
 #include "report/sazetak.h"
 
 const char* const UputaCli =
-    "Upotreba: zelvarinta-cli [--json] [DATOTEKA]\n"
+    "Upotreba: zelvarinta-cli [--json] [--plan SLIKA.png] [--section SLIKA.png]\n"
+    "                         [--docx PUTANJA] [DATOTEKA]\n"
     "Čita JSON objekt (ili niz objekata) s poljima TUlaz iz DATOTEKE ili sa\n"
     "standardnog ulaza i ispisuje sažetak rezultata, ili sa --json sva polja\n"
     "TRez (jedan JSON objekt po retku).\n"
+    "--plan i --section spremaju tlocrt i presjek (jedan stup) kao PNG.\n"
+    "--docx sprema izvještaj u Wordu; za niz stupaca PUTANJA je mapa, a svaki\n"
+    "izvještaj se zove Zelvarinta_<oznaka>.docx.\n"
     "Izlazni kod: 0 proračun završen, 1 proračun s greškama,\n"
-    "2 pogrešna upotreba ili neispravan ulaz.\n";
+    "2 pogrešna upotreba, neispravan ulaz ili neuspjelo spremanje.\n";
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -62,8 +71,12 @@ TOpcije ProcitajOpcije(const std::vector<std::string>& Argumenti) {
   for (std::size_t i = 0; i < Argumenti.size(); ++i) {
     const std::string& a = Argumenti[i];
     if (!bezOpcija && a.size() > 1 && a[0] == '-') {
-      // An option with a value reads Argumenti[++i] after checking i + 1 < size().
-      if (a == "--") {
+      if (a == "--plan" || a == "--section" || a == "--docx") {
+        if (i + 1 >= Argumenti.size() || Argumenti[i + 1].empty())
+          throw TGreskaUpotrebe("opcija " + a + " traži putanju");
+        std::string& cilj = a == "--plan" ? o.Tlocrt : a == "--section" ? o.Presjek : o.Docx;
+        cilj = Argumenti[++i];
+      } else if (a == "--") {
         bezOpcija = true;
       } else if (a == "--json") {
         o.Json = true;
@@ -92,6 +105,8 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
       return IzlazUspjeh;
     }
     ulazi = UcitajUlaze(ProcitajUlaz(opcije, Ulaz));
+    if (ulazi.Niz && (!opcije.Tlocrt.empty() || !opcije.Presjek.empty()))
+      throw TGreskaUpotrebe("--plan i --section vrijede za jedan stup, ne za niz");
   } catch (const TGreskaUpotrebe& e) {
     Greske << Program << e.what() << '\n' << UputaCli;
     return IzlazGreskaUlaza;
@@ -100,12 +115,46 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
     return IzlazGreskaUlaza;
   }
 
+  // For an array the reports go into a folder, one safe file name per label:
+  // a label never decides where a file is written.
+  std::vector<std::string> izvjestaji;
+  if (!opcije.Docx.empty()) {
+    if (ulazi.Niz) {
+      std::error_code ec;
+      fs::create_directories(opcije.Docx, ec);
+      if (!fs::is_directory(opcije.Docx)) {
+        Greske << Program << "mapa za izvještaje se ne može stvoriti: " << opcije.Docx << '\n';
+        return IzlazGreskaUlaza;
+      }
+      std::vector<std::string> oznake;
+      for (const TUlaz& u : ulazi.Stupci) oznake.push_back(u.Oznaka);
+      for (const std::string& ime : ImenaIzvjestaja(oznake))
+        izvjestaji.push_back((fs::path(opcije.Docx) / ime).string());
+    } else {
+      izvjestaji.push_back(opcije.Docx);
+    }
+  }
+
   int kod = IzlazUspjeh;
   TRez rez;
   for (std::size_t i = 0; i < ulazi.Stupci.size(); ++i) {
     const TUlaz& u = ulazi.Stupci[i];
     Proracunaj(u, rez);
     if (!rez.Izracunato) kod = IzlazGreskeProracuna;
+
+    if (rez.Izracunato) {
+      try {
+        if (!opcije.Tlocrt.empty()) PisiSliku(true, opcije.Tlocrt, u, rez);
+        if (!opcije.Presjek.empty()) PisiSliku(false, opcije.Presjek, u, rez);
+        if (!izvjestaji.empty()) {
+          OsigurajQt();
+          SpremiIzvjestaj(izvjestaji[i], u, rez);
+        }
+      } catch (const std::exception& e) {
+        Greske << Program << e.what() << '\n';
+        return IzlazGreskaUlaza;
+      }
+    }
 
     if (opcije.Json) {
       Izlaz << RezUJson(rez).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)

@@ -19,6 +19,9 @@ struct TOpcije {
   bool Json = false;
   bool Pomoc = false;
   std::string Datoteka;  // empty or "-": standard input
+  std::string Tlocrt;    // --plan: PNG of the plan (one column)
+  std::string Presjek;   // --section: PNG of the section (one column)
+  std::string Docx;      // --docx: the report file, or for an array the folder of reports
 };
 
 // Command-line arguments without the program name. Throws TGreskaUpotrebe.
