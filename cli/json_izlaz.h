@@ -6,12 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/poruke.h"
 #include "engine/zapisi.h"
 
 // Every TRez field under its own name, in record order. Doubles keep their
 // exact value (a non-finite one becomes null), Greske and Napomene are arrays
 // of lines, enumerations are enumerator names, Obris holds the used segments.
 nlohmann::ordered_json RezUJson(const TRez& Rez);
-
-// The lines of a message text (CR LF between lines); none for an empty text.
-std::vector<std::string> RedoviPoruka(const std::string& Tekst);

@@ -33,3 +33,15 @@ void ProvjeriUlaz(const TUlaz& Ulaz, TRez& Rez) {
   if ((u.Polozaj == poRubni || u.Polozaj == poKutni) && (!(u.ax >= 0) || !(u.ay >= 0)))
     DodajPoruku(G, "Prepust ploče ne smije biti negativan.");
 }
+
+std::vector<std::string> RedoviPoruka(const std::string& Tekst) {
+  std::vector<std::string> redovi;
+  if (Tekst.empty()) return redovi;
+  std::size_t pocetak = 0;
+  for (;;) {
+    const std::size_t kraj = Tekst.find("\r\n", pocetak);
+    redovi.push_back(Tekst.substr(pocetak, kraj - pocetak));
+    if (kraj == std::string::npos) return redovi;
+    pocetak = kraj + 2;
+  }
+}

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/format_broj.h"
+#include "engine/poruke.h"
 
 namespace {
 
@@ -20,20 +21,6 @@ void DodajRedak(std::vector<std::string>& Redovi, const std::string& Oznaka, int
   red += ' ';
   red += Jedinica;
   Redovi.push_back(std::move(red));
-}
-
-// Messages of the engine are separated by CR LF, none after the last.
-void DodajPoruke(std::vector<std::string>& Redovi, const std::string& Tekst) {
-  std::size_t pocetak = 0;
-  for (;;) {
-    const std::size_t kraj = Tekst.find("\r\n", pocetak);
-    if (kraj == std::string::npos) {
-      Redovi.push_back(Tekst.substr(pocetak));
-      return;
-    }
-    Redovi.push_back(Tekst.substr(pocetak, kraj - pocetak));
-    pocetak = kraj + 2;
-  }
 }
 
 }  // namespace
@@ -83,7 +70,7 @@ std::vector<std::string> PrikaziRezultate(const TRez& Rez) {
   if (!Rez.Napomene.empty()) {
     r.emplace_back();
     r.emplace_back("NAPOMENE");
-    DodajPoruke(r, Rez.Napomene);
+    for (std::string& red : RedoviPoruka(Rez.Napomene)) r.push_back(std::move(red));
   }
   return r;
 }

@@ -6,116 +6,22 @@
 // "(label) math" for formula rows, "TH: a | b" and "T: a | b" for the header
 // and body rows of data tables. Bold text is wrapped in *...*, inline math in
 // $...$. Math is linearised: x_{s}, x^{s}, {a}/{b}, √{a}, (a), u_{1}^{*}.
-// Numeric character references are decoded to UTF-8; spacer paragraphs
-// without runs are left out.
+// Markup is read strictly (a malformed part throws); numeric character
+// references are decoded to UTF-8; spacer paragraphs without runs are left out.
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "report/xml_tekst.h"
+#include "xml_provjera.h"
 
 namespace zvg {
 
-struct TCvor {
-  std::string Ime;  // empty for a text node
-  std::string Atributi;
-  std::string Tekst;
-  std::vector<TCvor> Djeca;
-};
-
-inline void DodajUtf8(std::string& Izlaz, std::uint32_t z) {
-  if (z < 0x80) {
-    Izlaz += static_cast<char>(z);
-  } else if (z < 0x800) {
-    Izlaz += static_cast<char>(0xC0 | (z >> 6));
-    Izlaz += static_cast<char>(0x80 | (z & 0x3F));
-  } else if (z < 0x10000) {
-    Izlaz += static_cast<char>(0xE0 | (z >> 12));
-    Izlaz += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
-    Izlaz += static_cast<char>(0x80 | (z & 0x3F));
-  } else {
-    Izlaz += static_cast<char>(0xF0 | (z >> 18));
-    Izlaz += static_cast<char>(0x80 | ((z >> 12) & 0x3F));
-    Izlaz += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
-    Izlaz += static_cast<char>(0x80 | (z & 0x3F));
-  }
-}
-
-inline std::string Dekodiraj(const std::string& s) {
-  std::string r;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] != '&') {
-      r += s[i];
-      continue;
-    }
-    const std::size_t Kraj = s.find(';', i);
-    if (Kraj == std::string::npos) throw std::runtime_error("unterminated entity");
-    const std::string Ent = s.substr(i + 1, Kraj - i - 1);
-    if (Ent == "amp") r += '&';
-    else if (Ent == "lt") r += '<';
-    else if (Ent == "gt") r += '>';
-    else if (Ent == "quot") r += '"';
-    else if (Ent == "apos") r += '\'';
-    else if (Ent.size() > 1 && Ent[0] == '#')
-      DodajUtf8(r, Ent[1] == 'x' ? std::stoul(Ent.substr(2), nullptr, 16) : std::stoul(Ent.substr(1)));
-    else
-      throw std::runtime_error("unknown entity " + Ent);
-    i = Kraj;
-  }
-  return r;
-}
-
-// Parses content up to the closing tag of the parent (or the end).
-inline std::vector<TCvor> ParsirajSadrzaj(const std::string& x, std::size_t& i) {
-  std::vector<TCvor> Djeca;
-  while (i < x.size()) {
-    if (x[i] != '<') {
-      const std::size_t Kraj = x.find('<', i);
-      TCvor t;
-      t.Tekst = Dekodiraj(x.substr(i, Kraj == std::string::npos ? std::string::npos : Kraj - i));
-      Djeca.push_back(std::move(t));
-      i = Kraj == std::string::npos ? x.size() : Kraj;
-      continue;
-    }
-    if (x.compare(i, 2, "</") == 0) return Djeca;
-    const std::size_t Kraj = x.find('>', i);
-    if (Kraj == std::string::npos) throw std::runtime_error("unterminated tag");
-    std::string Oznaka = x.substr(i + 1, Kraj - i - 1);
-    const bool Prazan = !Oznaka.empty() && Oznaka.back() == '/';
-    if (Prazan) Oznaka.pop_back();
-    TCvor e;
-    const std::size_t Razmak = Oznaka.find(' ');
-    e.Ime = Oznaka.substr(0, Razmak);
-    if (Razmak != std::string::npos) e.Atributi = Oznaka.substr(Razmak + 1);
-    i = Kraj + 1;
-    if (!Prazan) {
-      e.Djeca = ParsirajSadrzaj(x, i);
-      const std::string Zatvori = "</" + e.Ime + ">";
-      if (x.compare(i, Zatvori.size(), Zatvori) != 0) throw std::runtime_error("expected " + Zatvori);
-      i += Zatvori.size();
-    }
-    Djeca.push_back(std::move(e));
-  }
-  return Djeca;
-}
-
-inline std::vector<TCvor> Parsiraj(const std::string& x) {
-  std::size_t i = 0;
-  std::vector<TCvor> r = ParsirajSadrzaj(x, i);
-  if (i != x.size()) throw std::runtime_error("stray closing tag at " + std::to_string(i));
-  return r;
-}
-
-inline const TCvor* Dijete(const TCvor& c, const std::string& Ime) {
-  for (const TCvor& d : c.Djeca)
-    if (d.Ime == Ime) return &d;
-  return nullptr;
-}
+using zvtest::Dijete;
+using zvtest::TCvor;
 
 inline std::string SviTekstovi(const TCvor& c) {
   if (c.Ime.empty()) return c.Tekst;
@@ -175,9 +81,7 @@ inline bool ImaSadrzaj(const TCvor& p) {
 inline std::string Stil(const TCvor& p) {
   const TCvor* pPr = Dijete(p, "w:pPr");
   const TCvor* s = pPr ? Dijete(*pPr, "w:pStyle") : nullptr;
-  if (!s) return "";
-  const std::size_t a = s->Atributi.find('"');
-  return s->Atributi.substr(a + 1, s->Atributi.find('"', a + 1) - a - 1);
+  return s ? zvtest::Atribut(*s, "w:val") : "";
 }
 
 inline std::vector<std::string> Celije(const TCvor& Red) {
@@ -189,7 +93,7 @@ inline std::vector<std::string> Celije(const TCvor& Red) {
 
 inline std::vector<std::string> Citaj(const std::string& Xml) {
   std::vector<std::string> Retci;
-  for (const TCvor& b : Parsiraj(Xml)) {
+  for (const TCvor& b : zvtest::ParsirajXml(Xml, true)) {
     if (b.Ime == "w:p") {
       if (!ImaSadrzaj(b)) continue;
       const std::string s = Stil(b);
@@ -197,7 +101,7 @@ inline std::vector<std::string> Citaj(const std::string& Xml) {
     } else if (b.Ime == "w:tbl") {
       const TCvor* Mreza = Dijete(b, "w:tblGrid");
       const bool Formula = Mreza && Mreza->Djeca.size() == 2 &&
-                           Mreza->Djeca[0].Atributi == "w:w=\"7870\"";
+                           zvtest::Atribut(Mreza->Djeca[0], "w:w") == "7870";
       for (const TCvor& tr : b.Djeca) {
         if (tr.Ime != "w:tr") continue;
         if (Formula) {

@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "report/tablice.h"
@@ -114,8 +116,9 @@ namespace zvtest {
 
 // A minimal element tree of our own markup, enough to read back the text.
 struct TCvor {
-  std::string Ime;     // element name with prefix; empty for a text node
-  std::string Tekst;   // text of a text node, references resolved
+  std::string Ime;       // element name with prefix; empty for a text node
+  std::string Atributi;  // the start tag's attributes as written
+  std::string Tekst;     // text of a text node, references resolved
   std::vector<TCvor> Djeca;
 };
 
@@ -137,8 +140,10 @@ inline void DodajUtf8(std::string& Izlaz, unsigned long Znak) {
   }
 }
 
-// Resolves the predefined entities and numeric character references.
-inline std::string RazrijesiReference(const std::string& Tekst) {
+// Resolves the predefined entities and numeric character references. Leniently
+// an unknown or unterminated reference stays as written; Strogo throws instead,
+// for readers whose test must fail on markup a word processor would reject.
+inline std::string RazrijesiReference(const std::string& Tekst, bool Strogo = false) {
   std::string Izlaz;
   for (std::size_t i = 0; i < Tekst.size(); ++i) {
     if (Tekst[i] != '&') {
@@ -147,6 +152,7 @@ inline std::string RazrijesiReference(const std::string& Tekst) {
     }
     const std::size_t Kraj = Tekst.find(';', i);
     if (Kraj == std::string::npos) {
+      if (Strogo) throw std::runtime_error("unterminated entity");
       Izlaz += Tekst.substr(i);
       break;
     }
@@ -158,43 +164,69 @@ inline std::string RazrijesiReference(const std::string& Tekst) {
     else if (Ime == "apos") Izlaz += '\'';
     else if (Ime.size() > 2 && Ime[0] == '#' && Ime[1] == 'x') DodajUtf8(Izlaz, std::stoul(Ime.substr(2), nullptr, 16));
     else if (Ime.size() > 1 && Ime[0] == '#') DodajUtf8(Izlaz, std::stoul(Ime.substr(1)));
+    else if (Strogo) throw std::runtime_error("unknown entity " + Ime);
     else Izlaz += "&" + Ime + ";";
     i = Kraj;
   }
   return Izlaz;
 }
 
-// Parses well-formed markup (as xmllint accepts it) into a list of top-level nodes.
-inline std::vector<TCvor> ParsirajXml(const std::string& Xml) {
+// Parses markup into a list of top-level nodes; declarations and comments are
+// skipped. Leniently it reads what xmllint accepts and passes over the rest;
+// Strogo throws std::runtime_error on an unterminated tag, a closing tag that
+// does not match the open element, or a bad reference.
+inline std::vector<TCvor> ParsirajXml(const std::string& Xml, bool Strogo = false) {
   TCvor Korijen;
   std::vector<TCvor*> Stog{&Korijen};
   std::size_t i = 0;
   while (i < Xml.size()) {
     if (Xml[i] == '<') {
       const std::size_t Kraj = Xml.find('>', i);
-      if (Kraj == std::string::npos) break;
+      if (Kraj == std::string::npos) {
+        if (Strogo) throw std::runtime_error("unterminated tag");
+        break;
+      }
       std::string Oznaka = Xml.substr(i + 1, Kraj - i - 1);
+      const std::size_t Pocetak = i;
       i = Kraj + 1;
       if (Oznaka.empty() || Oznaka[0] == '?' || Oznaka[0] == '!') continue;
       if (Oznaka[0] == '/') {
+        if (Strogo && Stog.size() == 1) throw std::runtime_error("stray closing tag at " + std::to_string(Pocetak));
+        if (Strogo && Oznaka.compare(1, std::string::npos, Stog.back()->Ime) != 0)
+          throw std::runtime_error("expected </" + Stog.back()->Ime + ">");
         if (Stog.size() > 1) Stog.pop_back();
         continue;
       }
       const bool Prazan = Oznaka.back() == '/';
-      const std::size_t KrajImena = Oznaka.find_first_of(" /");
+      if (Prazan) Oznaka.pop_back();
+      const std::size_t KrajImena = Oznaka.find(' ');
       TCvor Novi;
       Novi.Ime = Oznaka.substr(0, KrajImena);
-      Stog.back()->Djeca.push_back(Novi);
+      if (KrajImena != std::string::npos) Novi.Atributi = Oznaka.substr(KrajImena + 1);
+      Stog.back()->Djeca.push_back(std::move(Novi));
       if (!Prazan) Stog.push_back(&Stog.back()->Djeca.back());
     } else {
       const std::size_t Kraj = Xml.find('<', i);
       TCvor Tekst;
-      Tekst.Tekst = RazrijesiReference(Xml.substr(i, Kraj == std::string::npos ? std::string::npos : Kraj - i));
-      Stog.back()->Djeca.push_back(Tekst);
+      Tekst.Tekst = RazrijesiReference(Xml.substr(i, Kraj == std::string::npos ? std::string::npos : Kraj - i), Strogo);
+      Stog.back()->Djeca.push_back(std::move(Tekst));
       i = Kraj == std::string::npos ? Xml.size() : Kraj;
     }
   }
+  if (Strogo && Stog.size() > 1) throw std::runtime_error("expected </" + Stog.back()->Ime + ">");
   return Korijen.Djeca;
+}
+
+// The value of attribute Ime as written, or "" when the element has none.
+inline std::string Atribut(const TCvor& Cvor, const std::string& Ime) {
+  const std::string Trazi = Ime + "=\"";
+  for (std::size_t i = Cvor.Atributi.find(Trazi); i != std::string::npos; i = Cvor.Atributi.find(Trazi, i + 1)) {
+    if (i > 0 && Cvor.Atributi[i - 1] != ' ') continue;
+    const std::size_t Od = i + Trazi.size();
+    const std::size_t Do = Cvor.Atributi.find('"', Od);
+    return Cvor.Atributi.substr(Od, Do == std::string::npos ? std::string::npos : Do - Od);
+  }
+  return "";
 }
 
 inline const TCvor* Dijete(const TCvor& Cvor, const std::string& Ime) {

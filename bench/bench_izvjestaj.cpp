@@ -1,0 +1,131 @@
+// The Word report of the worked example end to end, and its four stages:
+// drawing the pictures, PNG encoding, building the XML, writing the ZIP.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <filesystem>
+#include <sstream>
+
+#include "codec/png.h"
+#include "codec/zip_pisac.h"
+#include "drawing/platno_qt.h"
+#include "drawing/presjek.h"
+#include "drawing/slike.h"
+#include "drawing/tlocrt.h"
+#include "engine/proracun.h"
+#include "report/izvjestaj.h"
+#include "report/paket.h"
+#include "report/poglavlja_provjera.h"
+#include "report/poglavlja_ulaz.h"
+#include "report/stilovi.h"
+#include "report/xml_tekst.h"
+
+namespace {
+
+struct TPrimjer {
+  TUlaz Ulaz = ZadaniUlaz();
+  TRez Rez;
+  TPrimjer() { Proracunaj(Ulaz, Rez); }
+};
+
+const TPrimjer& Primjer() {
+  static const TPrimjer p;
+  return p;
+}
+
+TRaster Nacrtaj(bool Tlocrt) {
+  const TPrimjer& p = Primjer();
+  const int W = 2400;
+  const int H = Tlocrt ? VisinaSlikeTlocrta(W, p.Ulaz, p.Rez) : VisinaSlikePresjeka(W, p.Ulaz, p.Rez);
+  QImage slika(W, H, QImage::Format_RGB32);
+  {
+    TPlatnoQt qt(slika);
+    if (Tlocrt)
+      CrtajTlocrt(qt, W, H, p.Ulaz, p.Rez);
+    else
+      CrtajPresjek(qt, W, H, p.Ulaz, p.Rez);
+  }
+  return URaster(slika);
+}
+
+std::string Tijelo8() {
+  const TPrimjer& p = Primjer();
+  Tijelo.clear();
+  PoglavljeUlaz(p.Ulaz);
+  PoglavljeCvrstoce(p.Ulaz, p.Rez);
+  PoglavljeVisina(p.Ulaz, p.Rez);
+  PoglavljeOpsezi(p.Ulaz, p.Rez);
+  PoglavljeBeta(p.Ulaz, p.Rez);
+  PoglavljeNosivost(p.Ulaz, p.Rez);
+  PoglavljeArmatura(p.Ulaz, p.Rez);
+  PoglavljeZakljucak(p.Ulaz, p.Rez);
+  std::string d = DokumentXml(Tijelo);
+  Tijelo.clear();
+  return d;
+}
+
+void BM_Slike(benchmark::State& s) {
+  for (auto _ : s) {
+    TRaster a = Nacrtaj(true), b = Nacrtaj(false);
+    benchmark::DoNotOptimize(a.Pikseli.data());
+    benchmark::DoNotOptimize(b.Pikseli.data());
+  }
+}
+
+void BM_PngKodiranje(benchmark::State& s) {
+  const TRaster a = Nacrtaj(true), b = Nacrtaj(false);
+  for (auto _ : s) {
+    std::string pa = BitmapUPng(a), pb = BitmapUPng(b);
+    benchmark::DoNotOptimize(pa.data());
+    benchmark::DoNotOptimize(pb.data());
+  }
+}
+
+void BM_XmlDijelovi(benchmark::State& s) {
+  for (auto _ : s) {
+    std::string d = Tijelo8() + StiloviXml() + PodnozjeXml() + SadrzajTipovaXml() +
+                    PaketVezeXml() + DokumentVezeXml(true);
+    benchmark::DoNotOptimize(d.data());
+  }
+}
+
+void BM_ZipPisanje(benchmark::State& s) {
+  const std::string dokument = Tijelo8();
+  const std::string pa = BitmapUPng(Nacrtaj(true)), pb = BitmapUPng(Nacrtaj(false));
+  for (auto _ : s) {
+    std::ostringstream izlaz;
+    TZipPisac zip(izlaz);
+    zip.Dodaj("word/document.xml", dokument);
+    zip.Dodaj("word/styles.xml", StiloviXml());
+    zip.Dodaj("word/media/image1.png", pa);
+    zip.Dodaj("word/media/image2.png", pb);
+    zip.Zavrsi();
+    benchmark::DoNotOptimize(izlaz.str().data());
+  }
+}
+
+void BM_SpremiIzvjestaj(benchmark::State& s) {
+  const std::string datoteka =
+      (std::filesystem::temp_directory_path() / "zv_bench_izvjestaj.docx").string();
+  for (auto _ : s) SpremiIzvjestaj(datoteka, Primjer().Ulaz, Primjer().Rez);
+  std::filesystem::remove(datoteka);
+}
+
+BENCHMARK(BM_Slike)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PngKodiranje)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XmlDijelovi)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZipPisanje)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpremiIzvjestaj)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
