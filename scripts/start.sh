@@ -6,8 +6,12 @@ bash scripts/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DZELVARINTA_BENCH=OFF -DZELVARINTA_TESTS=OFF
 cmake --build build -j"$(nproc)"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display: starting the window under a virtual X server (xvfb-run)." >&2
-  echo "On a desktop, run this from a graphical session to see the window." >&2
-  exec xvfb-run -a ./build/app/zelvarinta "$@"
+  cat >&2 <<'TEKST'
+No display: the window needs a desktop session (X11 or Wayland).
+Run this command again from a terminal of a graphical session, or try the window on a
+virtual display with:  xvfb-run -a build/app/zelvarinta
+Meanwhile, the headless command on the window's default input:
+TEKST
+  exec ./build/cli/zelvarinta-cli <<< '{}'
 fi
 exec ./build/app/zelvarinta "$@"
