@@ -1,4 +1,4 @@
-// CRC-32 of ZIP and PNG (ISO 3309, ITU-T V.42; PNG specification, annex D).
+// CRC-32 of ZIP and PNG (ISO 3309, ITU-T V.42; ISO/IEC 15948 annex D).
 #pragma once
 
 #include <cstdint>

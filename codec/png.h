@@ -1,5 +1,5 @@
 // PNG encoder: 8-bit truecolour, Up filter on every row, one zlib stream in one IDAT
-// (PNG specification, ISO/IEC 15948).
+// (PNG, ISO/IEC 15948).
 #pragma once
 
 #include <cstdint>

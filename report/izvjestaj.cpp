@@ -118,7 +118,7 @@ void SpremiIzvjestaj(const std::string& Datoteka, const TUlaz& Ulaz, const TRez&
     std::ofstream izlaz(privremena, std::ios::binary | std::ios::trunc);
     if (!izlaz) {
       const int e = errno;
-      GreskaDatoteke(Datoteka, std::generic_category().message(e ? e : EIO) + ".");
+      throw std::runtime_error(std::generic_category().message(e ? e : EIO) + ".");
     }
     TZipPisac zip(izlaz, Sada);
     zip.Dodaj("[Content_Types].xml", SadrzajTipovaXml());
@@ -132,16 +132,14 @@ void SpremiIzvjestaj(const std::string& Datoteka, const TUlaz& Ulaz, const TRez&
     if (ImaLogo) zip.Dodaj("word/media/image3.png", png3);
     zip.Zavrsi();
     izlaz.close();
-    if (!izlaz) GreskaDatoteke(Datoteka, "pisanje nije uspjelo.");
+    if (!izlaz) throw std::runtime_error("pisanje nije uspjelo.");
     fs::rename(privremena, cilj);
   } catch (const fs::filesystem_error& e) {
     fs::remove(privremena, ec);
     GreskaDatoteke(Datoteka, e.code().message() + ".");
-  } catch (const std::runtime_error& e) {
+  } catch (const std::exception& e) {
     fs::remove(privremena, ec);
-    const std::string poruka = e.what();
-    if (poruka.rfind("Nije moguće spremiti datoteku", 0) == 0) throw;
-    GreskaDatoteke(Datoteka, poruka);
+    GreskaDatoteke(Datoteka, e.what());
   } catch (...) {
     fs::remove(privremena, ec);
     throw;
