@@ -1,8 +1,7 @@
 // Repaint cost of the plan and the section: at the size of a drawing tab, on a
 // 2400 px report raster, and the report picture end to end (drawing + PNG).
-#include <benchmark/benchmark.h>
+#include "zajednicko.h"
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include "drawing/platno_qt.h"
@@ -12,17 +11,6 @@
 #include "engine/proracun.h"
 
 namespace {
-
-struct TPrimjer {
-  TUlaz Ulaz = ZadaniUlaz();
-  TRez Rez;
-  TPrimjer() { Proracunaj(Ulaz, Rez); }
-};
-
-const TPrimjer& Primjer() {
-  static const TPrimjer p;
-  return p;
-}
 
 // As a drawing tab repaints: a fresh off-screen image, the whole view drawn.
 void Crtaj(benchmark::State& Stanje, bool Tlocrt, int W, int H) {
@@ -71,13 +59,4 @@ BENCHMARK(BM_SlikaPngPresjek)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-// Text needs a QGuiApplication; the offscreen platform needs no display.
-int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return PokreniSQtom(argc, argv); }

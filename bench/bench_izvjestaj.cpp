@@ -1,8 +1,7 @@
 // The Word report of the worked example end to end, and its four stages:
 // drawing the pictures, PNG encoding, building the XML, writing the ZIP.
-#include <benchmark/benchmark.h>
+#include "zajednicko.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <filesystem>
 #include <sstream>
@@ -22,17 +21,6 @@
 #include "report/xml_tekst.h"
 
 namespace {
-
-struct TPrimjer {
-  TUlaz Ulaz = ZadaniUlaz();
-  TRez Rez;
-  TPrimjer() { Proracunaj(Ulaz, Rez); }
-};
-
-const TPrimjer& Primjer() {
-  static const TPrimjer p;
-  return p;
-}
 
 TRaster Nacrtaj(bool Tlocrt) {
   const TPrimjer& p = Primjer();
@@ -120,12 +108,4 @@ BENCHMARK(BM_SpremiIzvjestaj)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return PokreniSQtom(argc, argv); }

@@ -233,3 +233,13 @@ bool PrikaziArmaturu(const TRez& Rez) {
 bool ImaVanjskiOpseg(const TRez& Rez) {
   return Rez.Stanje == stPotrebna || Rez.Stanje == stNemaRasporeda;
 }
+
+bool PocniPogled(TPogled& P, int& W, int& H, const TRez& Rez) {
+  W = std::clamp(W, 0, 1 << 20);
+  H = std::clamp(H, 0, 1 << 20);
+  OcistiPlatno(P.Platno, W, H);
+  if (!Rez.Izracunato) return false;
+  P.VisinaTeksta = VisinaTekstaZa(W);
+  P.FaktorLinije = FaktorLinijeZa(W);
+  return true;
+}

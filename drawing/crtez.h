@@ -75,6 +75,10 @@ void KotaV(const TPogled& P, int x, int yA, int yB, const std::string& Tekst, bo
 // White background and the drawing font.
 void OcistiPlatno(TPlatno& Platno, int Sirina, int Visina);
 
+// Start of a view: clamps the canvas size, clears it to white and sets the text
+// size and line factor for its width. False when there is no result to draw.
+bool PocniPogled(TPogled& P, int& W, int& H, const TRez& Rez);
+
 // Number in a drawing: whole, or with one decimal and a decimal comma.
 std::string BrojZaCrtez(double Vrijednost);
 

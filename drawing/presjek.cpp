@@ -48,15 +48,9 @@ void CrtajSipku(const TPogled& P, const TUlaz& Ulaz, double x, int w) {
 }
 
 void CrtajPresjek(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& Rez) {
-  W = std::clamp(W, 0, 1 << 20);
-  H = std::clamp(H, 0, 1 << 20);
-  OcistiPlatno(Platno, W, H);
-  if (!Rez.Izracunato) return;
-
   TPogled P{Platno};
-  const int T = VisinaTekstaZa(W);
-  P.VisinaTeksta = T;
-  P.FaktorLinije = FaktorLinijeZa(W);
+  if (!PocniPogled(P, W, H, Rez)) return;
+  const int T = P.VisinaTeksta;
   const auto [xL, xR] = GranicePresjeka(Ulaz, Rez);
   const double a = Rez.PolaX, h = Ulaz.h, c = Ulaz.c;
   const double colH = 1.4 * h;  // each column stub

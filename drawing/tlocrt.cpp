@@ -85,15 +85,9 @@ TGraniceTlocrta GraniceTlocrta(const TRez& Rez, const TUlaz& Ulaz) {
 }
 
 void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& Rez) {
-  W = std::clamp(W, 0, 1 << 20);
-  H = std::clamp(H, 0, 1 << 20);
-  OcistiPlatno(Platno, W, H);
-  if (!Rez.Izracunato) return;
-
   TPogled P{Platno};
-  const int T = VisinaTekstaZa(W);
-  P.VisinaTeksta = T;
-  P.FaktorLinije = FaktorLinijeZa(W);
+  if (!PocniPogled(P, W, H, Rez)) return;
+  const int T = P.VisinaTeksta;
   const TGraniceTlocrta g = GraniceTlocrta(Rez, Ulaz);
   const double a = Rez.PolaX, b = Rez.PolaY;
   const bool Rubni = Ulaz.Polozaj != poUnutarnji;

@@ -68,13 +68,14 @@ void IzgradiTijelo(const TUlaz& Ulaz, const TRez& Rez, std::time_t Sada, bool Im
 
 // A free name beside the target for the archive being written.
 fs::path PrivremenaDatoteka(const fs::path& Cilj) {
-  for (int i = 0;; ++i) {
-    fs::path p = Cilj;
+  fs::path p;
+  std::error_code ec;
+  for (int i = 0; i <= 1000; ++i) {
+    p = Cilj;
     p += ".zelvarinta-" + std::to_string(i) + ".tmp";
-    std::error_code ec;
-    if (!fs::exists(p, ec)) return p;
-    if (i > 1000) return p;
+    if (!fs::exists(p, ec)) break;
   }
+  return p;
 }
 
 }  // namespace

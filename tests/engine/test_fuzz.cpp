@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/proracun.h"
+#include "polja_ulaza.h"
 #include "engine/zapisi.h"
 
 // Every number of a TRez in record order: the scalar fields, the used part of
@@ -161,14 +162,7 @@ class TGenerator {
 
     // half of the inputs are sound; the rest get one to three odd fields
     if (I(2) == 0) {
-      double TUlaz::*const polja[] = {
-          &TUlaz::cx,     &TUlaz::cy,       &TUlaz::D,    &TUlaz::ax,         &TUlaz::ay,
-          &TUlaz::h,      &TUlaz::c,        &TUlaz::fix,  &TUlaz::sx,         &TUlaz::fiy,
-          &TUlaz::sy,     &TUlaz::fck,      &TUlaz::fywk, &TUlaz::gamaC,      &TUlaz::gamaS,
-          &TUlaz::alfaCC, &TUlaz::CRdcKoef, &TUlaz::k1,   &TUlaz::vRdMaxKoef, &TUlaz::sigmaCp,
-          &TUlaz::VEd,    &TUlaz::Mx,       &TUlaz::My,   &TUlaz::BetaRucno,  &TUlaz::fiSw,
-          &TUlaz::sr,     &TUlaz::s0};
-      for (int n = 1 + I(3); n > 0; --n) u.*polja[I(std::size(polja))] = Cudna();
+      for (int n = 1 + I(3); n > 0; --n) u.*PoljaUlaza[I(std::size(PoljaUlaza))] = Cudna();
     }
     return u;
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/proracun.h"
+#include "polja_ulaza.h"
 #include "engine/zapisi.h"
 
 // Every number of a TRez in record order (test_fuzz.cpp).
@@ -306,15 +307,8 @@ TEST(Proracun, NekonacanRezultatJeGreska) {
 }
 
 TEST(Proracun, VelikeKonacneVrijednosti) {
-  double TUlaz::*const polja[] = {
-      &TUlaz::cx,    &TUlaz::cy,     &TUlaz::D,        &TUlaz::ax,         &TUlaz::ay,
-      &TUlaz::h,     &TUlaz::c,      &TUlaz::fix,      &TUlaz::sx,         &TUlaz::fiy,
-      &TUlaz::sy,    &TUlaz::fck,    &TUlaz::fywk,     &TUlaz::gamaC,      &TUlaz::gamaS,
-      &TUlaz::alfaCC, &TUlaz::CRdcKoef, &TUlaz::k1,    &TUlaz::vRdMaxKoef, &TUlaz::sigmaCp,
-      &TUlaz::VEd,   &TUlaz::Mx,     &TUlaz::My,       &TUlaz::BetaRucno,  &TUlaz::fiSw,
-      &TUlaz::sr,    &TUlaz::s0};
   for (const TPolozaj polozaj : {poUnutarnji, poRubni, poKutni})
-    for (double TUlaz::*polje : polja)
+    for (double TUlaz::*polje : PoljaUlaza)
       for (const double v : {1e300, -1e300, 1.7e308}) {
         const TRez r = Izracunaj([&](TUlaz& u) {
           u.Polozaj = polozaj;
