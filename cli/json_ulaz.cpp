@@ -5,41 +5,12 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/polja_ulaza.h"
 #include "imena_enuma.h"
 
 namespace {
 
 using nlohmann::json;
-
-constexpr std::array<std::pair<std::string_view, double TUlaz::*>, 27> BrojcanaPolja{{
-    {"cx", &TUlaz::cx},
-    {"cy", &TUlaz::cy},
-    {"D", &TUlaz::D},
-    {"ax", &TUlaz::ax},
-    {"ay", &TUlaz::ay},
-    {"h", &TUlaz::h},
-    {"c", &TUlaz::c},
-    {"fix", &TUlaz::fix},
-    {"sx", &TUlaz::sx},
-    {"fiy", &TUlaz::fiy},
-    {"sy", &TUlaz::sy},
-    {"fck", &TUlaz::fck},
-    {"fywk", &TUlaz::fywk},
-    {"gamaC", &TUlaz::gamaC},
-    {"gamaS", &TUlaz::gamaS},
-    {"alfaCC", &TUlaz::alfaCC},
-    {"CRdcKoef", &TUlaz::CRdcKoef},
-    {"k1", &TUlaz::k1},
-    {"vRdMaxKoef", &TUlaz::vRdMaxKoef},
-    {"sigmaCp", &TUlaz::sigmaCp},
-    {"VEd", &TUlaz::VEd},
-    {"Mx", &TUlaz::Mx},
-    {"My", &TUlaz::My},
-    {"BetaRucno", &TUlaz::BetaRucno},
-    {"fiSw", &TUlaz::fiSw},
-    {"sr", &TUlaz::sr},
-    {"s0", &TUlaz::s0},
-}};
 
 // A key as JSON text: quoted, with control characters escaped, so that the
 // message stays on one line whatever the key holds.
@@ -144,11 +115,11 @@ TUlaz UlazIzJsona(const json& Objekt, const std::string& Mjesto) {
     } else if (kljuc == "VrstaArmature") {
       u.VrstaArmature = Enumerator<TVrstaArmature>(v, Mjesto, kljuc, ImenaVrstaArmature);
     } else {
-      const auto polje = std::find_if(BrojcanaPolja.begin(), BrojcanaPolja.end(),
-                                      [&](const auto& p) { return p.first == kljuc; });
-      if (polje == BrojcanaPolja.end())
+      const auto polje = std::find_if(PoljaUlaza.begin(), PoljaUlaza.end(),
+                                      [&](const TPoljeUlaza& p) { return p.Ime == kljuc; });
+      if (polje == PoljaUlaza.end())
         throw TGreskaUlaza(Mjesto + "nepoznat ključ " + Navedi(kljuc));
-      u.*(polje->second) = Broj(v, Mjesto, kljuc);
+      u.*(polje->Clan) = Broj(v, Mjesto, kljuc);
     }
   }
   return u;

@@ -11,6 +11,7 @@
 #include "izlazne_datoteke.h"
 #include "json_izlaz.h"
 #include "json_ulaz.h"
+#include "report/imena_datoteka.h"
 #include "report/izvjestaj.h"
 #include "report/sazetak.h"
 
@@ -128,7 +129,7 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
       }
       std::vector<std::string> oznake;
       for (const TUlaz& u : ulazi.Stupci) oznake.push_back(u.Oznaka);
-      for (const std::string& ime : ImenaIzvjestaja(oznake))
+      for (const std::string& ime : ImenaDatoteka(oznake))
         izvjestaji.push_back((fs::path(opcije.Docx) / ime).string());
     } else {
       izvjestaji.push_back(opcije.Docx);

@@ -1,13 +1,9 @@
 #include "report/izvjestaj.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <stdexcept>
-#include <system_error>
 
+#include "codec/datoteka.h"
 #include "codec/png.h"
 #include "codec/zip_pisac.h"
 #include "drawing/slike.h"
@@ -19,8 +15,6 @@
 #include "report/xml_tekst.h"
 #include "resources/logo.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 // "dd.mm.yyyy." of the local date.
@@ -31,10 +25,6 @@ std::string Datum(std::time_t Sada) {
   std::snprintf(buf, sizeof buf, "%02d.%02d.%04d.", t->tm_mday, t->tm_mon + 1,
                 t->tm_year + 1900);
   return buf;
-}
-
-[[noreturn]] void GreskaDatoteke(const std::string& Datoteka, const std::string& Razlog) {
-  throw std::runtime_error("Nije moguće spremiti datoteku \"" + Datoteka + "\": " + Razlog);
 }
 
 // Body of the document in Tijelo: title block, chapters, drawings.
@@ -66,18 +56,6 @@ void IzgradiTijelo(const TUlaz& Ulaz, const TRez& Rez, std::time_t Sada, bool Im
   WSlika("rId11", 2, W2, H2, "Presjek po krakovima armature za proboj (mm)");
 }
 
-// A free name beside the target for the archive being written.
-fs::path PrivremenaDatoteka(const fs::path& Cilj) {
-  fs::path p;
-  std::error_code ec;
-  for (int i = 0; i <= 1000; ++i) {
-    p = Cilj;
-    p += ".zelvarinta-" + std::to_string(i) + ".tmp";
-    if (!fs::exists(p, ec)) break;
-  }
-  return p;
-}
-
 }  // namespace
 
 void SpremiIzvjestaj(const std::string& Datoteka, const TUlaz& Ulaz, const TRez& Rez,
@@ -104,24 +82,8 @@ void SpremiIzvjestaj(const std::string& Datoteka, const TUlaz& Ulaz, const TRez&
   IzgradiTijelo(Ulaz, Rez, Sada, ImaLogo, LogoSirina, LogoVisina, W1, H1, W2, H2);
   const std::string dokument = DokumentXml(Tijelo);
 
-  // The archive goes to a file beside the target and replaces it only when complete,
-  // so a failed write neither leaves a broken report nor destroys an earlier one.
-  const std::u8string u8(Datoteka.begin(), Datoteka.end());
-  const fs::path cilj(u8);
-  std::error_code ec;
-  const fs::file_status st = fs::status(cilj, ec);
-  if (fs::is_directory(st)) GreskaDatoteke(Datoteka, "to je mapa, a ne datoteka.");
-  if (fs::exists(st) && (st.permissions() & fs::perms::owner_write) == fs::perms::none)
-    GreskaDatoteke(Datoteka, "datoteka je samo za čitanje.");
-
-  const fs::path privremena = PrivremenaDatoteka(cilj);
-  try {
-    std::ofstream izlaz(privremena, std::ios::binary | std::ios::trunc);
-    if (!izlaz) {
-      const int e = errno;
-      throw std::runtime_error(std::generic_category().message(e ? e : EIO) + ".");
-    }
-    TZipPisac zip(izlaz, Sada);
+  SpremiDatoteku(Datoteka, [&](std::ostream& Izlaz) {
+    TZipPisac zip(Izlaz, Sada);
     zip.Dodaj("[Content_Types].xml", SadrzajTipovaXml());
     zip.Dodaj("_rels/.rels", PaketVezeXml());
     zip.Dodaj("word/_rels/document.xml.rels", DokumentVezeXml(ImaLogo));
@@ -132,18 +94,6 @@ void SpremiIzvjestaj(const std::string& Datoteka, const TUlaz& Ulaz, const TRez&
     zip.Dodaj("word/media/image2.png", png2);
     if (ImaLogo) zip.Dodaj("word/media/image3.png", png3);
     zip.Zavrsi();
-    izlaz.close();
-    if (!izlaz) throw std::runtime_error("pisanje nije uspjelo.");
-    fs::rename(privremena, cilj);
-  } catch (const fs::filesystem_error& e) {
-    fs::remove(privremena, ec);
-    GreskaDatoteke(Datoteka, e.code().message() + ".");
-  } catch (const std::exception& e) {
-    fs::remove(privremena, ec);
-    GreskaDatoteke(Datoteka, e.what());
-  } catch (...) {
-    fs::remove(privremena, ec);
-    throw;
-  }
+  });
   Tijelo.clear();
 }

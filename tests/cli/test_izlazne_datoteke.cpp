@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "cli/izlazne_datoteke.h"
+#include "report/imena_datoteka.h"
 #include "cli/naredba.h"
 
 namespace fs = std::filesystem;
@@ -50,13 +51,13 @@ TEST(ImenaIzvjestaja, OznakaNikadNeIzlaziIzMape) {
       {"S.1", "Zelvarinta_S.1.docx"},
       {"Stup č", "Zelvarinta_Stup č.docx"},
   };
-  for (const auto& s : slucajevi) EXPECT_EQ(ImeIzvjestaja(s.Oznaka), s.Ime) << s.Oznaka;
-  EXPECT_EQ(ImeIzvjestaja(std::string(300, 'a')).size(), std::string("Zelvarinta_.docx").size() + 100);
+  for (const auto& s : slucajevi) EXPECT_EQ(ImeDatoteke(s.Oznaka), s.Ime) << s.Oznaka;
+  EXPECT_EQ(ImeDatoteke(std::string(300, 'a')).size(), std::string("Zelvarinta_.docx").size() + 100);
   // A cut never splits a UTF-8 letter.
   const std::string dugo = std::string(99, 'a') + "čć";
-  EXPECT_EQ(ImeIzvjestaja(dugo), "Zelvarinta_" + std::string(99, 'a') + ".docx");
+  EXPECT_EQ(ImeDatoteke(dugo), "Zelvarinta_" + std::string(99, 'a') + ".docx");
 
-  EXPECT_EQ(ImenaIzvjestaja({"S1", "s1", "S1", "S/1", "S:1", "S1_2"}),
+  EXPECT_EQ(ImenaDatoteka({"S1", "s1", "S1", "S/1", "S:1", "S1_2"}),
             (std::vector<std::string>{"Zelvarinta_S1.docx", "Zelvarinta_s1_2.docx",
                                       "Zelvarinta_S1_3.docx", "Zelvarinta_S_1.docx",
                                       "Zelvarinta_S_1_2.docx", "Zelvarinta_S1_2_2.docx"}));

@@ -1,0 +1,15 @@
+// Writing a file the program produces (report, picture, project, DXF): the content
+// goes to a temporary file beside the target, which replaces the target only when
+// complete, so a failure never leaves a broken file nor destroys the old one.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+// Pisi writes the whole content to the stream; an exception it throws aborts the
+// write (its message becomes the reason). Throws std::runtime_error
+// 'Nije moguće spremiti datoteku "<Datoteka>": <reason>' on any failure.
+void SpremiDatoteku(const std::string& Datoteka, const std::function<void(std::ostream&)>& Pisi);
+void SpremiDatoteku(const std::string& Datoteka, std::string_view Sadrzaj);

@@ -1,0 +1,44 @@
+// The numeric fields of TUlaz, listed once: the JSON reader and writer, the
+// project file and the finiteness checks walk this table, so a new field is
+// added here and nowhere else.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "engine/zapisi.h"
+
+struct TPoljeUlaza {
+  std::string_view Ime;  // the key in JSON and in the project file
+  double TUlaz::*Clan;
+};
+
+inline constexpr std::array<TPoljeUlaza, 27> PoljaUlaza{{
+    {"cx", &TUlaz::cx},
+    {"cy", &TUlaz::cy},
+    {"D", &TUlaz::D},
+    {"ax", &TUlaz::ax},
+    {"ay", &TUlaz::ay},
+    {"h", &TUlaz::h},
+    {"c", &TUlaz::c},
+    {"fix", &TUlaz::fix},
+    {"sx", &TUlaz::sx},
+    {"fiy", &TUlaz::fiy},
+    {"sy", &TUlaz::sy},
+    {"fck", &TUlaz::fck},
+    {"fywk", &TUlaz::fywk},
+    {"gamaC", &TUlaz::gamaC},
+    {"gamaS", &TUlaz::gamaS},
+    {"alfaCC", &TUlaz::alfaCC},
+    {"CRdcKoef", &TUlaz::CRdcKoef},
+    {"k1", &TUlaz::k1},
+    {"vRdMaxKoef", &TUlaz::vRdMaxKoef},
+    {"sigmaCp", &TUlaz::sigmaCp},
+    {"VEd", &TUlaz::VEd},
+    {"Mx", &TUlaz::Mx},
+    {"My", &TUlaz::My},
+    {"BetaRucno", &TUlaz::BetaRucno},
+    {"fiSw", &TUlaz::fiSw},
+    {"sr", &TUlaz::sr},
+    {"s0", &TUlaz::s0},
+}};
