@@ -7,6 +7,7 @@
 #include "codec/png.h"
 #include "codec/zip_pisac.h"
 #include "drawing/slike.h"
+#include "engine/verzija.h"
 #include "report/paket.h"
 #include "report/poglavlja_provjera.h"
 #include "report/poglavlja_ulaz.h"
@@ -41,6 +42,7 @@ void IzgradiTijelo(const TUlaz& Ulaz, const TRez& Rez, std::time_t Sada, bool Im
   if (!Ulaz.Oznaka.empty()) WOdlomak(WRunB("Stup: ") + WRun(Ulaz.Oznaka));
   WOdlomak(WRunB("Datum: ") + WRun(Datum(Sada)));
   WOdlomak(WRunB("Norma: ") + WRun("HRN EN 1992-1-1, točke 6.4 i 9.4.3"));
+  WOdlomak(WRunB("Program: ") + WRun(std::string("Zelvarinta ") + ZelvarintaVerzija));
 
   PoglavljeUlaz(Ulaz);
   PoglavljeCvrstoce(Ulaz, Rez);
@@ -52,8 +54,13 @@ void IzgradiTijelo(const TUlaz& Ulaz, const TRez& Rez, std::time_t Sada, bool Im
   PoglavljeZakljucak(Ulaz, Rez);
 
   WNaslov1("Crteži");
-  WSlika("rId10", 1, W1, H1, "Tlocrt stupa, kontrolni opsezi i raspored armature za proboj (mm)");
-  WSlika("rId11", 2, W2, H2, "Presjek po krakovima armature za proboj (mm)");
+  // Only a placed layout is named in the captions.
+  const bool raspored = Rez.Stanje == stPotrebna;
+  WSlika("rId10", 1, W1, H1,
+         raspored ? "Tlocrt stupa, kontrolni opsezi i raspored armature za proboj (mm)"
+                  : "Tlocrt stupa i kontrolni opsezi (mm)");
+  WSlika("rId11", 2, W2, H2,
+         raspored ? "Presjek po krakovima armature za proboj (mm)" : "Presjek ploče kroz stup (mm)");
 }
 
 }  // namespace
@@ -81,6 +88,8 @@ void SpremiIzvjestaj(const std::string& Datoteka, const TUlaz& Ulaz, const TRez&
 
   IzgradiTijelo(Ulaz, Rez, Sada, ImaLogo, LogoSirina, LogoVisina, W1, H1, W2, H2);
   const std::string dokument = DokumentXml(Tijelo);
+  const std::string naslov = "Proračun armature za proboj" +
+                             (Ulaz.Oznaka.empty() ? std::string() : " – " + Ulaz.Oznaka);
 
   SpremiDatoteku(Datoteka, [&](std::ostream& Izlaz) {
     TZipPisac zip(Izlaz, Sada);
@@ -90,6 +99,9 @@ void SpremiIzvjestaj(const std::string& Datoteka, const TUlaz& Ulaz, const TRez&
     zip.Dodaj("word/document.xml", UUtf8(dokument));
     zip.Dodaj("word/styles.xml", UUtf8(StiloviXml()));
     zip.Dodaj("word/footer1.xml", UUtf8(PodnozjeXml()));
+    zip.Dodaj("word/settings.xml", UUtf8(PostavkeXml()));
+    zip.Dodaj("docProps/core.xml", UUtf8(JezgraSvojstavaXml(naslov, "", Sada)));
+    zip.Dodaj("docProps/app.xml", UUtf8(SvojstvaAplikacijeXml()));
     zip.Dodaj("word/media/image1.png", png1);
     zip.Dodaj("word/media/image2.png", png2);
     if (ImaLogo) zip.Dodaj("word/media/image3.png", png3);

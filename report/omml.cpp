@@ -25,7 +25,7 @@ std::string MRazlomak(const std::string& Brojnik, const std::string& Nazivnik) {
 }
 
 std::string MKorijen(const std::string& Radikand) {
-  return "<m:rad><m:radPr><m:degHide m:val=\"1\"/></m:radPr><m:deg></m:deg><m:e>" + Radikand +
+  return "<m:rad><m:radPr><m:degHide m:val=\"1\"/></m:radPr><m:deg/><m:e>" + Radikand +
          "</m:e></m:rad>";
 }
 

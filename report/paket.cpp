@@ -1,5 +1,6 @@
 #include "report/paket.h"
 
+#include "engine/verzija.h"
 #include "report/xml_tekst.h"
 
 namespace {
@@ -27,17 +28,27 @@ std::string SadrzajTipovaXml() {
          "vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
          "<Override PartName=\"/word/footer1.xml\" ContentType=\"application/"
          "vnd.openxmlformats-officedocument.wordprocessingml.footer+xml\"/>"
+         "<Override PartName=\"/word/settings.xml\" ContentType=\"application/"
+         "vnd.openxmlformats-officedocument.wordprocessingml.settings+xml\"/>"
+         "<Override PartName=\"/docProps/core.xml\" ContentType=\"application/"
+         "vnd.openxmlformats-package.core-properties+xml\"/>"
+         "<Override PartName=\"/docProps/app.xml\" ContentType=\"application/"
+         "vnd.openxmlformats-officedocument.extended-properties+xml\"/>"
          "</Types>";
 }
 
 std::string PaketVezeXml() {
   return XmlZaglavlje() + "<Relationships xmlns=\"" + NsVeze + "\">" +
-         Veza("rId1", "officeDocument", "word/document.xml") + "</Relationships>";
+         Veza("rId1", "officeDocument", "word/document.xml") +
+         "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/package/2006/"
+         "relationships/metadata/core-properties\" Target=\"docProps/core.xml\"/>" +
+         Veza("rId3", "extended-properties", "docProps/app.xml") + "</Relationships>";
 }
 
 std::string DokumentVezeXml(bool ImaLogo) {
   std::string x = XmlZaglavlje() + "<Relationships xmlns=\"" + NsVeze + "\">" +
                   Veza("rId2", "styles", "styles.xml") + Veza("rId3", "footer", "footer1.xml") +
+                  Veza("rId4", "settings", "settings.xml") +
                   Veza("rId10", "image", "media/image1.png") +
                   Veza("rId11", "image", "media/image2.png");
   if (ImaLogo) x += Veza("rId12", "image", "media/image3.png");
@@ -61,4 +72,51 @@ std::string DokumentXml(const std::string& TijeloXml) {
          "<w:pgMar w:top=\"1134\" w:right=\"1418\" w:bottom=\"1134\" w:left=\"1418\""
          " w:header=\"567\" w:footer=\"567\" w:gutter=\"0\"/>"
          "</w:sectPr></w:body></w:document>";
+}
+
+namespace {
+
+// xsd:dateTime in UTC, as W3CDTF wants it: 2024-03-05T09:30:00Z.
+std::string VrijemeW3c(std::time_t Sada) {
+  std::tm t{};
+#ifdef _WIN32
+  if (gmtime_s(&t, &Sada) != 0) return "1970-01-01T00:00:00Z";
+#else
+  if (!gmtime_r(&Sada, &t)) return "1970-01-01T00:00:00Z";
+#endif
+  auto dva = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+  return std::to_string(t.tm_year + 1900) + "-" + dva(t.tm_mon + 1) + "-" + dva(t.tm_mday) +
+         "T" + dva(t.tm_hour) + ":" + dva(t.tm_min) + ":" + dva(t.tm_sec) + "Z";
+}
+
+}  // namespace
+
+std::string JezgraSvojstavaXml(const std::string& Naslov, const std::string& Autor,
+                               std::time_t Sada) {
+  const std::string vrijeme = VrijemeW3c(Sada);
+  std::string x = XmlZaglavlje() +
+                  "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/"
+                  "metadata/core-properties\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
+                  "xmlns:dcterms=\"http://purl.org/dc/terms/\" "
+                  "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
+                  "<dc:title>" + XmlTekst(Naslov) + "</dc:title>";
+  if (!Autor.empty()) x += "<dc:creator>" + XmlTekst(Autor) + "</dc:creator>";
+  return x + "<dcterms:created xsi:type=\"dcterms:W3CDTF\">" + vrijeme +
+         "</dcterms:created><dcterms:modified xsi:type=\"dcterms:W3CDTF\">" + vrijeme +
+         "</dcterms:modified></cp:coreProperties>";
+}
+
+std::string SvojstvaAplikacijeXml() {
+  return XmlZaglavlje() +
+         "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+         "extended-properties\"><Application>Zelvarinta</Application><AppVersion>" +
+         std::string(ZelvarintaVerzija) + "</AppVersion></Properties>";
+}
+
+std::string PostavkeXml() {
+  return XmlZaglavlje() +
+         "<w:settings xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+         "<w:compat><w:compatSetting w:name=\"compatibilityMode\" "
+         "w:uri=\"http://schemas.microsoft.com/office/word\" w:val=\"15\"/></w:compat>"
+         "</w:settings>";
 }

@@ -2,11 +2,21 @@
 // document part with its page set-up (Open Packaging Conventions, ECMA-376).
 #pragma once
 
+#include <ctime>
 #include <string>
 
 std::string SadrzajTipovaXml();
 std::string PaketVezeXml();
-// Document relationships: styles, footer, both drawings and, with a logo, rId12.
+// Document relationships: styles, footer, settings, both drawings and, with a logo, rId12.
 std::string DokumentVezeXml(bool ImaLogo);
 // word/document.xml around the body markup, with the A4 section properties.
 std::string DokumentXml(const std::string& TijeloXml);
+
+// docProps/core.xml: title, author (left out when empty), created and modified at Sada (UTC).
+std::string JezgraSvojstavaXml(const std::string& Naslov, const std::string& Autor,
+                               std::time_t Sada);
+// docProps/app.xml: the application that wrote the document and its version.
+std::string SvojstvaAplikacijeXml();
+// word/settings.xml: compatibility mode of current Word (15), so it opens the report
+// as a current document, not in Compatibility Mode.
+std::string PostavkeXml();

@@ -43,5 +43,7 @@ std::string StiloviXml() {
 std::string PodnozjeXml() {
   return XmlZaglavlje() + "<w:ftr " + NsW + "><w:p><w:pPr><w:jc w:val=\"right\"/></w:pPr><w:r>" + SivoSitno +
          "<w:t xml:space=\"preserve\">Zelvarinta  |  Stranica </w:t></w:r>"
-         "<w:fldSimple w:instr=\" PAGE \"><w:r>" + SivoSitno + "<w:t>1</w:t></w:r></w:fldSimple></w:p></w:ftr>";
+         "<w:fldSimple w:instr=\" PAGE \"><w:r>" + SivoSitno + "<w:t>1</w:t></w:r></w:fldSimple><w:r>" +
+         SivoSitno + "<w:t xml:space=\"preserve\"> od </w:t></w:r>"
+         "<w:fldSimple w:instr=\" NUMPAGES \"><w:r>" + SivoSitno + "<w:t>1</w:t></w:r></w:fldSimple></w:p></w:ftr>";
 }

@@ -1,5 +1,6 @@
 // Draws the two logo bitmaps of the program, LOGO (943 x 200) and LOGO_MALI (262 x 56),
-// as 24-bit Windows bitmaps. The mark is the plan of a punching check: a square column,
+// as 24-bit Windows bitmaps, and the desktop icon (the mark alone) as PNG files
+// ikone/zelvarinta-<n>.png for the sizes a hicolor icon theme looks for. The mark is the plan of a punching check: a square column,
 // its basic control perimeter u1 with rounded corners, and radial rails of headed studs.
 //
 //   cmake --build <build> --target crtaj_logo
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -101,6 +103,25 @@ QImage Nacrtaj(const TMjere& m) {
   return Slika;
 }
 
+// The mark on a white rounded tile, so it reads on light and dark panels alike.
+QImage NacrtajIkonu(int Velicina) {
+  QImage Slika(Velicina, Velicina, QImage::Format_ARGB32);
+  Slika.fill(Qt::transparent);
+  QPainter p(&Slika);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double v = Velicina;
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(QRectF(0.5, 0.5, v - 1, v - 1), 0.16 * v, 0.16 * v);
+  const double Rub = 0.04 * v;
+  const TMjere m{Velicina, Velicina, Rub, Rub, v - 2 * Rub, 0, 0, 0, 0, 0,
+                 std::max(1.0, 0.022 * v), std::max(1.0, 0.026 * v),
+                 v >= 96 ? 0.012 * v : 0, 0, 0};
+  CrtajZnak(p, m);
+  p.end();
+  return Slika;
+}
+
 // 24 bits per pixel, BITMAPINFOHEADER, rows bottom-up and padded to 4 bytes.
 bool SpremiBmp(const QImage& Slika, const QString& Putanja) {
   const int w = Slika.width(), h = Slika.height();
@@ -137,6 +158,9 @@ int main(int argc, char** argv) {
 
   bool Uspjeh = SpremiBmp(Nacrtaj(Veliki), Mapa + QStringLiteral("/LOGO.bmp"));
   Uspjeh = SpremiBmp(Nacrtaj(Mali), Mapa + QStringLiteral("/LOGO_MALI.bmp")) && Uspjeh;
+  for (int n : {48, 64, 128, 256})
+    Uspjeh = NacrtajIkonu(n).save(Mapa + QStringLiteral("/ikone/zelvarinta-%1.png").arg(n)) &&
+             Uspjeh;
   if (!Uspjeh) std::fprintf(stderr, "crtaj_logo: cannot write the bitmaps\n");
   return Uspjeh ? 0 : 1;
 }

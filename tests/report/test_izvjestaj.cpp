@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -98,6 +99,7 @@ class Izvjestaj : public ::testing::Test {
 const std::vector<std::string> Unosi = {
     "[Content_Types].xml", "_rels/.rels",           "word/_rels/document.xml.rels",
     "word/document.xml",   "word/styles.xml",       "word/footer1.xml",
+    "word/settings.xml",   "docProps/core.xml",     "docProps/app.xml",
     "word/media/image1.png", "word/media/image2.png"};
 
 TEST_F(Izvjestaj, PaketSLogomIBezNjega) {
@@ -116,8 +118,9 @@ TEST_F(Izvjestaj, PaketSLogomIBezNjega) {
     EXPECT_TRUE((*j)["unresolved"].empty()) << (*j)["unresolved"].dump();
     EXPECT_TRUE((*j)["missing"].empty()) << (*j)["missing"].dump();
   }
-  EXPECT_EQ(js["rels"].size(), 5u);
-  EXPECT_EQ(jb["rels"].size(), 4u);
+  EXPECT_EQ(js["rels"].size(), 6u);
+  EXPECT_EQ(jb["rels"].size(), 5u);
+  EXPECT_EQ(jb["rels"]["rId4"], "settings.xml");
   EXPECT_EQ(js["rels"]["rId12"], "media/image3.png");
   EXPECT_EQ(jb["rels"]["rId10"], "media/image1.png");
   EXPECT_EQ(jb["rels"]["rId11"], "media/image2.png");
@@ -160,11 +163,17 @@ TEST_F(Izvjestaj, DijeloviProlazeSheme) {
   SpremiIzvjestaj(s.string(), Ulaz, Rez, PrikvaceniSat());
   Citaj(s, r);
   for (const char* dio : {"[Content_Types].xml", "_rels/.rels", "word/_rels/document.xml.rels",
-                          "word/document.xml", "word/styles.xml", "word/footer1.xml"}) {
+                          "word/document.xml", "word/styles.xml", "word/footer1.xml",
+                          "word/settings.xml"}) {
     const auto p = zvtest::ProvjeriShemom(Procitaj(r / dio));
     if (p.Preskocena) GTEST_SKIP() << p.Poruka;
     EXPECT_TRUE(p.Prosla) << dio << ": " << p.Poruka;
   }
+  const auto app = zvtest::ProvjeriShemom(Procitaj(r / "docProps/app.xml"),
+                                          "shared-documentPropertiesExtended.xsd");
+  EXPECT_TRUE(app.Prosla) << app.Poruka;
+  // The core properties schema imports Dublin Core from the web; its reader checks it.
+  EXPECT_TRUE(zvtest::ProvjeriOblik(Procitaj(r / "docProps/core.xml")).Prosla);
   for (const char* slika : {"word/media/image1.png", "word/media/image2.png",
                             "word/media/image3.png"}) {
     QImage img;
@@ -172,6 +181,37 @@ TEST_F(Izvjestaj, DijeloviProlazeSheme) {
   }
   QImage plan((r / "word/media/image1.png").string().c_str());
   EXPECT_EQ(plan.width(), 2400);
+}
+
+// What Word and python-docx read off the package: title, times, compatibility mode, footer.
+TEST_F(Izvjestaj, SvojstvaDokumentaIPodnozje) {
+  const fs::path s = Mapa / "s.docx", r = Mapa / "r";
+  SpremiIzvjestaj(s.string(), Ulaz, Rez, PrikvaceniSat());
+  Citaj(s, r);
+  int rc = -1;
+  const std::string svojstva = Izvrsi(
+      "/usr/bin/python3 -c \"import docx,sys; p=docx.Document(sys.argv[1]).core_properties; "
+      "print(p.title); print(p.author); print(p.created.isoformat()); "
+      "print(p.modified.isoformat())\" '" + s.string() + "' 2>&1", &rc);
+  if (rc != 0 && svojstva.find("No module named") != std::string::npos)
+    GTEST_SKIP() << "no python3-docx";
+  ASSERT_EQ(rc, 0) << svojstva;
+  const std::time_t sat = PrikvaceniSat();
+  std::tm t{};
+  gmtime_r(&sat, &t);
+  char utc[32];
+  std::strftime(utc, sizeof utc, "%Y-%m-%dT%H:%M:%S", &t);
+  EXPECT_EQ(svojstva, "Proračun armature za proboj – S1\n\n" + std::string(utc) + "\n" +
+                          std::string(utc) + "\n");
+
+  EXPECT_NE(Procitaj(r / "docProps/app.xml").find("<Application>Zelvarinta</Application>"),
+            std::string::npos);
+  EXPECT_NE(Procitaj(r / "word/settings.xml").find("w:name=\"compatibilityMode\""),
+            std::string::npos);
+  const std::string podnozje = Procitaj(r / "word/footer1.xml");
+  EXPECT_LT(podnozje.find(" PAGE "), podnozje.find("> od <"));
+  EXPECT_LT(podnozje.find("> od <"), podnozje.find(" NUMPAGES "));
+  EXPECT_NE(Procitaj(r / "word/document.xml").find("Zelvarinta 1."), std::string::npos);
 }
 
 TEST_F(Izvjestaj, DrugiIzvjestajJednakPrvom) {

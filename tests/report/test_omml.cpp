@@ -31,7 +31,7 @@ TEST(Omml, Konstrukcije) {
   EXPECT_EQ(MSup("a", "b"), "<m:sSup><m:e>a</m:e><m:sup>b</m:sup></m:sSup>");
   EXPECT_EQ(MRazlomak("n", "d"), "<m:f><m:num>n</m:num><m:den>d</m:den></m:f>");
   EXPECT_EQ(MKorijen("x"),
-            "<m:rad><m:radPr><m:degHide m:val=\"1\"/></m:radPr><m:deg></m:deg><m:e>x</m:e></m:rad>");
+            "<m:rad><m:radPr><m:degHide m:val=\"1\"/></m:radPr><m:deg/><m:e>x</m:e></m:rad>");
   EXPECT_EQ(MZagrade("x"), "<m:d><m:e>x</m:e></m:d>");
   EXPECT_EQ(MZagrade(""), "<m:d><m:e></m:e></m:d>");
   EXPECT_EQ(MOMath("x"), "<m:oMath>x</m:oMath>");

@@ -63,6 +63,10 @@ TEST(Stilovi, Podnozje) {
             "<w:r><w:rPr><w:color w:val=\"666666\"/><w:sz w:val=\"18\"/></w:rPr>"
             "<w:t xml:space=\"preserve\">Zelvarinta  |  Stranica </w:t></w:r>"
             "<w:fldSimple w:instr=\" PAGE \"><w:r><w:rPr><w:color w:val=\"666666\"/><w:sz w:val=\"18\"/></w:rPr>"
+            "<w:t>1</w:t></w:r></w:fldSimple>"
+            "<w:r><w:rPr><w:color w:val=\"666666\"/><w:sz w:val=\"18\"/></w:rPr>"
+            "<w:t xml:space=\"preserve\"> od </w:t></w:r>"
+            "<w:fldSimple w:instr=\" NUMPAGES \"><w:r><w:rPr><w:color w:val=\"666666\"/><w:sz w:val=\"18\"/></w:rPr>"
             "<w:t>1</w:t></w:r></w:fldSimple></w:p></w:ftr>");
   ZV_OCEKUJ_VALJAN_DIO(P);
 }

@@ -53,8 +53,10 @@ inline bool ImaXmllint() { return std::system("command -v xmllint >/dev/null 2>&
 
 inline std::string XsdMapa() { return ZV_XSD_DIR; }
 
-// Runs xmllint on Xml written to a temporary file; with Shema, against docx-all.xsd.
-inline TXmlProvjera PokreniXmllint(const std::string& Xml, bool Shema) {
+// Runs xmllint on Xml written to a temporary file; with Shema, against the schema
+// file Xsd of the schema folder.
+inline TXmlProvjera PokreniXmllint(const std::string& Xml, bool Shema,
+                                   const std::string& Xsd = "docx-all.xsd") {
   TXmlProvjera R;
   if (!ImaXmllint()) {
     R.Preskocena = true;
@@ -78,7 +80,7 @@ inline TXmlProvjera PokreniXmllint(const std::string& Xml, bool Shema) {
     Izlaz << Xml;
   }
   std::string Naredba = "xmllint --noout --nonet ";
-  if (Shema) Naredba += "--schema '" + XsdMapa() + "/docx-all.xsd' ";
+  if (Shema) Naredba += "--schema '" + XsdMapa() + "/" + Xsd + "' ";
   Naredba += std::string(Ime) + " 2>&1";
   FILE* Cijev = popen(Naredba.c_str(), "r");
   if (Cijev) {
@@ -95,7 +97,10 @@ inline TXmlProvjera PokreniXmllint(const std::string& Xml, bool Shema) {
 }
 
 // Well-formed and valid against the Office Open XML schemas (a complete part).
-inline TXmlProvjera ProvjeriShemom(const std::string& Xml) { return PokreniXmllint(Xml, true); }
+inline TXmlProvjera ProvjeriShemom(const std::string& Xml,
+                                   const std::string& Xsd = "docx-all.xsd") {
+  return PokreniXmllint(Xml, true, Xsd);
+}
 // Well-formed only.
 inline TXmlProvjera ProvjeriOblik(const std::string& Xml) { return PokreniXmllint(Xml, false); }
 
