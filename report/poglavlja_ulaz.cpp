@@ -16,8 +16,9 @@ const char* const Promjer = "&#216;";
 
 std::string P(const std::string& Tekst) { return MRunP(Tekst); }
 
-// Label, value, label, value: 9070 twips, the text column.
-const std::vector<int> SirineUlaza = {3400, 1135, 3400, 1135};
+// Label, value, label, value: 9070 twips, the text column. The value columns hold
+// the longest single word of a value ("pravokutni", "krakovima") without a break.
+const std::vector<int> SirineUlaza = {2735, 1800, 2735, 1800};
 
 std::string Broj(double Vrijednost, int Decimala) { return FormatBroj(Vrijednost, Decimala); }
 
