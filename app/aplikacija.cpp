@@ -1,11 +1,26 @@
 #include "aplikacija.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <exception>
 
 #include "poruke_seam.h"
 
 TAplikacija::TAplikacija(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(NaslovAplikacije);
+  UcitajPrijevodQt(*this);
+}
+
+bool UcitajPrijevodQt(QCoreApplication& Aplikacija) {
+  auto* Prijevod = new QTranslator(&Aplikacija);
+  if (Prijevod->load(QLocale(QLocale::Croatian, QLocale::Croatia), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    Aplikacija.installTranslator(Prijevod);
+    return true;
+  }
+  delete Prijevod;
+  return false;
 }
 
 // Commands catch their own errors; this catches what a paint or other handler lets out.

@@ -8,3 +8,7 @@ class TAplikacija : public QApplication {
   TAplikacija(int& argc, char** argv);
   bool notify(QObject* Primatelj, QEvent* Dogadjaj) override;
 };
+
+// Loads Qt's Croatian translation, so Qt's own dialogs (file dialogs, message box
+// buttons) speak Croatian; a text it lacks stays English. False when it is not installed.
+bool UcitajPrijevodQt(QCoreApplication& Aplikacija);

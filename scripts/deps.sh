@@ -3,7 +3,7 @@
 set -euo pipefail
 PAKETI=(
   g++ cmake make
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   fonts-liberation fonts-dejavu-core
   unzip python3 libxml2-utils

@@ -1,5 +1,7 @@
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QTest>
 #include <stdexcept>
 #include <vector>
@@ -35,6 +37,15 @@ class TTestAplikacija : public QObject {
     QCOMPARE(Poruke[0].Naslov, QStringLiteral("Zelvarinta"));
     QCOMPARE(Poruke[0].Tekst, QStringLiteral("Datoteka je zaključana."));
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Zelvarinta"));
+  }
+
+  // Qt's own buttons come from its Croatian translation (loaded by the application).
+  void QtGovoriHrvatski() {
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                       QStringLiteral("/qtbase_hr.qm")))
+      QSKIP("Qt's Croatian translation is not installed");
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Odustani"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Save"), QStringLiteral("Spremi"));
   }
 };
 
