@@ -158,7 +158,6 @@ void TDxfPisac::Polilinija(const std::string& Sloj, const std::vector<TDxfVrh>& 
     Kod(0, "VERTEX");
     Kod(8, Sloj);
     Tocka(10, v.X, v.Y);
-    if (v.Izbocenje != 0) Kod(42, v.Izbocenje);
   }
   Kod(0, "SEQEND");
   Kod(8, Sloj);

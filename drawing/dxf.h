@@ -1,6 +1,6 @@
 // A small writer of ASCII DXF (AutoCAD R12, AC1009): line types, layers, one
-// text style and the entities LINE, CIRCLE, ARC, POLYLINE (with arcs as vertex
-// bulges) and TEXT, in drawing units of millimetres.
+// text style and the entities LINE, CIRCLE, ARC, POLYLINE and TEXT, in drawing
+// units of millimetres.
 #pragma once
 
 #include <string>
@@ -18,10 +18,8 @@ struct TDxfSloj {
   std::string TipLinije = "CONTINUOUS";
 };
 
-// A polyline vertex; Izbocenje (bulge) = tan(angle / 4) of the arc to the next
-// vertex, positive counter-clockwise, 0 for a straight piece.
 struct TDxfVrh {
-  double X = 0, Y = 0, Izbocenje = 0;
+  double X = 0, Y = 0;
 };
 
 class TDxfPisac {

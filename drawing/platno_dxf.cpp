@@ -78,7 +78,7 @@ void TPlatnoDxf::Poligon(const std::vector<TPiksel>& Tocke) {
   if (!Spreman()) return;
   std::vector<TDxfVrh> v;
   v.reserve(Tocke.size());
-  for (const TPiksel& t : Tocke) v.push_back({Xmm(t.X), Ymm(t.Y), 0});
+  for (const TPiksel& t : Tocke) v.push_back({Xmm(t.X), Ymm(t.Y)});
   Pisac_.Polilinija(ImeSloja(), v, true);
 }
 
@@ -93,8 +93,7 @@ void TPlatnoDxf::Pravokutnik(int x1, int y1, int x2, int y2) {
   // Without an outline it is a background or the box behind a label: CAD has none.
   if (!Spreman() || !Olovka.Puna) return;
   Pisac_.Polilinija(ImeSloja(),
-                    {{Xmm(x1), Ymm(y1), 0}, {Xmm(x2 - 1), Ymm(y1), 0}, {Xmm(x2 - 1), Ymm(y2 - 1), 0},
-                     {Xmm(x1), Ymm(y2 - 1), 0}},
+                    {{Xmm(x1), Ymm(y1)}, {Xmm(x2 - 1), Ymm(y1)}, {Xmm(x2 - 1), Ymm(y2 - 1)}, {Xmm(x1), Ymm(y2 - 1)}},
                     true);
 }
 
@@ -106,7 +105,7 @@ void TPlatnoDxf::Tekst(int x, int y, const std::string& Tekst) {
 
 // The proportions of a plain CAD font, close enough to place labels and dimensions.
 int TPlatnoDxf::SirinaTeksta(const std::string& Tekst) {
-  return UCijeli(Znakova(Tekst) * 0.7 * Font.Visina);
+  return UCijeli(Znakova(Tekst) * 0.6 * Font.Visina);
 }
 
 int TPlatnoDxf::VisinaTeksta(const std::string&) { return UCijeli(1.2 * Font.Visina); }
@@ -121,33 +120,28 @@ bool TPlatnoDxf::LinijaMm(double x1, double y1, double x2, double y2) {
   return true;
 }
 
-// One polyline: straight segments keep their length, arcs become bulged vertices
-// of at most a quarter turn each (a full circle has no single bulge).
+// Straight segments are LINEs, arcs ARCs (a full turn a CIRCLE), so every CAD
+// program shows the perimeter's arcs as arcs.
 bool TPlatnoDxf::OpsegMm(const TSegment* Segmenti, int Broj, double a) {
   Broj = std::clamp(Broj, 0, MaxSegmenata);
-  std::vector<TDxfVrh> v;
   for (int i = 0; i < Broj; ++i) {
     const TSegment& s = Segmenti[i];
     if (!s.Luk) {
-      const TTocka p = TockaSegmenta(s, 0, a);
-      v.push_back({p.X, p.Y, 0});
+      const TTocka p = TockaSegmenta(s, 0, a), q = TockaSegmenta(s, 1, a);
+      Pisac_.Linija(ImeSloja(), p.X, p.Y, q.X, q.Y);
       continue;
     }
     const double R = s.R + a;
     const double kut = s.Kut2 - s.Kut1;
     if (!(R > 1e-9) || !std::isfinite(kut) || std::fabs(kut) < 1e-12) continue;
-    const int dijelova = std::clamp(static_cast<int>(std::ceil(std::fabs(kut) / (std::numbers::pi / 2) - 1e-9)), 1, 64);
-    const double korak = kut / dijelova;
-    for (int k = 0; k < dijelova; ++k) {
-      const double t = s.Kut1 + k * korak;
-      v.push_back({s.Xc + R * std::cos(t), s.Yc + R * std::sin(t), std::tan(korak / 4)});
+    if (std::fabs(kut) >= 2 * std::numbers::pi - 1e-9) {
+      Pisac_.Krug(ImeSloja(), s.Xc, s.Yc, R);
+      continue;
     }
+    // DXF arcs run counter-clockwise.
+    const double k1 = std::min(s.Kut1, s.Kut2), k2 = std::max(s.Kut1, s.Kut2);
+    Pisac_.Luk(ImeSloja(), s.Xc, s.Yc, R, k1 * 180 / std::numbers::pi, k2 * 180 / std::numbers::pi);
   }
-  if (Broj == 0 || v.empty()) return true;
-  const TTocka kraj = TockaSegmenta(Segmenti[Broj - 1], 1, a);
-  const bool Zatvoren = std::hypot(kraj.X - v.front().X, kraj.Y - v.front().Y) < 1e-6;
-  if (!Zatvoren) v.push_back({kraj.X, kraj.Y, 0});
-  Pisac_.Polilinija(ImeSloja(), v, Zatvoren);
   return true;
 }
 

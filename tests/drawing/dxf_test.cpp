@@ -70,7 +70,8 @@ TUlaz SVilicama() {
 }
 
 // The plan read back by a real DXF reader: its audit passes, every stud is a
-// circle of 3 fiSw at the engine's position, u1 is one polyline of length u1.
+// circle of 3 fiSw at the engine's position, the lines and arcs of u1
+// add up to u1.
 TEST(DxfTlocrta, CitacDxfaPotvrdjujeGeometriju) {
   const TSlucaj Slucajevi[] = {
       {"zadani", ZadaniUlaz(), stPotrebna, "TLOCRT"},

@@ -11,19 +11,13 @@ import sys
 import ezdxf
 
 
-def duljina_polilinije(p):
-    v = [(t.dxf.location.x, t.dxf.location.y, t.dxf.bulge) for t in p.vertices]
-    if p.is_closed:
-        v.append(v[0])
-    L = 0.0
-    for (x1, y1, b), (x2, y2, _) in zip(v, v[1:]):
-        c = math.hypot(x2 - x1, y2 - y1)
-        if abs(b) < 1e-12:
-            L += c
-        else:
-            kut = 4 * math.atan(abs(b))
-            L += c * kut / (2 * math.sin(kut / 2))
-    return L
+def duljina(e):
+    if e.dxftype() == "LINE":
+        return math.hypot(e.dxf.end.x - e.dxf.start.x, e.dxf.end.y - e.dxf.start.y)
+    if e.dxftype() == "CIRCLE":
+        return 2 * math.pi * e.dxf.radius
+    kut = (e.dxf.end_angle - e.dxf.start_angle) % 360.0
+    return math.radians(kut) * e.dxf.radius
 
 
 def main():
@@ -54,11 +48,12 @@ def main():
     if doc.layers.get("OPSEG_U1").dxf.linetype != "CRTKANO":
         greske.append("u1 nije crtkan")
 
-    u1 = [e for e in msp.query("POLYLINE") if e.dxf.layer == "OPSEG_U1"]
-    if len(u1) != 1:
-        greske.append("polilinija u1: %d" % len(u1))
-    elif abs(duljina_polilinije(u1[0]) - ocek["u1"]) > 1.0:
-        greske.append("u1 %.3f, ocekivano %.3f" % (duljina_polilinije(u1[0]), ocek["u1"]))
+    u1 = [e for e in msp.query("LINE ARC CIRCLE") if e.dxf.layer == "OPSEG_U1"]
+    L = sum(duljina(e) for e in u1)
+    if not any(e.dxftype() != "LINE" for e in u1):
+        greske.append("u1 bez lukova")
+    if abs(L - ocek["u1"]) > 1.0:
+        greske.append("u1 %.3f, ocekivano %.3f" % (L, ocek["u1"]))
 
     krugovi = [e for e in msp.query("CIRCLE") if e.dxf.layer == ocek.get("sloj")]
     if len(krugovi) != len(ocek["centri"]):
