@@ -353,7 +353,8 @@ void TFrmMain::IzvrsiProracun() {
   }
 
   QStringList Redovi;
-  for (const std::string& Red : PrikaziRezultate(Rez)) Redovi.append(QString::fromStdString(Red));
+  for (const std::string& Red : PrikaziRezultate(Ulaz, Rez))
+    Redovi.append(QString::fromStdString(Red));
   ImaRezultat = true;
   GumbIzvjestaj->setEnabled(true);
   MemoRezultati->setPlainText(Redovi.join(QLatin1Char('\n')));

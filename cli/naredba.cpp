@@ -188,7 +188,7 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
       if (redovi.empty()) Greske << Program << "proračun nije završen\n";
       continue;
     }
-    for (const std::string& red : PrikaziRezultate(rez)) Izlaz << red << '\n';
+    for (const std::string& red : PrikaziRezultate(u, rez)) Izlaz << red << '\n';
   }
 
   Izlaz.flush();

@@ -37,7 +37,7 @@ std::string Sazetak(const TUlaz& u) {
   TRez rez;
   Proracunaj(u, rez);
   std::string t;
-  for (const std::string& red : PrikaziRezultate(rez)) t += red + "\n";
+  for (const std::string& red : PrikaziRezultate(u, rez)) t += red + "\n";
   return t;
 }
 
