@@ -24,7 +24,9 @@
 #include "app/crtez_tab.h"
 #include "app/poruke_seam.h"
 #include "app/spremanje_seam.h"
+#include "drawing/platno_dxf.h"
 #include "engine/proracun.h"
+#include "report/imena_datoteka.h"
 #include "report/izvjestaj.h"
 #include "report/sazetak.h"
 #include "resources/logo.h"
@@ -353,7 +355,8 @@ void TFrmMain::IzvrsiProracun() {
   }
 
   QStringList Redovi;
-  for (const std::string& Red : PrikaziRezultate(Rez)) Redovi.append(QString::fromStdString(Red));
+  for (const std::string& Red : PrikaziRezultate(Ulaz, Rez))
+    Redovi.append(QString::fromStdString(Red));
   ImaRezultat = true;
   GumbIzvjestaj->setEnabled(true);
   MemoRezultati->setPlainText(Redovi.join(QLatin1Char('\n')));
@@ -377,6 +380,20 @@ void TFrmMain::IzvjestajKlik() {
       SpremiIzvjestaj(Ime.toStdString(), Ulaz, Rez);
     }
     OtvoriDatoteku(Ime);
+  } catch (const std::exception& e) {
+    PrikaziGreskuAplikacije(this, QString::fromUtf8(e.what()));
+  } catch (...) {
+    PrikaziGreskuAplikacije(this, QStringLiteral("Nepoznata greška."));
+  }
+}
+
+void TFrmMain::IzvozDxfKlik() {
+  if (!ImaRezultat) return;
+  try {
+    const QString Ime =
+        PitajImeDxf(this, QString::fromStdString(ImeDatoteke(Ulaz.Oznaka, ".dxf")));
+    if (Ime.isEmpty()) return;
+    SpremiDxf(Ime.toStdString(), Ulaz, Rez);
   } catch (const std::exception& e) {
     PrikaziGreskuAplikacije(this, QString::fromUtf8(e.what()));
   } catch (...) {

@@ -28,6 +28,8 @@ class TFrmMain : public QWidget {
  public slots:
   void ProracunajKlik();
   void IzvjestajKlik();
+  // "Datoteka > Izvoz u DXF...": the plan of the current result as a DXF file.
+  void IzvozDxfKlik();
   void OsvjeziPolja();
 
  protected:

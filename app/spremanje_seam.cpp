@@ -12,20 +12,31 @@ TSpremanje& Spremanje() {
   return s;
 }
 
+QString PitajIme(QWidget* Vlasnik, const QString& Predlozeno, const QString& Naslov,
+                const QString& Filtar, const QString& Nastavak) {
+  if (Spremanje().PitajIme) return Spremanje().PitajIme(Vlasnik, Predlozeno);
+  QFileDialog Dijalog(Vlasnik, Naslov);
+  Dijalog.setAcceptMode(QFileDialog::AcceptSave);
+  Dijalog.setFileMode(QFileDialog::AnyFile);
+  Dijalog.setNameFilter(Filtar);
+  Dijalog.setDefaultSuffix(Nastavak);
+  Dijalog.selectFile(Predlozeno);
+  if (Dijalog.exec() != QDialog::Accepted || Dijalog.selectedFiles().isEmpty()) return {};
+  return Dijalog.selectedFiles().constFirst();
+}
+
 }  // namespace
 
 TSpremanje PostaviSpremanje(TSpremanje Novo) { return std::exchange(Spremanje(), std::move(Novo)); }
 
 QString PitajImeIzvjestaja(QWidget* Vlasnik, const QString& Predlozeno) {
-  if (Spremanje().PitajIme) return Spremanje().PitajIme(Vlasnik, Predlozeno);
-  QFileDialog Dijalog(Vlasnik, QStringLiteral("Spremi izvještaj"));
-  Dijalog.setAcceptMode(QFileDialog::AcceptSave);
-  Dijalog.setFileMode(QFileDialog::AnyFile);
-  Dijalog.setNameFilter(QStringLiteral("Word dokument (*.docx)"));
-  Dijalog.setDefaultSuffix(QStringLiteral("docx"));
-  Dijalog.selectFile(Predlozeno);
-  if (Dijalog.exec() != QDialog::Accepted || Dijalog.selectedFiles().isEmpty()) return {};
-  return Dijalog.selectedFiles().constFirst();
+  return PitajIme(Vlasnik, Predlozeno, QStringLiteral("Spremi izvještaj"),
+                  QStringLiteral("Word dokument (*.docx)"), QStringLiteral("docx"));
+}
+
+QString PitajImeDxf(QWidget* Vlasnik, const QString& Predlozeno) {
+  return PitajIme(Vlasnik, Predlozeno, QStringLiteral("Izvoz u DXF"),
+                  QStringLiteral("DXF crtež (*.dxf)"), QStringLiteral("dxf"));
 }
 
 void OtvoriDatoteku(const QString& Datoteka) {

@@ -20,5 +20,8 @@ TSpremanje PostaviSpremanje(TSpremanje Novo);
 // confirmation before an existing file is replaced.
 QString PitajImeIzvjestaja(QWidget* Vlasnik, const QString& Predlozeno);
 
+// "Izvoz u DXF": filter "DXF crtež (*.dxf)", default extension "dxf", the same confirmation.
+QString PitajImeDxf(QWidget* Vlasnik, const QString& Predlozeno);
+
 // Opens the file with the program the system associates with it; the outcome is not examined.
 void OtvoriDatoteku(const QString& Datoteka);

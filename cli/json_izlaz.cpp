@@ -123,3 +123,24 @@ ordered_json RezUJson(const TRez& r) {
   j["VisinaSipke"] = r.VisinaSipke;
   return j;
 }
+
+ordered_json SpecifikacijaUJson(const TSpecifikacija& s) {
+  if (!s.Postoji) return nullptr;
+  ordered_json j;
+  j["Vrsta"] = Ime(ImenaVrstaArmature, s.Vrsta);
+  j["Promjer"] = s.Promjer;
+  j["Visina"] = s.Visina;
+  ordered_json tipovi = ordered_json::array();
+  for (const TTipKraka& t : s.Tipovi)
+    tipovi.push_back(ordered_json{{"Sipki", t.Sipki},
+                                  {"s0", t.s0},
+                                  {"sr", t.sr},
+                                  {"Duljina", t.Duljina},
+                                  {"Komada", t.Komada}});
+  j["Tipovi"] = std::move(tipovi);
+  j["KrakovaURedu"] = s.KrakovaURedu;
+  j["Redova"] = s.Redova;
+  j["Ukupno"] = s.Ukupno;
+  j["Masa"] = s.Masa;
+  return j;
+}

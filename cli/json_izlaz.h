@@ -7,9 +7,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/poruke.h"
+#include "engine/specifikacija.h"
 #include "engine/zapisi.h"
 
 // Every TRez field under its own name, in record order. Doubles keep their
 // exact value (a non-finite one becomes null), Greske and Napomene are arrays
 // of lines, enumerations are enumerator names, Obris holds the used segments.
 nlohmann::ordered_json RezUJson(const TRez& Rez);
+
+// The schedule of the punching reinforcement; null when no layout was adopted.
+nlohmann::ordered_json SpecifikacijaUJson(const TSpecifikacija& Specifikacija);

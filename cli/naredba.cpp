@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "drawing/platno_dxf.h"
 #include "engine/proracun.h"
 #include "izlazne_datoteke.h"
 #include "json_izlaz.h"
@@ -17,13 +18,15 @@
 
 const char* const UputaCli =
     "Upotreba: zelvarinta-cli [--json] [--plan SLIKA.png] [--section SLIKA.png]\n"
-    "                         [--docx PUTANJA] [DATOTEKA]\n"
+    "                         [--docx PUTANJA] [--dxf PUTANJA] [DATOTEKA]\n"
     "Čita JSON objekt (ili niz objekata) s poljima TUlaz iz DATOTEKE ili sa\n"
     "standardnog ulaza i ispisuje sažetak rezultata, ili sa --json sva polja\n"
     "TRez (jedan JSON objekt po retku).\n"
     "--plan i --section spremaju tlocrt i presjek (jedan stup) kao PNG.\n"
     "--docx sprema izvještaj u Wordu; za niz stupaca PUTANJA je mapa, a svaki\n"
     "izvještaj se zove Zelvarinta_<oznaka>.docx.\n"
+    "--dxf sprema tlocrt kao DXF crtež (mm, 1:1) na isti način: za niz stupaca\n"
+    "PUTANJA je mapa s datotekama Zelvarinta_<oznaka>.dxf.\n"
     "Izlazni kod: 0 proračun završen, 1 proračun s greškama,\n"
     "2 pogrešna upotreba, neispravan ulaz ili neuspjelo spremanje.\n";
 
@@ -63,6 +66,24 @@ std::string Zaglavlje(const std::string& Oznaka, std::size_t Redni) {
   return red + " ===";
 }
 
+// The file of each column for an output option: the path itself for one column,
+// for an array a safe name per label in the folder Putanja (created if missing).
+std::vector<std::string> Putanje(const std::string& Putanja, const char* Nastavak,
+                                 const char* OpisMape, const TUlazi& Ulazi) {
+  std::vector<std::string> r;
+  if (Putanja.empty()) return r;
+  if (!Ulazi.Niz) return {Putanja};
+  std::error_code ec;
+  fs::create_directories(Putanja, ec);
+  if (!fs::is_directory(Putanja))
+    throw TGreskaUlaza(std::string(OpisMape) + " se ne može stvoriti: " + Putanja);
+  std::vector<std::string> oznake;
+  for (const TUlaz& u : Ulazi.Stupci) oznake.push_back(u.Oznaka);
+  for (const std::string& ime : ImenaDatoteka(oznake, Nastavak))
+    r.push_back((fs::path(Putanja) / ime).string());
+  return r;
+}
+
 }  // namespace
 
 TOpcije ProcitajOpcije(const std::vector<std::string>& Argumenti) {
@@ -72,10 +93,13 @@ TOpcije ProcitajOpcije(const std::vector<std::string>& Argumenti) {
   for (std::size_t i = 0; i < Argumenti.size(); ++i) {
     const std::string& a = Argumenti[i];
     if (!bezOpcija && a.size() > 1 && a[0] == '-') {
-      if (a == "--plan" || a == "--section" || a == "--docx") {
+      if (a == "--plan" || a == "--section" || a == "--docx" || a == "--dxf") {
         if (i + 1 >= Argumenti.size() || Argumenti[i + 1].empty())
           throw TGreskaUpotrebe("opcija " + a + " traži putanju");
-        std::string& cilj = a == "--plan" ? o.Tlocrt : a == "--section" ? o.Presjek : o.Docx;
+        std::string& cilj = a == "--plan"      ? o.Tlocrt
+                            : a == "--section" ? o.Presjek
+                            : a == "--dxf"     ? o.Dxf
+                                               : o.Docx;
         cilj = Argumenti[++i];
       } else if (a == "--") {
         bezOpcija = true;
@@ -116,24 +140,15 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
     return IzlazGreskaUlaza;
   }
 
-  // For an array the reports go into a folder, one safe file name per label:
-  // a label never decides where a file is written.
-  std::vector<std::string> izvjestaji;
-  if (!opcije.Docx.empty()) {
-    if (ulazi.Niz) {
-      std::error_code ec;
-      fs::create_directories(opcije.Docx, ec);
-      if (!fs::is_directory(opcije.Docx)) {
-        Greske << Program << "mapa za izvještaje se ne može stvoriti: " << opcije.Docx << '\n';
-        return IzlazGreskaUlaza;
-      }
-      std::vector<std::string> oznake;
-      for (const TUlaz& u : ulazi.Stupci) oznake.push_back(u.Oznaka);
-      for (const std::string& ime : ImenaDatoteka(oznake))
-        izvjestaji.push_back((fs::path(opcije.Docx) / ime).string());
-    } else {
-      izvjestaji.push_back(opcije.Docx);
-    }
+  // For an array the reports and plans go into a folder, one safe file name per
+  // label: a label never decides where a file is written.
+  std::vector<std::string> izvjestaji, crtezi;
+  try {
+    izvjestaji = Putanje(opcije.Docx, ".docx", "mapa za izvještaje", ulazi);
+    crtezi = Putanje(opcije.Dxf, ".dxf", "mapa za DXF crteže", ulazi);
+  } catch (const TGreskaUlaza& e) {
+    Greske << Program << e.what() << '\n';
+    return IzlazGreskaUlaza;
   }
 
   int kod = IzlazUspjeh;
@@ -147,6 +162,7 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
       try {
         if (!opcije.Tlocrt.empty()) PisiSliku(true, opcije.Tlocrt, u, rez);
         if (!opcije.Presjek.empty()) PisiSliku(false, opcije.Presjek, u, rez);
+        if (!crtezi.empty()) SpremiDxf(crtezi[i], u, rez);
         if (!izvjestaji.empty()) {
           OsigurajQt();
           SpremiIzvjestaj(izvjestaji[i], u, rez);
@@ -158,7 +174,9 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
     }
 
     if (opcije.Json) {
-      Izlaz << RezUJson(rez).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+      nlohmann::ordered_json j = RezUJson(rez);
+      j["Specifikacija"] = SpecifikacijaUJson(Specifikacija(u, rez));
+      Izlaz << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
             << '\n';
       continue;
     }
@@ -170,7 +188,7 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
       if (redovi.empty()) Greske << Program << "proračun nije završen\n";
       continue;
     }
-    for (const std::string& red : PrikaziRezultate(rez)) Izlaz << red << '\n';
+    for (const std::string& red : PrikaziRezultate(u, rez)) Izlaz << red << '\n';
   }
 
   Izlaz.flush();

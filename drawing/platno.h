@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/zapisi.h"
+
 using TBoja = std::uint32_t;  // 0xRRGGBB
 
 struct TPiksel {
@@ -31,6 +33,12 @@ struct TFont {
   TBoja Boja = 0x000000;
 };
 
+// The part of a drawing the following calls draw; a CAD canvas puts each part
+// on its own layer.
+enum class TSloj : std::uint8_t {
+  Ostalo, Ploca, RubPloce, Stup, Osi, U1, Uout, Krakovi, Mozdanici, Vilice, Kote, Tekst, Otvori
+};
+
 // Pen, brush and font stay as set until changed; every drawing call uses
 // the current ones.
 class TPlatno {
@@ -52,4 +60,16 @@ class TPlatno {
   virtual void Tekst(int x, int y, const std::string& Tekst) = 0;
   virtual int SirinaTeksta(const std::string& Tekst) = 0;
   virtual int VisinaTeksta(const std::string& Tekst) = 0;
+
+  // For a canvas in world millimetres (CAD); a raster canvas ignores them.
+  virtual void Sloj(TSloj) {}
+  // How the view maps the world (mm, y up) to pixels:
+  // px = x Mjerilo + PomakX, py = PomakY - y Mjerilo.
+  virtual void Preslikavanje(double /*Mjerilo*/, double /*PomakX*/, double /*PomakY*/) {}
+  // Exact world geometry. True when the canvas drew it itself; the caller then
+  // skips the pixel calls that would draw the same.
+  virtual bool KrugMm(double /*x*/, double /*y*/, double /*r*/) { return false; }
+  virtual bool LinijaMm(double /*x1*/, double /*y1*/, double /*x2*/, double /*y2*/) { return false; }
+  // The perimeter at distance a from the column outline (engine/obris.h).
+  virtual bool OpsegMm(const TSegment* /*Segmenti*/, int /*Broj*/, double /*a*/) { return false; }
 };

@@ -26,18 +26,25 @@ void CrtajArmaturu(const TPogled& P, const TUlaz& Ulaz, const TRez& Rez) {
   if (n == 0) return;
   const int r =
       std::max(UCijeli(Ulaz.fiSw / 2 * P.Mjerilo), std::max(3, Debljina(P, 3)));
+  const bool Vilice = Ulaz.VrstaArmature == vaVilice;
+  // In CAD a stud is its head (3 fiSw across), a stirrup leg its bar.
+  const double rMm = Vilice ? Ulaz.fiSw / 2 : 1.5 * Ulaz.fiSw;
   for (const TKrak& k : Rez.Krakovi) {
     if (k.Segment < 0 || k.Segment >= BrojSegmenata(Rez)) continue;
     const TSegment& s = Rez.Obris[k.Segment];
-    if (Ulaz.VrstaArmature == vaMozdanici) {
+    if (!Vilice) {
       const TTocka p1 = TockaSegmenta(s, k.Param, Rez.Opsezi[0]);
       const TTocka p2 = TockaSegmenta(s, k.Param, Rez.rZadnji);
-      Linija(P, PikselX(P, p1.X), PikselY(P, p1.Y), PikselX(P, p2.X), PikselY(P, p2.Y),
-             Debljina(P, 3), BojaKrakaTlocrt);
+      P.Platno.Sloj(TSloj::Krakovi);
+      if (!P.Platno.LinijaMm(p1.X, p1.Y, p2.X, p2.Y))
+        Linija(P, PikselX(P, p1.X), PikselY(P, p1.Y), PikselX(P, p2.X), PikselY(P, p2.Y),
+               Debljina(P, 3), BojaKrakaTlocrt);
     }
+    P.Platno.Sloj(Vilice ? TSloj::Vilice : TSloj::Mozdanici);
     for (int j = 0; j < n; ++j) {
       const TTocka t = TockaSegmenta(s, k.Param, Rez.Opsezi[j]);
-      Kruzic(P, PikselX(P, t.X), PikselY(P, t.Y), r, BojaArmature);
+      if (!P.Platno.KrugMm(t.X, t.Y, rMm))
+        Kruzic(P, PikselX(P, t.X), PikselY(P, t.Y), r, BojaArmature);
     }
   }
 }
@@ -46,6 +53,7 @@ void CrtajLegendu(const TPogled& P, int H, const TRez& Rez) {
   const int T = P.VisinaTeksta;
   const int y = UCijeli(H - 1.1 * T);
   int x = UCijeli(0.6 * T);
+  P.Platno.Sloj(TSloj::Tekst);
   // The samples are drawn by the same dashed routine as the perimeters.
   auto uzorak = [&](TBoja Boja, TUzorak Uzorak) {
     const double wy = (P.PomakY - y) / P.Mjerilo;
@@ -107,13 +115,16 @@ void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& R
   if (!(P.Mjerilo > 0) || !std::isfinite(P.Mjerilo)) return;
   P.PomakX = 7.0 * T + ((W - 9.0 * T) - spanX * P.Mjerilo) / 2 + (lijevo - g.xMin) * P.Mjerilo;
   P.PomakY = 3.2 * T + ((H - 10.4 * T) - spanY * P.Mjerilo) / 2 + (g.yMax + gore) * P.Mjerilo;
+  Platno.Preslikavanje(P.Mjerilo, P.PomakX, P.PomakY);
 
   // Slab area.
   const double px1 = Rubni ? g.xMin : g.xMin - lijevo, px2 = g.xMax + desno;
   const double py1 = Kutni ? g.yMin : g.yMin - dolje, py2 = g.yMax + gore;
+  Platno.Sloj(TSloj::Ploca);
   Poligon(P, PravokutnikTocke(px1, py1, px2, py2), BojaPloceTlocrt, BojaPloceTlocrt, 1);
 
   // Free edges, hatched on the side away from the slab.
+  Platno.Sloj(TSloj::RubPloce);
   if (Rubni) {
     Linija(P, X(g.xMin), Y(py2), X(g.xMin), Y(py1), D(4), BojaCrna);
     for (int J = Y(py2); J < Y(py1); J += T)
@@ -126,13 +137,20 @@ void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& R
   }
 
   if (PrikaziArmaturu(Rez)) CrtajArmaturu(P, Ulaz, Rez);
-  IsprekidanaLinija(P, Opseg(Rez, 2 * Rez.d), D(3), BojaU1, CrtkanoU1);
-  if (ImaVanjskiOpseg(Rez)) IsprekidanaLinija(P, Opseg(Rez, Rez.rOut), D(3), BojaUout, CrtaTockaUout);
+  Platno.Sloj(TSloj::U1);
+  if (!Platno.OpsegMm(Rez.Obris.data(), BrojSegmenata(Rez), 2 * Rez.d))
+    IsprekidanaLinija(P, Opseg(Rez, 2 * Rez.d), D(3), BojaU1, CrtkanoU1);
+  Platno.Sloj(TSloj::Uout);
+  if (ImaVanjskiOpseg(Rez) && !Platno.OpsegMm(Rez.Obris.data(), BrojSegmenata(Rez), Rez.rOut))
+    IsprekidanaLinija(P, Opseg(Rez, Rez.rOut), D(3), BojaUout, CrtaTockaUout);
 
-  Poligon(P, Okrugli ? KrugTocke(0, 0, a) : PravokutnikTocke(-a, -b, a, b), BojaStupa, BojaCrna,
-          D(3));
+  Platno.Sloj(TSloj::Stup);
+  if (!Okrugli || !Platno.KrugMm(0, 0, a))
+    Poligon(P, Okrugli ? KrugTocke(0, 0, a) : PravokutnikTocke(-a, -b, a, b), BojaStupa, BojaCrna,
+            D(3));
 
   // Axis cross.
+  Platno.Sloj(TSloj::Osi);
   const double L = 0.55 * std::max(a, b);
   Linija(P, X(-L), Y(0), X(L), Y(0), D(1), BojaCrna);
   Linija(P, X(0), Y(-L), X(0), Y(L), D(1), BojaCrna);
@@ -140,6 +158,7 @@ void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& R
   Natpis(P, X(0) + T / 3, Y(L), "y", paLijevo, BojaCrna, false);
 
   // Perimeter labels at 45 and 60 degrees, off the corner of the column.
+  Platno.Sloj(TSloj::Tekst);
   const double k45 = std::numbers::sqrt2 / 2;
   const double u1x = Okrugli ? k45 * (2 * Rez.d + a) : a + k45 * 2 * Rez.d;
   const double u1y = Okrugli ? k45 * (2 * Rez.d + a) : b + k45 * 2 * Rez.d;
@@ -162,6 +181,7 @@ void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& R
            paLijevo, BojaCrna, false);
 
   // Dimensions under the slab.
+  Platno.Sloj(TSloj::Kote);
   const int yBase = Y(g.yMin - dolje);
   int yDim = yBase + UCijeli(2.2 * T);
   // On a small canvas the column's text may not fit between its ticks; with the
@@ -188,6 +208,7 @@ void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& R
     Natpis(P, X(g.xMin) + T / 2, Y(g.yMax + gore) + T, Prepust, paLijevo, BojaKote, false);
 
   // Outcome message, kept inside the canvas.
+  Platno.Sloj(TSloj::Tekst);
   const char* Poruka = nullptr;
   TBoja BojaPoruke = BojaCrna;
   if (Rez.Stanje == stNijePotrebna) {

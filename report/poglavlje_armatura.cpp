@@ -6,6 +6,7 @@
 #include "engine/format_broj.h"
 #include "report/omml.h"
 #include "report/poglavlja_provjera.h"
+#include "report/tablica_specifikacije.h"
 #include "report/tablice.h"
 #include "report/xml_tekst.h"
 
@@ -148,4 +149,5 @@ void PoglavljeArmatura(const TUlaz& Ulaz, const TRez& Rez) {
     return;
   }
   OdabraniRaspored(Ulaz, Rez, dTekst);
+  TablicaSpecifikacije(Specifikacija(Ulaz, Rez));
 }

@@ -4,6 +4,7 @@
 
 #include "engine/format_broj.h"
 #include "engine/poruke.h"
+#include "engine/specifikacija.h"
 
 namespace {
 
@@ -23,9 +24,26 @@ void DodajRedak(std::vector<std::string>& Redovi, const std::string& Oznaka, int
   Redovi.push_back(std::move(red));
 }
 
-}  // namespace
+void DodajSpecifikaciju(std::vector<std::string>& r, const TSpecifikacija& s) {
+  if (!s.Postoji) return;
+  r.emplace_back();
+  r.emplace_back("SPECIFIKACIJA");
+  const bool Vilice = s.Vrsta == vaVilice;
+  r.push_back(std::string(Vilice ? "Vilice" : "Mozdanici") + " fi" + FormatBroj(s.Promjer, 0) +
+              ", visina " + FormatBroj(s.Visina, 0) + " mm");
+  if (Vilice)
+    r.push_back(std::to_string(s.KrakovaURedu) + " krakova u redu x " + std::to_string(s.Redova) +
+                " redova");
+  for (const TTipKraka& t : s.Tipovi)
+    r.push_back(std::to_string(t.Komada) + " krakova s " + std::to_string(t.Sipki) +
+                " mozd., s0 " + FormatBroj(t.s0, 0) + ", sr " + FormatBroj(t.sr, 0) + ", L " +
+                FormatBroj(t.Duljina, 0) + " mm");
+  DodajRedak(r, Vilice ? "Ukupno krakova vilica" : "Ukupno mozdanika", 0,
+             static_cast<double>(s.Ukupno), "kom");
+  DodajRedak(r, "Masa (7850 kg/m3)", 2, s.Masa, "kg");
+}
 
-std::vector<std::string> PrikaziRezultate(const TRez& Rez) {
+std::vector<std::string> Sazetak(const TRez& Rez, const TSpecifikacija& Spec) {
   std::vector<std::string> r;
   DodajRedak(r, "Staticka visina d", 1, Rez.d, "mm");
   DodajRedak(r, "Koef. armiranja rho,l", 5, Rez.rhoL, "");
@@ -57,6 +75,7 @@ std::vector<std::string> PrikaziRezultate(const TRez& Rez) {
       r.push_back("Usvojeno: " + std::to_string(Rez.BrojKrakova) + " krakova x " +
                   std::to_string(Rez.BrojOpsega) + " opsega = " + std::to_string(komada) +
                   " kom");
+      DodajSpecifikaciju(r, Spec);
       break;
     }
     case stPrekoracenVRdMax:
@@ -73,4 +92,14 @@ std::vector<std::string> PrikaziRezultate(const TRez& Rez) {
     for (std::string& red : RedoviPoruka(Rez.Napomene)) r.push_back(std::move(red));
   }
   return r;
+}
+
+}  // namespace
+
+std::vector<std::string> PrikaziRezultate(const TRez& Rez) {
+  return Sazetak(Rez, TSpecifikacija{});
+}
+
+std::vector<std::string> PrikaziRezultate(const TUlaz& Ulaz, const TRez& Rez) {
+  return Sazetak(Rez, Specifikacija(Ulaz, Rez));
 }

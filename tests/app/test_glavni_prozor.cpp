@@ -90,6 +90,12 @@ const char* const SazetakPrimjera =
     "\n"
     "Usvojeno: 16 krakova x 3 opsega = 48 kom\n"
     "\n"
+    "SPECIFIKACIJA\n"
+    "Mozdanici fi10, visina 190 mm\n"
+    "16 krakova s 3 mozd., s0 100, sr 150, L 405 mm\n"
+    "Ukupno mozdanika                       48 kom\n"
+    "Masa (7850 kg/m3)                    5,62 kg\n"
+    "\n"
     "NAPOMENE\n"
     "Približne vrijednosti beta vrijede samo za pridržane sustave kod kojih se susjedni rasponi "
     "ne razlikuju više od 25 % (6.4.3(6)).";

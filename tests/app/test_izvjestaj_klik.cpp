@@ -101,6 +101,32 @@ class TTestIzvjestajKlik : public QObject {
     QVERIFY(!QDir(Mapa.filePath(QStringLiteral("nema"))).exists());
   }
 
+  // The DXF export goes through the same dialog seam with a safe proposed name,
+  // writes the plan and opens nothing; a failure is shown, the result stays.
+  void IzvozDxf() {
+    QTemporaryDir Mapa;
+    Prozor->IzvozDxfKlik();
+    QVERIFY(Snimac->Predlozeno.empty());  // nothing to export before a calculation
+    Gumb("GumbProracunaj")->click();
+    Snimac->Odgovor = Mapa.filePath(QStringLiteral("plan.dxf"));
+    Prozor->IzvozDxfKlik();
+    QCOMPARE(Snimac->Predlozeno.size(), size_t(1));
+    QCOMPARE(Snimac->Predlozeno[0], QStringLiteral("Zelvarinta_S1.dxf"));
+    QFile f(Snimac->Odgovor);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray d = f.readAll();
+    QVERIFY(d.startsWith("  0\nSECTION\n"));
+    QCOMPARE(d.count("  0\nCIRCLE\n  8\nMOZDANICI\n"), qsizetype(48));
+    QVERIFY(Snimac->Otvoreno.empty());
+    QVERIFY(Snimac->Poruke.empty());
+
+    Snimac->Odgovor = Mapa.filePath(QStringLiteral("nema/plan.dxf"));
+    Prozor->IzvozDxfKlik();
+    QCOMPARE(Snimac->Poruke.size(), size_t(1));
+    QVERIFY(Snimac->Poruke[0].Tekst.contains(Snimac->Odgovor));
+    QVERIFY(Prozor->ImaRezultatProracuna());
+  }
+
  private:
   QPushButton* Gumb(const char* Ime = "GumbIzvjestaj") {
     return Prozor->findChild<QPushButton*>(QLatin1String(Ime));

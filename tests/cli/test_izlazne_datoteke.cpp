@@ -3,6 +3,8 @@
 
 #include <QImage>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -96,4 +98,33 @@ TEST_F(IzlazneDatoteke, IzvjestajiNizaUMapu) {
   const fs::path jedan = Mapa / "jedan.docx";
   EXPECT_EQ(Pokreni("{}", {"--docx", jedan.string()}), 0);
   EXPECT_EQ(std::system(("unzip -tq '" + jedan.string() + "' >/dev/null 2>&1").c_str()), 0);
+}
+
+// The plan as DXF: one file for one column, a folder of safely named files for
+// an array (the geometry itself is checked with a DXF reader in the drawing tests).
+TEST_F(IzlazneDatoteke, DxfTlocrta) {
+  const fs::path jedan = Mapa / "plan.dxf";
+  ASSERT_EQ(Pokreni("{}", {"--dxf", jedan.string()}), 0);
+  std::ifstream f(jedan, std::ios::binary);
+  const std::string d((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(d.rfind("  0\nSECTION\n  2\nHEADER\n", 0), 0u);
+  std::size_t studova = 0;
+  for (std::size_t p = 0; (p = d.find("  0\nCIRCLE\n  8\nMOZDANICI\n", p)) != std::string::npos; ++p)
+    ++studova;
+  EXPECT_EQ(studova, 48u);
+
+  const fs::path mapa = Mapa / "crtezi";
+  std::string greske;
+  EXPECT_EQ(Pokreni(R"([{"Oznaka": "S1"}, {"Oznaka": "../S1"}, {"Oznaka": "s1"}])",
+                    {"--dxf", mapa.string()}, &greske),
+            0)
+      << greske;
+  std::set<std::string> imena;
+  for (const auto& e : fs::directory_iterator(mapa)) imena.insert(e.path().filename().string());
+  EXPECT_EQ(imena, (std::set<std::string>{"Zelvarinta_S1.dxf", "Zelvarinta____S1.dxf",
+                                          "Zelvarinta_s1_2.dxf"}));
+
+  EXPECT_EQ(Pokreni("{}", {"--dxf", (Mapa / "nema" / "p.dxf").string()}, &greske), 2);
+  EXPECT_NE(greske.find("nema"), std::string::npos);
+  EXPECT_EQ(Pokreni("{}", {"--dxf"}, &greske), 2);
 }

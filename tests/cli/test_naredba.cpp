@@ -37,7 +37,7 @@ std::string Sazetak(const TUlaz& u) {
   TRez rez;
   Proracunaj(u, rez);
   std::string t;
-  for (const std::string& red : PrikaziRezultate(rez)) t += red + "\n";
+  for (const std::string& red : PrikaziRezultate(u, rez)) t += red + "\n";
   return t;
 }
 
@@ -104,6 +104,21 @@ TEST(Naredba, JsonLinesInInputOrder) {
   EXPECT_EQ(jedan.Kod, IzlazUspjeh);
   EXPECT_EQ(Retci(jedan.Izlaz).size(), 1u);
   EXPECT_EQ(json::parse(jedan.Izlaz)["Stanje"], "stPotrebna");
+}
+
+// The schedule beside the record: the worked example's 16 rails of 3 studs
+// (mass checked by hand in the engine tests), none without a layout.
+TEST(Naredba, JsonSpecifikacija) {
+  const auto retci = Retci(Pokreni(R"([{}, {"VEd": 250}])", {"--json"}).Izlaz);
+  ASSERT_EQ(retci.size(), 2u);
+  const json s = json::parse(retci[0])["Specifikacija"];
+  EXPECT_EQ(s["Vrsta"], "vaMozdanici");
+  ASSERT_EQ(s["Tipovi"].size(), 1u);
+  EXPECT_EQ(s["Tipovi"][0]["Komada"], 16);
+  EXPECT_EQ(s["Tipovi"][0]["Sipki"], 3);
+  EXPECT_EQ(s["Ukupno"], 48);
+  EXPECT_NEAR(s["Masa"].get<double>(), 5.623, 0.0005);
+  EXPECT_TRUE(json::parse(retci[1])["Specifikacija"].is_null());
 }
 
 TEST(Naredba, InputErrorsExitWithTwoAndNoOutput) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -145,4 +146,36 @@ TEST(Sazetak, NotesSplitAtCrLf) {
   const Redovi ocekivano{"Raspored armature nije pronaden.", "", "NAPOMENE", "Prva napomena.",
                          "Druga: a\rb\nc."};
   EXPECT_EQ(Ishod(PrikaziRezultate(rez)), ocekivano);
+}
+
+// With the input the layout line is followed by the schedule (worked example:
+// 16 rails x 3 studs fi 10 of 190 mm, 5,62 kg), and nothing without a layout.
+TEST(Sazetak, SpecifikacijaIzaRasporeda) {
+  TUlaz u = ZadaniUlaz();
+  TRez rez;
+  Proracunaj(u, rez);
+  const Redovi r = PrikaziRezultate(u, rez);
+  const auto usvojeno = std::find(r.begin(), r.end(), "Usvojeno: 16 krakova x 3 opsega = 48 kom");
+  ASSERT_NE(usvojeno, r.end());
+  const Redovi ocekivano{
+      "",
+      "SPECIFIKACIJA",
+      "Mozdanici fi10, visina 190 mm",
+      "16 krakova s 3 mozd., s0 100, sr 150, L 405 mm",
+      "Ukupno mozdanika                       48 kom",
+      "Masa (7850 kg/m3)                    5,62 kg",
+  };
+  EXPECT_EQ(Redovi(usvojeno + 1, usvojeno + 1 + static_cast<long>(ocekivano.size())), ocekivano);
+
+  u.VrstaArmature = vaVilice;
+  Proracunaj(u, rez);
+  const Redovi v = PrikaziRezultate(u, rez);
+  EXPECT_NE(std::find(v.begin(), v.end(), "16 krakova u redu x 3 redova"), v.end());
+  EXPECT_NE(std::find(v.begin(), v.end(), "Ukupno krakova vilica                  48 kom"), v.end());
+
+  u.VEd = 250;
+  Proracunaj(u, rez);
+  const Redovi n = PrikaziRezultate(u, rez);
+  EXPECT_EQ(std::find(n.begin(), n.end(), "SPECIFIKACIJA"), n.end());
+  EXPECT_EQ(n, PrikaziRezultate(rez));
 }

@@ -1,0 +1,275 @@
+#include "drawing/dxf.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+// A coordinate far outside any plan, so nothing absurd reaches a CAD program.
+constexpr double GranicaKoordinate = 1e9;
+
+void Dodaj(std::string& Izlaz, int Kod, const std::string& Vrijednost) {
+  std::string k = std::to_string(Kod);
+  if (k.size() < 3) Izlaz.append(3 - k.size(), ' ');
+  Izlaz += k;
+  Izlaz += '\n';
+  Izlaz += Vrijednost;
+  Izlaz += '\n';
+}
+
+// The letters of code page 1250 a Croatian text needs.
+char Cp1250(char32_t z) {
+  switch (z) {
+    case U'č': return '\xE8';
+    case U'Č': return '\xC8';
+    case U'ć': return '\xE6';
+    case U'Ć': return '\xC6';
+    case U'đ': return '\xF0';
+    case U'Đ': return '\xD0';
+    case U'š': return '\x9A';
+    case U'Š': return '\x8A';
+    case U'ž': return '\x9E';
+    case U'Ž': return '\x8E';
+    case U'°': return '\xB0';
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+std::string DxfBroj(double Vrijednost) {
+  if (!std::isfinite(Vrijednost)) Vrijednost = 0;
+  Vrijednost = std::clamp(Vrijednost, -GranicaKoordinate, GranicaKoordinate);
+  char buf[64];
+  auto [kraj, ec] = std::to_chars(buf, buf + sizeof buf, Vrijednost, std::chars_format::fixed, 6);
+  if (ec != std::errc()) return "0";
+  std::string s(buf, kraj);
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  if (s == "-0" || s.empty()) s = "0";
+  return s;
+}
+
+std::string DxfTekst(const std::string& Utf8) {
+  std::string r;
+  for (std::size_t i = 0; i < Utf8.size();) {
+    const auto b = static_cast<unsigned char>(Utf8[i]);
+    char32_t z = b;
+    std::size_t n = 1;
+    if (b >= 0xF0) {
+      z = b & 0x07;
+      n = 4;
+    } else if (b >= 0xE0) {
+      z = b & 0x0F;
+      n = 3;
+    } else if (b >= 0xC0) {
+      z = b & 0x1F;
+      n = 2;
+    } else if (b >= 0x80) {
+      z = U'?';  // a stray continuation byte
+    }
+    if (i + n > Utf8.size()) {
+      z = U'?';
+      n = Utf8.size() - i;
+    } else {
+      for (std::size_t k = 1; k < n; ++k)
+        z = (z << 6) | (static_cast<unsigned char>(Utf8[i + k]) & 0x3F);
+    }
+    i += n;
+    if (z > 0x10FFFF) z = U'?';
+    if (z < 0x20 || z == 0x7F) {
+      r += ' ';
+    } else if (z < 0x80) {
+      r += static_cast<char>(z);
+    } else if (const char c = Cp1250(z)) {
+      r += c;
+    } else {
+      char buf[16];
+      auto [kraj, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<std::uint32_t>(z), 16);
+      std::string hex(buf, ec == std::errc() ? kraj : buf);
+      for (char& h : hex) h = static_cast<char>(std::toupper(static_cast<unsigned char>(h)));
+      if (hex.size() < 4) hex.insert(0, 4 - hex.size(), '0');
+      r += "\\U+" + hex;
+    }
+  }
+  return r;
+}
+
+void TDxfPisac::Kod(int Kod, const std::string& Vrijednost) { Dodaj(Entiteti_, Kod, Vrijednost); }
+
+void TDxfPisac::Kod(int Kod, double Vrijednost) { Dodaj(Entiteti_, Kod, DxfBroj(Vrijednost)); }
+
+void TDxfPisac::Tocka(int Kod, double x, double y) {
+  this->Kod(Kod, x);
+  this->Kod(Kod + 10, y);
+  this->Kod(Kod + 20, 0.0);
+  if (!std::isfinite(x) || !std::isfinite(y)) return;
+  x = std::clamp(x, -GranicaKoordinate, GranicaKoordinate);
+  y = std::clamp(y, -GranicaKoordinate, GranicaKoordinate);
+  if (Prazno_) {
+    xMin_ = xMax_ = x;
+    yMin_ = yMax_ = y;
+    Prazno_ = false;
+  }
+  xMin_ = std::min(xMin_, x);
+  xMax_ = std::max(xMax_, x);
+  yMin_ = std::min(yMin_, y);
+  yMax_ = std::max(yMax_, y);
+}
+
+void TDxfPisac::Linija(const std::string& Sloj, double x1, double y1, double x2, double y2) {
+  Kod(0, "LINE");
+  Kod(8, Sloj);
+  Tocka(10, x1, y1);
+  Tocka(11, x2, y2);
+}
+
+void TDxfPisac::Krug(const std::string& Sloj, double x, double y, double r) {
+  Kod(0, "CIRCLE");
+  Kod(8, Sloj);
+  Tocka(10, x, y);
+  Kod(40, r);
+}
+
+void TDxfPisac::Luk(const std::string& Sloj, double x, double y, double r, double Kut1,
+                    double Kut2) {
+  Kod(0, "ARC");
+  Kod(8, Sloj);
+  Tocka(10, x, y);
+  Kod(40, r);
+  Kod(50, Kut1);
+  Kod(51, Kut2);
+}
+
+void TDxfPisac::Polilinija(const std::string& Sloj, const std::vector<TDxfVrh>& Vrhovi,
+                           bool Zatvorena) {
+  if (Vrhovi.empty()) return;
+  Kod(0, "POLYLINE");
+  Kod(8, Sloj);
+  Kod(66, "1");
+  Kod(10, 0.0);
+  Kod(20, 0.0);
+  Kod(30, 0.0);
+  Kod(70, Zatvorena ? "1" : "0");
+  for (const TDxfVrh& v : Vrhovi) {
+    Kod(0, "VERTEX");
+    Kod(8, Sloj);
+    Tocka(10, v.X, v.Y);
+  }
+  Kod(0, "SEQEND");
+  Kod(8, Sloj);
+}
+
+void TDxfPisac::Tekst(const std::string& Sloj, double x, double y, double Visina,
+                      const std::string& Tekst) {
+  Kod(0, "TEXT");
+  Kod(8, Sloj);
+  Tocka(10, x, y);
+  Kod(40, Visina);
+  Kod(1, DxfTekst(Tekst));
+  Kod(7, "STANDARD");
+}
+
+std::string TDxfPisac::Dokument(const std::vector<TDxfTipLinije>& TipoviLinija,
+                                const std::vector<TDxfSloj>& Slojevi) const {
+  std::string d;
+  auto kod = [&](int k, const std::string& v) { Dodaj(d, k, v); };
+  auto broj = [&](int k, double v) { Dodaj(d, k, DxfBroj(v)); };
+  auto tocka = [&](int k, double x, double y) {
+    broj(k, x);
+    broj(k + 10, y);
+    broj(k + 20, 0);
+  };
+
+  kod(0, "SECTION");
+  kod(2, "HEADER");
+  kod(9, "$ACADVER");
+  kod(1, "AC1009");
+  kod(9, "$DWGCODEPAGE");
+  kod(3, "ANSI_1250");
+  kod(9, "$INSBASE");
+  tocka(10, 0, 0);
+  kod(9, "$EXTMIN");
+  tocka(10, xMin_, yMin_);
+  kod(9, "$EXTMAX");
+  tocka(10, xMax_, yMax_);
+  kod(9, "$LIMMIN");
+  broj(10, xMin_);
+  broj(20, yMin_);
+  kod(9, "$LIMMAX");
+  broj(10, xMax_);
+  broj(20, yMax_);
+  kod(9, "$LTSCALE");
+  broj(40, 1);
+  kod(9, "$TEXTSTYLE");
+  kod(7, "STANDARD");
+  kod(9, "$CLAYER");
+  kod(8, "0");
+  kod(0, "ENDSEC");
+
+  kod(0, "SECTION");
+  kod(2, "TABLES");
+  kod(0, "TABLE");
+  kod(2, "LTYPE");
+  kod(70, std::to_string(TipoviLinija.size() + 1));
+  auto tipLinije = [&](const std::string& Ime, const std::string& Opis,
+                       const std::vector<double>& Uzorak) {
+    double ukupno = 0;
+    for (double u : Uzorak) ukupno += std::fabs(u);
+    kod(0, "LTYPE");
+    kod(2, Ime);
+    kod(70, "0");
+    kod(3, Opis);
+    kod(72, "65");
+    kod(73, std::to_string(Uzorak.size()));
+    broj(40, ukupno);
+    for (double u : Uzorak) broj(49, u);
+  };
+  tipLinije("CONTINUOUS", "Solid line", {});
+  for (const TDxfTipLinije& t : TipoviLinija) tipLinije(t.Ime, t.Opis, t.Uzorak);
+  kod(0, "ENDTAB");
+
+  kod(0, "TABLE");
+  kod(2, "LAYER");
+  kod(70, std::to_string(Slojevi.size() + 1));
+  auto sloj = [&](const std::string& Ime, int Boja, const std::string& Tip) {
+    kod(0, "LAYER");
+    kod(2, Ime);
+    kod(70, "0");
+    kod(62, std::to_string(Boja));
+    kod(6, Tip);
+  };
+  sloj("0", 7, "CONTINUOUS");
+  for (const TDxfSloj& s : Slojevi) sloj(s.Ime, s.Boja, s.TipLinije);
+  kod(0, "ENDTAB");
+
+  kod(0, "TABLE");
+  kod(2, "STYLE");
+  kod(70, "1");
+  kod(0, "STYLE");
+  kod(2, "STANDARD");
+  kod(70, "0");
+  broj(40, 0);
+  broj(41, 1);
+  broj(50, 0);
+  kod(71, "0");
+  broj(42, 2.5);
+  kod(3, "txt");
+  kod(4, "");
+  kod(0, "ENDTAB");
+  kod(0, "ENDSEC");
+
+  kod(0, "SECTION");
+  kod(2, "BLOCKS");
+  kod(0, "ENDSEC");
+
+  kod(0, "SECTION");
+  kod(2, "ENTITIES");
+  d += Entiteti_;
+  kod(0, "ENDSEC");
+  kod(0, "EOF");
+  return d;
+}

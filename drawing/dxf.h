@@ -1,0 +1,54 @@
+// A small writer of ASCII DXF (AutoCAD R12, AC1009): line types, layers, one
+// text style and the entities LINE, CIRCLE, ARC, POLYLINE and TEXT, in drawing
+// units of millimetres.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct TDxfTipLinije {
+  std::string Ime;
+  std::string Opis;
+  std::vector<double> Uzorak;  // mm: positive drawn, negative skipped, 0 a dot
+};
+
+struct TDxfSloj {
+  std::string Ime;
+  int Boja = 7;  // AutoCAD colour index
+  std::string TipLinije = "CONTINUOUS";
+};
+
+struct TDxfVrh {
+  double X = 0, Y = 0;
+};
+
+class TDxfPisac {
+ public:
+  void Linija(const std::string& Sloj, double x1, double y1, double x2, double y2);
+  void Krug(const std::string& Sloj, double x, double y, double r);
+  // Counter-clockwise from Kut1 to Kut2, degrees.
+  void Luk(const std::string& Sloj, double x, double y, double r, double Kut1, double Kut2);
+  void Polilinija(const std::string& Sloj, const std::vector<TDxfVrh>& Vrhovi, bool Zatvorena);
+  // Left end of the baseline at (x, y); Tekst in UTF-8, written in code page 1250.
+  void Tekst(const std::string& Sloj, double x, double y, double Visina, const std::string& Tekst);
+
+  // The whole file: header (with the extents of what was written), tables, entities.
+  std::string Dokument(const std::vector<TDxfTipLinije>& TipoviLinija,
+                       const std::vector<TDxfSloj>& Slojevi) const;
+
+ private:
+  void Kod(int Kod, const std::string& Vrijednost);
+  void Kod(int Kod, double Vrijednost);
+  void Tocka(int Kod, double x, double y);
+
+  std::string Entiteti_;
+  double xMin_ = 0, yMin_ = 0, xMax_ = 0, yMax_ = 0;
+  bool Prazno_ = true;
+};
+
+// A real number as DXF wants it: a decimal point whatever the locale, at most
+// six decimals, no trailing zeros; a non-finite value becomes 0.
+std::string DxfBroj(double Vrijednost);
+// UTF-8 to code page 1250 (the Croatian letters); other characters beyond it
+// become \U+XXXX, control characters a blank.
+std::string DxfTekst(const std::string& Utf8);

@@ -1,0 +1,176 @@
+#include "drawing/platno_dxf.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "codec/datoteka.h"
+#include "drawing/crtez.h"
+#include "drawing/slike.h"
+#include "drawing/tlocrt.h"
+#include "engine/obris.h"
+
+namespace {
+
+// Wide enough that a pixel is a few micrometres of the slab, far below the
+// pixel clamps of the drawing primitives.
+constexpr int SirinaDxf = 400000;
+
+struct TOpisSloja {
+  TSloj Sloj;
+  const char* Ime;
+  int Boja;  // AutoCAD colour index
+  const char* TipLinije;
+};
+
+constexpr std::array<TOpisSloja, 13> Slojevi = {{
+    {TSloj::Ostalo, "0", 7, "CONTINUOUS"},
+    {TSloj::Ploca, "PLOCA", 9, "CONTINUOUS"},
+    {TSloj::RubPloce, "RUB_PLOCE", 7, "CONTINUOUS"},
+    {TSloj::Stup, "STUP", 7, "CONTINUOUS"},
+    {TSloj::Osi, "OSI", 8, "CONTINUOUS"},
+    {TSloj::U1, "OPSEG_U1", 1, "CRTKANO"},
+    {TSloj::Uout, "OPSEG_UOUT", 5, "CRTA_TOCKA"},
+    {TSloj::Krakovi, "KRAKOVI", 8, "CONTINUOUS"},
+    {TSloj::Mozdanici, "MOZDANICI", 30, "CONTINUOUS"},
+    {TSloj::Vilice, "VILICE", 30, "CONTINUOUS"},
+    {TSloj::Kote, "KOTE", 3, "CONTINUOUS"},
+    {TSloj::Tekst, "TEKST", 7, "CONTINUOUS"},
+    {TSloj::Otvori, "OTVORI", 6, "CONTINUOUS"},
+}};
+
+// Characters of a UTF-8 text (continuation bytes do not count).
+int Znakova(const std::string& Tekst) {
+  return static_cast<int>(std::count_if(Tekst.begin(), Tekst.end(), [](char z) {
+    return (static_cast<unsigned char>(z) & 0xC0) != 0x80;
+  }));
+}
+
+}  // namespace
+
+const std::string& ImeSlojaDxf(TSloj Sloj) {
+  static const auto Imena = [] {
+    std::array<std::string, Slojevi.size()> r;
+    for (std::size_t i = 0; i < Slojevi.size(); ++i) r[i] = Slojevi[i].Ime;
+    return r;
+  }();
+  const auto i = static_cast<std::size_t>(Sloj);
+  return Imena[i < Imena.size() ? i : 0];
+}
+
+const std::string& TPlatnoDxf::ImeSloja() const { return ImeSlojaDxf(Sloj_); }
+
+void TPlatnoDxf::Preslikavanje(double Mjerilo, double PomakX, double PomakY) {
+  if (!(Mjerilo > 0) || !std::isfinite(Mjerilo) || !std::isfinite(PomakX) || !std::isfinite(PomakY))
+    return;
+  Mjerilo_ = Mjerilo;
+  PomakX_ = PomakX;
+  PomakY_ = PomakY;
+}
+
+void TPlatnoDxf::Linija(int x1, int y1, int x2, int y2) {
+  if (!Spreman() || !Olovka.Puna) return;
+  Pisac_.Linija(ImeSloja(), Xmm(x1), Ymm(y1), Xmm(x2), Ymm(y2));
+}
+
+void TPlatnoDxf::Poligon(const std::vector<TPiksel>& Tocke) {
+  if (!Spreman()) return;
+  std::vector<TDxfVrh> v;
+  v.reserve(Tocke.size());
+  for (const TPiksel& t : Tocke) v.push_back({Xmm(t.X), Ymm(t.Y)});
+  Pisac_.Polilinija(ImeSloja(), v, true);
+}
+
+void TPlatnoDxf::Elipsa(int x1, int y1, int x2, int y2) {
+  if (!Spreman()) return;
+  // The box's right and bottom edges are exclusive.
+  const double r = std::max(x2 - x1 - 1, 0) / 2.0 / Mjerilo_;
+  Pisac_.Krug(ImeSloja(), Xmm((x1 + x2 - 1) / 2.0), Ymm((y1 + y2 - 1) / 2.0), r);
+}
+
+void TPlatnoDxf::Pravokutnik(int x1, int y1, int x2, int y2) {
+  // Without an outline it is a background or the box behind a label: CAD has none.
+  if (!Spreman() || !Olovka.Puna) return;
+  Pisac_.Polilinija(ImeSloja(),
+                    {{Xmm(x1), Ymm(y1)}, {Xmm(x2 - 1), Ymm(y1)}, {Xmm(x2 - 1), Ymm(y2 - 1)}, {Xmm(x1), Ymm(y2 - 1)}},
+                    true);
+}
+
+void TPlatnoDxf::Tekst(int x, int y, const std::string& Tekst) {
+  if (!Spreman()) return;
+  // (x, y) is the top left; the characters stand Font.Visina tall on the baseline.
+  Pisac_.Tekst(ImeSloja(), Xmm(x), Ymm(y + Font.Visina), Font.Visina / Mjerilo_, Tekst);
+}
+
+// The proportions of a plain CAD font, close enough to place labels and dimensions.
+int TPlatnoDxf::SirinaTeksta(const std::string& Tekst) {
+  return UCijeli(Znakova(Tekst) * 0.6 * Font.Visina);
+}
+
+int TPlatnoDxf::VisinaTeksta(const std::string&) { return UCijeli(1.2 * Font.Visina); }
+
+bool TPlatnoDxf::KrugMm(double x, double y, double r) {
+  Pisac_.Krug(ImeSloja(), x, y, r);
+  return true;
+}
+
+bool TPlatnoDxf::LinijaMm(double x1, double y1, double x2, double y2) {
+  Pisac_.Linija(ImeSloja(), x1, y1, x2, y2);
+  return true;
+}
+
+// Straight segments are LINEs, arcs ARCs (a full turn a CIRCLE), so every CAD
+// program shows the perimeter's arcs as arcs.
+bool TPlatnoDxf::OpsegMm(const TSegment* Segmenti, int Broj, double a) {
+  Broj = std::clamp(Broj, 0, MaxSegmenata);
+  for (int i = 0; i < Broj; ++i) {
+    const TSegment& s = Segmenti[i];
+    if (!s.Luk) {
+      const TTocka p = TockaSegmenta(s, 0, a), q = TockaSegmenta(s, 1, a);
+      Pisac_.Linija(ImeSloja(), p.X, p.Y, q.X, q.Y);
+      continue;
+    }
+    const double R = s.R + a;
+    const double kut = s.Kut2 - s.Kut1;
+    if (!(R > 1e-9) || !std::isfinite(kut) || std::fabs(kut) < 1e-12) continue;
+    if (std::fabs(kut) >= 2 * std::numbers::pi - 1e-9) {
+      Pisac_.Krug(ImeSloja(), s.Xc, s.Yc, R);
+      continue;
+    }
+    // DXF arcs run counter-clockwise.
+    const double k1 = std::min(s.Kut1, s.Kut2), k2 = std::max(s.Kut1, s.Kut2);
+    Pisac_.Luk(ImeSloja(), s.Xc, s.Yc, R, k1 * 180 / std::numbers::pi, k2 * 180 / std::numbers::pi);
+  }
+  return true;
+}
+
+std::string TPlatnoDxf::Dokument() const {
+  // The dash patterns of the screen (in FaktorLinije pixels), in millimetres.
+  const double mm = Mjerilo_ > 0 ? FaktorLinijeZa(Sirina_) / Mjerilo_ : 1;
+  auto uzorak = [&](TUzorak u) {
+    std::vector<double> r;
+    bool crta = true;
+    for (double d : u) {
+      r.push_back(crta ? d * mm : -d * mm);
+      crta = !crta;
+    }
+    return r;
+  };
+  std::vector<TDxfSloj> s;
+  for (const TOpisSloja& o : Slojevi)
+    if (o.Sloj != TSloj::Ostalo) s.push_back({o.Ime, o.Boja, o.TipLinije});
+  return Pisac_.Dokument({{"CRTKANO", "Crtkano __ __ __", uzorak(CrtkanoU1)},
+                          {"CRTA_TOCKA", "Crta-tocka __ . __ .", uzorak(CrtaTockaUout)}},
+                         s);
+}
+
+std::string DxfTlocrta(const TUlaz& Ulaz, const TRez& Rez) {
+  TPlatnoDxf Platno(SirinaDxf);
+  CrtajTlocrt(Platno, SirinaDxf, VisinaSlikeTlocrta(SirinaDxf, Ulaz, Rez), Ulaz, Rez);
+  return Platno.Dokument();
+}
+
+void SpremiDxf(const std::string& Datoteka, const TUlaz& Ulaz, const TRez& Rez) {
+  SpremiDatoteku(Datoteka, DxfTlocrta(Ulaz, Rez));
+}

@@ -1,0 +1,53 @@
+// The canvas that writes a drawing as DXF in millimetres of the slab: pixel
+// calls are mapped back to the world through the view's mapping, exact world
+// geometry (studs, rails, perimeters with their arcs, a round column) comes
+// through the canvas's world calls. Each part of the drawing on its own layer.
+#pragma once
+
+#include <string>
+
+#include "drawing/dxf.h"
+#include "drawing/platno.h"
+#include "engine/zapisi.h"
+
+class TPlatnoDxf : public TPlatno {
+ public:
+  // Sirina: the pixel width the view is drawn at; dashes scale with it as on screen.
+  explicit TPlatnoDxf(int Sirina) : Sirina_(Sirina) {}
+
+  void Linija(int x1, int y1, int x2, int y2) override;
+  void Poligon(const std::vector<TPiksel>& Tocke) override;
+  void Elipsa(int x1, int y1, int x2, int y2) override;
+  void Pravokutnik(int x1, int y1, int x2, int y2) override;
+  void Tekst(int x, int y, const std::string& Tekst) override;
+  int SirinaTeksta(const std::string& Tekst) override;
+  int VisinaTeksta(const std::string& Tekst) override;
+
+  void Sloj(TSloj Sloj) override { Sloj_ = Sloj; }
+  void Preslikavanje(double Mjerilo, double PomakX, double PomakY) override;
+  bool KrugMm(double x, double y, double r) override;
+  bool LinijaMm(double x1, double y1, double x2, double y2) override;
+  bool OpsegMm(const TSegment* Segmenti, int Broj, double a) override;
+
+  // The DXF file of everything drawn so far.
+  std::string Dokument() const;
+
+ private:
+  bool Spreman() const { return Mjerilo_ > 0; }
+  double Xmm(double px) const { return (px - PomakX_) / Mjerilo_; }
+  double Ymm(double py) const { return (PomakY_ - py) / Mjerilo_; }
+  const std::string& ImeSloja() const;
+
+  TDxfPisac Pisac_;
+  TSloj Sloj_ = TSloj::Ostalo;
+  int Sirina_ = 0;
+  double Mjerilo_ = 0, PomakX_ = 0, PomakY_ = 0;
+};
+
+// Layer names of the plan, in TSloj order ("0" for Ostalo).
+const std::string& ImeSlojaDxf(TSloj Sloj);
+
+// The plan of one result as a DXF file, world millimetres 1:1.
+std::string DxfTlocrta(const TUlaz& Ulaz, const TRez& Rez);
+// The same written to Datoteka through SpremiDatoteku (throws std::runtime_error).
+void SpremiDxf(const std::string& Datoteka, const TUlaz& Ulaz, const TRez& Rez);

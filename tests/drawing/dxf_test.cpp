@@ -1,0 +1,125 @@
+#include "drawing/dxf.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include "drawing/platno_dxf.h"
+#include "engine/obris.h"
+#include "pomocni.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(DxfBroj, DecimalnaTockaBezSuvisnihNula) {
+  const std::pair<double, const char*> Slucajevi[] = {
+      {0, "0"},          {-0.0, "0"},        {200, "200"},
+      {-12.5, "-12.5"},  {0.1234564, "0.123456"}, {-0.0000001, "0"},
+      {std::numeric_limits<double>::quiet_NaN(), "0"},
+      {std::numeric_limits<double>::infinity(), "0"}, {1e300, "1000000000"},
+  };
+  for (const auto& [v, s] : Slucajevi) EXPECT_EQ(DxfBroj(v), s) << v;
+}
+
+TEST(DxfTekst, HrvatskaSlovaUKodnojStranici1250) {
+  EXPECT_EQ(DxfTekst("čćđšž ČĆĐŠŽ"), "\xE8\xE6\xF0\x9A\x9E \xC8\xC6\xD0\x8A\x8E");
+  EXPECT_EQ(DxfTekst("Ø10 \xE2\x82\xAC"), "\\U+00D810 \\U+20AC");
+  EXPECT_EQ(DxfTekst("a\nb\tc"), "a b c");
+  EXPECT_EQ(DxfTekst("kraj \xC4"), "kraj ?");  // cut in the middle of a character
+}
+
+std::string Izvrsi(const std::string& Naredba, int* Izlaz) {
+  std::string r;
+  if (FILE* f = popen(Naredba.c_str(), "r")) {
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) r.append(buf, n);
+    const int s = pclose(f);
+    *Izlaz = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+  }
+  return r;
+}
+
+struct TSlucaj {
+  const char* Ime;
+  TUlaz Ulaz;
+  TStanje Stanje;
+  const char* Tekst;  // a text the plan must hold
+};
+
+TUlaz Okrugli(TPolozaj Polozaj) {
+  TUlaz u = ZadaniUlaz();
+  u.Oblik = obOkrugli;
+  u.D = 400;
+  u.Polozaj = Polozaj;
+  u.ax = 250;
+  u.VEd = 400;
+  return u;
+}
+
+TUlaz SVilicama() {
+  TUlaz u = ZadaniUlaz();
+  u.VrstaArmature = vaVilice;
+  return u;
+}
+
+// The plan read back by a real DXF reader: its audit passes, every stud is a
+// circle of 3 fiSw at the engine's position, the lines and arcs of u1
+// add up to u1.
+TEST(DxfTlocrta, CitacDxfaPotvrdjujeGeometriju) {
+  const TSlucaj Slucajevi[] = {
+      {"zadani", ZadaniUlaz(), stPotrebna, "TLOCRT"},
+      {"kutni", UlazKutni(), stPotrebna, "kontrolni opseg u1"},
+      {"okrugli_rubni", Okrugli(poRubni), stPotrebna, "vanjski opseg uout"},
+      {"vilice", SVilicama(), stPotrebna, "armatura za proboj"},
+      {"prekoracen", UlazPrekoracen(), stPrekoracenVRdMax,
+       "Prekoračena nosivost Vrdmax, nedozvoljeno područje."},
+  };
+  const fs::path Mapa = fs::temp_directory_path() / ("zv_dxf_" + std::to_string(::getpid()));
+  fs::create_directories(Mapa);
+  for (const TSlucaj& s : Slucajevi) {
+    SCOPED_TRACE(s.Ime);
+    const TRez r = Izracunaj(s.Ulaz);
+    ASSERT_EQ(r.Stanje, s.Stanje);
+    const fs::path Dxf = Mapa / (std::string(s.Ime) + ".dxf");
+    const fs::path Ocekivano = Mapa / (std::string(s.Ime) + ".txt");
+    SpremiDxf(Dxf.string(), s.Ulaz, r);
+    {
+      const bool Vilice = s.Ulaz.VrstaArmature == vaVilice;
+      std::ofstream f(Ocekivano);
+      f.precision(17);
+      f << "u1 " << r.u1 << "\n";
+      f << "sloj " << (Vilice ? "VILICE" : "MOZDANICI") << "\n";
+      f << "r " << (Vilice ? 0.5 : 1.5) * s.Ulaz.fiSw << "\n";
+      f << "tekst " << s.Tekst << "\n";
+      if (s.Stanje == stPotrebna)
+        for (const TKrak& k : r.Krakovi)
+          for (int j = 0; j < r.BrojOpsega; ++j) {
+            const TTocka t = TockaSegmenta(r.Obris[k.Segment], k.Param, r.Opsezi[j]);
+            f << t.X << ' ' << t.Y << "\n";
+          }
+    }
+    int kod = -1;
+    const std::string izlaz = Izvrsi("/usr/bin/python3 " ZV_SOURCE_DIR "/tests/drawing/provjeri_dxf.py '" +
+                                         Dxf.string() + "' '" + Ocekivano.string() + "' 2>&1",
+                                     &kod);
+    EXPECT_EQ(kod, 0) << izlaz;
+    EXPECT_EQ(izlaz, "OK\n");
+  }
+  fs::remove_all(Mapa);
+}
+
+TEST(DxfTlocrta, BezRezultataSamoZaglavlje) {
+  const std::string d = DxfTlocrta(ZadaniUlaz(), TRez{});
+  EXPECT_NE(d.find("AC1009"), std::string::npos);
+  EXPECT_EQ(d.find("\nCIRCLE\n"), std::string::npos);
+  EXPECT_EQ(d.substr(d.size() - 8), "  0\nEOF\n");
+}
+
+}  // namespace

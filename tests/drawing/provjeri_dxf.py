@@ -1,0 +1,82 @@
+"""Reads a DXF of the plan with ezdxf and compares it with the engine's numbers.
+
+Usage: provjeri_dxf.py FILE.dxf EXPECTED.txt
+EXPECTED.txt: "u1 <mm>", "sloj <layer of the studs>", "r <stud radius>",
+"tekst <a text that must be there>" and one "x y" line per stud centre.
+Prints OK or the differences; exit code 1 on any difference.
+"""
+import math
+import sys
+
+import ezdxf
+
+
+def duljina(e):
+    if e.dxftype() == "LINE":
+        return math.hypot(e.dxf.end.x - e.dxf.start.x, e.dxf.end.y - e.dxf.start.y)
+    if e.dxftype() == "CIRCLE":
+        return 2 * math.pi * e.dxf.radius
+    kut = (e.dxf.end_angle - e.dxf.start_angle) % 360.0
+    return math.radians(kut) * e.dxf.radius
+
+
+def main():
+    doc = ezdxf.readfile(sys.argv[1])
+    greske = []
+    aud = doc.audit()
+    if aud.has_errors:
+        greske += ["audit: %s" % e.message for e in aud.errors]
+    ocek = {"centri": [], "tekst": []}
+    for red in open(sys.argv[2], encoding="utf-8"):
+        d = red.split(maxsplit=1)
+        if not d:
+            continue
+        if d[0] == "tekst":
+            ocek["tekst"].append(d[1].rstrip("\n"))
+        elif d[0] in ("u1", "r"):
+            ocek[d[0]] = float(d[1])
+        elif d[0] == "sloj":
+            ocek["sloj"] = d[1].strip()
+        else:
+            ocek["centri"].append((float(d[0]), float(d[1])))
+
+    msp = doc.modelspace()
+    for ime in ("PLOCA", "STUP", "OPSEG_U1", "OPSEG_UOUT", "KRAKOVI", "MOZDANICI",
+                "VILICE", "KOTE", "TEKST"):
+        if not doc.layers.has_entry(ime):
+            greske.append("nema sloja " + ime)
+    if doc.layers.get("OPSEG_U1").dxf.linetype != "CRTKANO":
+        greske.append("u1 nije crtkan")
+
+    u1 = [e for e in msp.query("LINE ARC CIRCLE") if e.dxf.layer == "OPSEG_U1"]
+    L = sum(duljina(e) for e in u1)
+    if not any(e.dxftype() != "LINE" for e in u1):
+        greske.append("u1 bez lukova")
+    if abs(L - ocek["u1"]) > 1.0:
+        greske.append("u1 %.3f, ocekivano %.3f" % (L, ocek["u1"]))
+
+    krugovi = [e for e in msp.query("CIRCLE") if e.dxf.layer == ocek.get("sloj")]
+    if len(krugovi) != len(ocek["centri"]):
+        greske.append("sipki %d, ocekivano %d" % (len(krugovi), len(ocek["centri"])))
+    for e in krugovi:
+        if abs(e.dxf.radius - ocek["r"]) > 1e-6:
+            greske.append("polumjer %.4f" % e.dxf.radius)
+            break
+    preostali = [(e.dxf.center.x, e.dxf.center.y) for e in krugovi]
+    for x, y in ocek["centri"]:
+        najbliza = min(preostali, key=lambda c: math.hypot(c[0] - x, c[1] - y), default=None)
+        if najbliza is None or math.hypot(najbliza[0] - x, najbliza[1] - y) > 0.01:
+            greske.append("nema sipke u (%.3f, %.3f)" % (x, y))
+            continue
+        preostali.remove(najbliza)
+
+    tekstovi = [e.dxf.text for e in msp.query("TEXT")]
+    for t in ocek["tekst"]:
+        if t not in tekstovi:
+            greske.append("nema teksta %r" % t)
+
+    print("\n".join(greske) if greske else "OK")
+    sys.exit(1 if greske else 0)
+
+
+main()
