@@ -25,6 +25,7 @@
 #include "app/poruke_seam.h"
 #include "app/spremanje_seam.h"
 #include "engine/proracun.h"
+#include "report/imena_datoteka.h"
 #include "report/izvjestaj.h"
 #include "report/sazetak.h"
 #include "resources/logo.h"
@@ -365,9 +366,7 @@ void TFrmMain::IzvrsiProracun() {
 void TFrmMain::IzvjestajKlik() {
   if (!ImaRezultat) return;
   try {
-    const QString Ime = PitajImeIzvjestaja(
-        this, QStringLiteral("Zelvarinta_") + QString::fromStdString(Ulaz.Oznaka) +
-                  QStringLiteral(".docx"));
+    const QString Ime = PitajImeIzvjestaja(this, QString::fromStdString(ImeDatoteke(Ulaz.Oznaka)));
     if (Ime.isEmpty()) return;
     {
       QApplication::setOverrideCursor(Qt::WaitCursor);
