@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 #include <stdexcept>
 #include <system_error>
 
@@ -45,10 +46,36 @@ bool JeDecimalniBroj(const std::string& s) {
   return i == n;
 }
 
+// Obrezi, and also the Unicode spaces that a number copied from a word processor or
+// a spreadsheet brings along (no-break, narrow no-break, thin, ideographic, BOM).
+std::string ObreziRazmake(const std::string& Tekst) {
+  static constexpr std::string_view Razmaci[] = {
+      "\xc2\xa0", "\xc2\x85", "\xe1\x9a\x80", "\xe2\x80\x80", "\xe2\x80\x81", "\xe2\x80\x82",
+      "\xe2\x80\x83", "\xe2\x80\x84", "\xe2\x80\x85", "\xe2\x80\x86", "\xe2\x80\x87", "\xe2\x80\x88",
+      "\xe2\x80\x89", "\xe2\x80\x8a", "\xe2\x80\x8b", "\xe2\x80\xa8", "\xe2\x80\xa9", "\xe2\x80\xaf",
+      "\xe2\x81\x9f", "\xe2\x81\xa0", "\xe3\x80\x80", "\xef\xbb\xbf"};
+  std::string s = Obrezi(Tekst);
+  for (bool Skraceno = true; Skraceno;) {
+    Skraceno = false;
+    for (const std::string_view r : Razmaci) {
+      if (s.starts_with(r)) {
+        s.erase(0, r.size());
+        Skraceno = true;
+      }
+      if (s.ends_with(r)) {
+        s.erase(s.size() - r.size());
+        Skraceno = true;
+      }
+    }
+    if (Skraceno) s = Obrezi(s);
+  }
+  return s;
+}
+
 }  // namespace
 
 std::optional<double> ProcitajBroj(const std::string& Tekst) {
-  std::string s = Obrezi(Tekst);
+  std::string s = ObreziRazmake(Tekst);
   for (char& z : s)
     if (z == ',') z = '.';
   if (!JeDecimalniBroj(s)) return std::nullopt;

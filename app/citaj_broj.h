@@ -9,7 +9,8 @@ class QLineEdit;
 // Removes every character up to and including the blank (codes 0 to 32) from both ends.
 std::string Obrezi(const std::string& Tekst);
 
-// The value of a decimal number in point notation after trimming and turning every comma
+// The value of a decimal number in point notation after trimming (Obrezi, and the Unicode
+// spaces such as U+00A0 and U+202F a pasted number brings) and turning every comma
 // into a point: optional sign, digits with at most one point (at least one digit), optional
 // exponent. Nothing for any other text, also for a lone sign or point and for values beyond
 // the range of a double.

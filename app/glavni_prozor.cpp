@@ -368,9 +368,7 @@ void TFrmMain::IzvrsiProracun() {
 void TFrmMain::IzvjestajKlik() {
   if (!ImaRezultat) return;
   try {
-    const QString Ime = PitajImeIzvjestaja(
-        this, QStringLiteral("Zelvarinta_") + QString::fromStdString(Ulaz.Oznaka) +
-                  QStringLiteral(".docx"));
+    const QString Ime = PitajImeIzvjestaja(this, QString::fromStdString(ImeDatoteke(Ulaz.Oznaka)));
     if (Ime.isEmpty()) return;
     {
       QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -1,13 +1,36 @@
 #include "izlazne_datoteke.h"
 
 #include <QGuiApplication>
+#include <cstdio>
 #include <stdexcept>
 
 #include "codec/datoteka.h"
 #include "drawing/slike.h"
 
+namespace {
+
+QtMessageHandler PrethodniRukovatelj = nullptr;
+
+// Without a desktop session Qt says on every run that XDG_RUNTIME_DIR is not set and
+// goes on with a folder of its own, which the command never uses. Only that line is
+// dropped; every other message goes where it went before.
+void BezUpozorenjaSesije(QtMsgType Vrsta, const QMessageLogContext& Kontekst,
+                         const QString& Poruka) {
+  if (Vrsta == QtWarningMsg &&
+      Poruka.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+    return;
+  if (PrethodniRukovatelj) {
+    PrethodniRukovatelj(Vrsta, Kontekst, Poruka);
+  } else {
+    std::fputs(qPrintable(qFormatLogMessage(Vrsta, Kontekst, Poruka) + QLatin1Char('\n')), stderr);
+  }
+}
+
+}  // namespace
+
 void OsigurajQt() {
   if (QGuiApplication::instance()) return;
+  if (!PrethodniRukovatelj) PrethodniRukovatelj = qInstallMessageHandler(BezUpozorenjaSesije);
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
   static char ime[] = "zelvarinta-cli";

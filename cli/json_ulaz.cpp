@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <utility>
 
 #include "engine/polja_ulaza.h"
@@ -96,6 +98,31 @@ std::string Razlog(const json::exception& e) {
   return s;
 }
 
+// Where the reader is in the text. A number too large for a double stops the parser
+// with no position, so the element and the key are followed as the text is read.
+struct TMjestoCitanja {
+  bool Niz = false;
+  std::size_t Procitano = 0;  // whole elements of the array read
+  std::optional<std::string> Kljuc;  // of the column object, while its value is read
+
+  bool operator()(int Dubina, json::parse_event_t Dogadjaj, json& Vrijednost) {
+    using E = json::parse_event_t;
+    if (Dubina == 0 && Dogadjaj == E::array_start) Niz = true;
+    const int stupac = Niz ? 1 : 0;  // depth of a column object
+    if (Niz && Dubina == 1 &&
+        (Dogadjaj == E::value || Dogadjaj == E::object_end || Dogadjaj == E::array_end)) {
+      ++Procitano;
+      Kljuc.reset();
+    }
+    if (Dubina == stupac + 1 && Dogadjaj == E::key) Kljuc = Vrijednost.get<std::string>();
+    return true;
+  }
+
+  std::string Mjesto() const {
+    return Niz ? "element " + std::to_string(Procitano + 1) + " niza: " : std::string();
+  }
+};
+
 }  // namespace
 
 TUlaz UlazIzJsona(const json& Objekt, const std::string& Mjesto) {
@@ -127,15 +154,20 @@ TUlaz UlazIzJsona(const json& Objekt, const std::string& Mjesto) {
 
 TUlazi UcitajUlaze(std::string_view Tekst) {
   json dok;
+  TMjestoCitanja mjesto;
   try {
-    dok = json::parse(Tekst.begin(), Tekst.end());
+    dok = json::parse(Tekst.begin(), Tekst.end(), std::ref(mjesto));
   } catch (const json::parse_error& e) {
     // e.byte counts from 1 and points at the character that failed.
     const auto [redak, stupac] = RedakStupac(Tekst, e.byte > 0 ? e.byte - 1 : 0);
     throw TGreskaUlaza("neispravan JSON u retku " + std::to_string(redak) + ", stupcu " +
                        std::to_string(stupac) + ": " + Razlog(e));
+  } catch (const json::out_of_range& e) {
+    // 406: a number beyond the range of a double ("1e400"), named like any bad value.
+    if (e.id != 406) throw TGreskaUlaza("neispravan JSON: " + Razlog(e));
+    if (mjesto.Kljuc) Greska(mjesto.Mjesto(), *mjesto.Kljuc, "broj je izvan raspona");
+    throw TGreskaUlaza(mjesto.Mjesto() + "broj je izvan raspona");
   } catch (const json::exception& e) {
-    // A number beyond the range of a double ("1e400") is reported without a position.
     throw TGreskaUlaza("neispravan JSON: " + Razlog(e));
   }
   TUlazi ulazi;

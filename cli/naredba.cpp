@@ -53,17 +53,31 @@ std::string ProcitajUlaz(const TOpcije& Opcije, std::istream& Ulaz) {
   throw TGreskaUlaza("datoteka se ne može pročitati: " + Opcije.Datoteka);
 }
 
+// Text for the terminal with its control characters (C0, DEL and the C1 range in
+// UTF-8) shown as JSON escapes: a label never moves the cursor nor rewrites the screen.
+std::string ZaTerminal(std::string_view Tekst) {
+  static const char heks[] = "0123456789ABCDEF";
+  std::string t;
+  for (std::size_t i = 0; i < Tekst.size(); ++i) {
+    unsigned z = static_cast<unsigned char>(Tekst[i]);
+    const bool c1 = z == 0xC2 && i + 1 < Tekst.size() &&
+                    static_cast<unsigned char>(Tekst[i + 1]) >= 0x80 &&
+                    static_cast<unsigned char>(Tekst[i + 1]) <= 0x9F;
+    if (c1) z = static_cast<unsigned char>(Tekst[++i]);
+    if (z < 0x20 || z == 0x7F || c1) {
+      t += "\\u00";
+      t += heks[z >> 4];
+      t += heks[z & 15];
+    } else {
+      t += Tekst[i];
+    }
+  }
+  return t;
+}
+
 // A header line per column of an array, so the summaries can be told apart.
 std::string Zaglavlje(const std::string& Oznaka, std::size_t Redni) {
-  std::string red = "=== ";
-  if (Oznaka.empty()) {
-    red += '#';
-    red += std::to_string(Redni);
-  } else {
-    red += Oznaka;
-  }
-  std::replace_if(red.begin(), red.end(), [](char z) { return z == '\n' || z == '\r'; }, ' ');
-  return red + " ===";
+  return "=== " + (Oznaka.empty() ? "#" + std::to_string(Redni) : ZaTerminal(Oznaka)) + " ===";
 }
 
 // The file of each column for an output option: the path itself for one column,
@@ -168,7 +182,7 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
           SpremiIzvjestaj(izvjestaji[i], u, rez);
         }
       } catch (const std::exception& e) {
-        Greske << Program << e.what() << '\n';
+        Greske << Program << ZaTerminal(e.what()) << '\n';
         return IzlazGreskaUlaza;
       }
     }

@@ -1,6 +1,9 @@
 // Writing a file the program produces (report, picture, project, DXF): the content
-// goes to a temporary file beside the target, which replaces the target only when
-// complete, so a failure never leaves a broken file nor destroys the old one.
+// goes to a new temporary file of unpredictable name beside the target, which replaces
+// the target only when complete and on the disk, so a failure never leaves a broken
+// file nor destroys the old one, and leaves no temporary behind. A folder, device,
+// pipe, socket or read-only file at the target is refused; a link there is replaced,
+// never written through; a replaced file keeps its permission bits.
 #pragma once
 
 #include <functional>

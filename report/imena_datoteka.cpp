@@ -1,7 +1,8 @@
 #include "report/imena_datoteka.h"
 
 #include <cctype>
-#include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -44,16 +45,23 @@ std::string ImeDatoteke(const std::string& Oznaka, std::string_view Nastavak) {
 std::vector<std::string> ImenaDatoteka(const std::vector<std::string>& Oznake,
                                        std::string_view Nastavak) {
   std::vector<std::string> imena;
-  std::set<std::string> zauzeto;
+  imena.reserve(Oznake.size());
+  std::unordered_set<std::string> zauzeto;
+  // Per base name, the first number not yet tried: a name once taken stays taken, so
+  // a base never tries a number twice and a batch of one label takes linear time.
+  std::unordered_map<std::string, int> sljedeci;
   for (const std::string& oznaka : Oznake) {
     const std::string osnova = ImeDatoteke(oznaka, Nastavak);
     std::string ime = osnova;
-    for (int n = 2; zauzeto.count(MalaSlova(ime)); ++n)
-      ime = osnova.substr(0, osnova.size() - Nastavak.size()) + "_" + std::to_string(n) +
-            std::string(Nastavak);
+    if (zauzeto.count(MalaSlova(ime))) {
+      int& n = sljedeci.try_emplace(MalaSlova(osnova), 2).first->second;
+      const std::string korijen = osnova.substr(0, osnova.size() - Nastavak.size()) + "_";
+      do {
+        ime = korijen + std::to_string(n++) + std::string(Nastavak);
+      } while (zauzeto.count(MalaSlova(ime)));
+    }
     zauzeto.insert(MalaSlova(ime));
-    imena.push_back(ime);
+    imena.push_back(std::move(ime));
   }
   return imena;
 }
-

@@ -31,6 +31,11 @@ void TTestCitajBroj::ValjaniBrojevi_data() {
   QTest::newRow("tab i novi red") << "\t7\n" << 7.0;
   QTest::newRow("vodece nule") << "000400" << 400.0;
   QTest::newRow("najveci double") << "1.7976931348623157e308" << 1.7976931348623157e308;
+  // Pasted from a word processor or spreadsheet: Unicode spaces around the number.
+  QTest::newRow("NBSP ispred") << "\xc2\xa0" "5" << 5.0;
+  QTest::newRow("NBSP iza") << "5\xc2\xa0" << 5.0;
+  QTest::newRow("uski NBSP") << "\xe2\x80\xaf" "12,5" "\xe2\x80\xaf" << 12.5;
+  QTest::newRow("mijesano") << " \xc2\xa0\t\xe2\x80\x89-3\xe3\x80\x80 \xef\xbb\xbf" << -3.0;
 }
 
 void TTestCitajBroj::ValjaniBrojevi() {
@@ -45,7 +50,8 @@ void TTestCitajBroj::NeispravniBrojevi_data() {
   QTest::addColumn<QString>("Tekst");
   for (const char* t : {"", "   ", "1.234,5", "12 5", "nan", "NaN", "inf", "-inf", "infinity", "0x10", "1e999",
                         "-1e999", "1e-999", "+", "-", ",", ".", "+,", "e5", "1e", "1e+", "12abc", "1,2,3",
-                        "--1", "1_000", "\xc2\xa0" "5", "5\xc2\xa0", "\xef\xbc\x91"})
+                        "--1", "1_000", "\xef\xbc\x91", "\xc2\xa0", "1\xc2\xa0" "234",
+                        "1\xe2\x80\xaf" "234,5", "5\xc2"})
     QTest::newRow(t) << QString::fromUtf8(t);
 }
 

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,6 +85,16 @@ class TTestIzvjestajKlik : public QObject {
     QCOMPARE(Snimac->Predlozeno.size(), size_t(1));
     QVERIFY(Snimac->Otvoreno.empty());
     QVERIFY(Snimac->Poruke.empty());
+  }
+
+  // The proposed name is made safe like a batch's: a label never picks a folder.
+  void PredlozenoImeJeSigurno() {
+    Prozor->findChild<QLineEdit*>(QStringLiteral("Oznaka"))->setText(QStringLiteral("../a/b:c"));
+    Gumb("GumbProracunaj")->click();
+    Snimac->Odgovor.clear();
+    Gumb()->click();
+    QCOMPARE(Snimac->Predlozeno.size(), size_t(1));
+    QCOMPARE(Snimac->Predlozeno[0], QStringLiteral("Zelvarinta____a_b_c.docx"));
   }
 
   void NeuspjehUOkviruAplikacije() {

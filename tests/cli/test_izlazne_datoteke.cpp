@@ -8,11 +8,14 @@
 #include <set>
 #include <sstream>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "cli/izlazne_datoteke.h"
 #include "report/imena_datoteka.h"
 #include "cli/naredba.h"
+#include "tests/pun_disk.h"
 
 namespace fs = std::filesystem;
 
@@ -63,6 +66,16 @@ TEST(ImenaIzvjestaja, OznakaNikadNeIzlaziIzMape) {
             (std::vector<std::string>{"Zelvarinta_S1.docx", "Zelvarinta_s1_2.docx",
                                       "Zelvarinta_S1_3.docx", "Zelvarinta_S_1.docx",
                                       "Zelvarinta_S_1_2.docx", "Zelvarinta_S1_2_2.docx"}));
+
+  // A large batch of one label, then a label equal to one of the numbered names.
+  std::vector<std::string> oznake(30000, "S");
+  oznake.push_back("s_77");
+  const auto imena = ImenaDatoteka(oznake);
+  ASSERT_EQ(imena.size(), 30001u);
+  EXPECT_EQ(imena[0], "Zelvarinta_S.docx");
+  for (std::size_t i = 1; i < 30000; ++i)
+    ASSERT_EQ(imena[i], "Zelvarinta_S_" + std::to_string(i + 1) + ".docx");
+  EXPECT_EQ(imena.back(), "Zelvarinta_s_77_2.docx");
 }
 
 TEST_F(IzlazneDatoteke, TlocrtIPresjekKaoPng) {
@@ -127,4 +140,31 @@ TEST_F(IzlazneDatoteke, DxfTlocrta) {
   EXPECT_EQ(Pokreni("{}", {"--dxf", (Mapa / "nema" / "p.dxf").string()}, &greske), 2);
   EXPECT_NE(greske.find("nema"), std::string::npos);
   EXPECT_EQ(Pokreni("{}", {"--dxf"}, &greske), 2);
+}
+
+// Pictures and reports go through the one writer: a device or a pipe is refused,
+// and a full disk leaves the old picture as it was.
+TEST_F(IzlazneDatoteke, UredjajICijevOdbijeniPunDiskCuvaStaro) {
+  const fs::path full = Mapa / "full", cijev = Mapa / "cijev.png";
+  const bool uredjaj = ::mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0;
+  ASSERT_EQ(::mkfifo(cijev.c_str(), 0600), 0);
+  std::string greske;
+  if (uredjaj) {
+    EXPECT_EQ(Pokreni("{}", {"--docx", full.string()}, &greske), 2);
+    EXPECT_NE(greske.find("to je uređaj"), std::string::npos) << greske;
+    EXPECT_EQ(fs::symlink_status(full).type(), fs::file_type::character);
+  }
+  EXPECT_EQ(Pokreni("{}", {"--plan", cijev.string()}, &greske), 2);
+  EXPECT_NE(greske.find("to je cijev"), std::string::npos) << greske;
+  EXPECT_EQ(fs::symlink_status(cijev).type(), fs::file_type::fifo);
+
+  TPunDisk disk(Mapa / "disk", "slika.png", "stara slika");
+  if (!disk.Spremna) GTEST_SKIP() << disk.Razlog;
+  for (const char* opcija : {"--plan", "--section", "--docx"}) {
+    EXPECT_EQ(Pokreni("{}", {opcija, disk.Stara.string()}, &greske), 2) << opcija;
+    EXPECT_NE(greske.find("na disku nema mjesta"), std::string::npos) << greske;
+    std::ifstream f(disk.Stara, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "stara slika") << opcija;
+    EXPECT_EQ(disk.Imena(), std::vector<std::string>{"slika.png"}) << opcija;
+  }
 }

@@ -74,7 +74,11 @@ TEST(JsonUlaz, BadInputIsNamed) {
       {R"({"BetaNacin": 1e300})", "ključ \"BetaNacin\""},
       {R"({"VrstaArmature": "obOkrugli"})", "nepoznato ime \"obOkrugli\""},
       {R"({"Oblik": {}})", "ključ \"Oblik\""},
-      {R"({"cx": 1e400})", "1e400"},  // beyond a double
+      // beyond a double, named like any other bad value
+      {R"({"cx": 1e400})", "ključ \"cx\": broj je izvan raspona"},
+      {R"([{}, {"h": 250, "VEd": -1e400}])", "element 2 niza: ključ \"VEd\": broj je izvan raspona"},
+      {R"([{"Oznaka": "A", "Mx": [1, {"a": 2e999}]}])", "element 1 niza: ključ \"Mx\""},
+      {R"([1e400])", "element 1 niza: broj je izvan raspona"},
       {R"({"a\nb": 1})", R"("a\nb")"},
       {"{\n  \"cx\": 400,\n  \"cy\": }", "retku 3, stupcu 9"},
       {R"({"cx": 400,})", "retku 1, stupcu 12"},

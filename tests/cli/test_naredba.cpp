@@ -80,6 +80,16 @@ TEST(Naredba, ArrayHeadsEachSummaryWithItsLabel) {
   EXPECT_EQ(Retci(i.Greske).size(), 3u);
 
   EXPECT_EQ(Pokreni(R"([{"Oznaka": ""}])").Izlaz.substr(0, 11), "=== #1 ===\n");
+  // A label's control characters never reach the terminal: shown as JSON escapes.
+  const Ishod kontrolni = Pokreni(
+      R"([{"Oznaka": "S\u001b[2J1\u0007\n\u009b\u007f"}, {"Oznaka": "B\u001b]0;x\u0007", "h": 50}])");
+  EXPECT_EQ(Retci(kontrolni.Izlaz).at(0), R"(=== S\u001B[2J1\u0007\u000A\u009B\u007F ===)");
+  EXPECT_EQ(Retci(kontrolni.Greske).at(0), R"(=== B\u001B]0;x\u0007 ===)");
+  for (const std::string& t : {kontrolni.Izlaz, kontrolni.Greske}) {
+    for (const char z : t)
+      EXPECT_TRUE(z == '\n' || (static_cast<unsigned char>(z) >= 0x20 && z != 0x7F)) << int(z);
+    EXPECT_EQ(t.find("\xC2\x9B"), std::string::npos);
+  }
   EXPECT_EQ(Pokreni("[{}, {}]").Kod, IzlazUspjeh);
   const Ishod prazan = Pokreni("[]");
   EXPECT_EQ(prazan.Kod, IzlazUspjeh);
@@ -188,9 +198,10 @@ TEST(Naredba, BinaryEndToEnd) {
   const auto ulaz = (mapa / ("zv_e2e_ulaz_" + pid + ".json")).string();
   const auto izlaz = (mapa / ("zv_e2e_izlaz_" + pid + ".txt")).string();
   const auto greske = (mapa / ("zv_e2e_greske_" + pid + ".txt")).string();
-  const auto pokreni = [&](const std::string& tekst, const std::string& argumenti) {
+  const auto pokreni = [&](const std::string& tekst, const std::string& argumenti,
+                           const std::string& okolina = "") {
     std::ofstream(ulaz, std::ios::binary) << tekst;
-    const int s = std::system((program + " " + argumenti + " < " + ulaz + " > " + izlaz +
+    const int s = std::system((okolina + program + " " + argumenti + " < " + ulaz + " > " + izlaz +
                                " 2> " + greske)
                                   .c_str());
     return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
@@ -209,5 +220,17 @@ TEST(Naredba, BinaryEndToEnd) {
   EXPECT_EQ(pokreni("{\"foo\": 1}", ""), 2);
   EXPECT_NE(procitaj(greske).find("\"foo\""), std::string::npos);
   EXPECT_EQ(pokreni("{}", "--nepoznata"), 2);
-  for (const auto& p : {ulaz, izlaz, greske}) std::filesystem::remove(p);
+
+  // Without a desktop session (no XDG_RUNTIME_DIR) a successful run with pictures
+  // and a report says nothing on standard error. Fontconfig's caches live until exit.
+  const auto lsan = (mapa / ("zv_e2e_lsan_" + pid + ".txt")).string();
+  const auto slika = (mapa / ("zv_e2e_" + pid + ".png")).string();
+  const auto docx = (mapa / ("zv_e2e_" + pid + ".docx")).string();
+  std::ofstream(lsan) << "leak:libfontconfig.so\n";
+  EXPECT_EQ(pokreni("{}", "--plan " + slika + " --docx " + docx,
+                    "env -u XDG_RUNTIME_DIR LSAN_OPTIONS=print_suppressions=0:suppressions=" + lsan + " "),
+            0);
+  EXPECT_EQ(procitaj(greske), "");
+  EXPECT_EQ(procitaj(izlaz), Sazetak(ZadaniUlaz()));
+  for (const auto& p : {ulaz, izlaz, greske, lsan, slika, docx}) std::filesystem::remove(p);
 }

@@ -1,0 +1,196 @@
+#include "codec/sustav_datoteka.h"
+
+#ifdef _WIN32
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+namespace {
+
+HANDLE Ruckom(TRucka r) { return reinterpret_cast<HANDLE>(r); }
+
+// The Win32 codes the writer meets, as the portable conditions it tells apart.
+std::error_code Greska(DWORD Kod) {
+  switch (Kod) {
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS: return std::make_error_code(std::errc::file_exists);
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: return std::make_error_code(std::errc::no_such_file_or_directory);
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return std::make_error_code(std::errc::no_space_on_device);
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION: return std::make_error_code(std::errc::permission_denied);
+    case ERROR_WRITE_PROTECT: return std::make_error_code(std::errc::read_only_file_system);
+    case ERROR_FILENAME_EXCED_RANGE: return std::make_error_code(std::errc::filename_too_long);
+    default: return {static_cast<int>(Kod), std::system_category()};
+  }
+}
+std::error_code ZadnjaGreska() { return Greska(::GetLastError()); }
+
+}  // namespace
+
+std::error_code IspitajCilj(const std::filesystem::path& Put, TCilj& Cilj) {
+  Cilj = {};
+  const DWORD a = ::GetFileAttributesW(Put.c_str());
+  if (a == INVALID_FILE_ATTRIBUTES) {
+    const DWORD e = ::GetLastError();
+    if (e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND) return {};
+    return Greska(e);
+  }
+  if (a & FILE_ATTRIBUTE_DIRECTORY) {
+    Cilj.Vrsta = TVrstaCilja::Mapa;
+    return {};
+  }
+  if (a & FILE_ATTRIBUTE_REPARSE_POINT) {
+    Cilj.Vrsta = TVrstaCilja::Veza;
+    return {};
+  }
+  // Device names (NUL, CON, COM1) answer like files; only a file on a disk is one.
+  Cilj.Vrsta = TVrstaCilja::Obicna;
+  const HANDLE h = ::CreateFileW(Put.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (h != INVALID_HANDLE_VALUE) {
+    const DWORD vrsta = ::GetFileType(h);
+    ::CloseHandle(h);
+    if (vrsta == FILE_TYPE_CHAR) Cilj.Vrsta = TVrstaCilja::Uredjaj;
+    else if (vrsta == FILE_TYPE_PIPE) Cilj.Vrsta = TVrstaCilja::Cijev;
+    else if (vrsta != FILE_TYPE_DISK) Cilj.Vrsta = TVrstaCilja::Ostalo;
+  }
+  Cilj.SamoCitanje = (a & FILE_ATTRIBUTE_READONLY) != 0;
+  return {};
+}
+
+std::error_code StvoriNovuDatoteku(const std::filesystem::path& Put, const TCilj&, TRucka& Rucka) {
+  // CREATE_NEW fails on any existing name; the folder's inherited rights apply.
+  const HANDLE h = ::CreateFileW(Put.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return ZadnjaGreska();
+  Rucka = reinterpret_cast<TRucka>(h);
+  return {};
+}
+
+std::error_code PisiUDatoteku(TRucka Rucka, const char* Podaci, std::size_t Duljina) {
+  while (Duljina > 0) {
+    const DWORD komad = static_cast<DWORD>(Duljina < (1u << 30) ? Duljina : (1u << 30));
+    DWORD upisano = 0;
+    if (!::WriteFile(Ruckom(Rucka), Podaci, komad, &upisano, nullptr)) return ZadnjaGreska();
+    if (upisano == 0) return std::make_error_code(std::errc::io_error);
+    Podaci += upisano;
+    Duljina -= upisano;
+  }
+  return {};
+}
+
+std::error_code ZatvoriDatoteku(TRucka Rucka) {
+  std::error_code ec;
+  if (!::FlushFileBuffers(Ruckom(Rucka))) ec = ZadnjaGreska();
+  if (!::CloseHandle(Ruckom(Rucka)) && !ec) ec = ZadnjaGreska();
+  return ec;
+}
+
+std::error_code ZamijeniDatoteku(const std::filesystem::path& Izvor,
+                                 const std::filesystem::path& Cilj) {
+  if (!::MoveFileExW(Izvor.c_str(), Cilj.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    return ZadnjaGreska();
+  return {};
+}
+
+void ObrisiDatoteku(const std::filesystem::path& Put) { ::DeleteFileW(Put.c_str()); }
+
+#else  // POSIX
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+std::error_code Greska(int Kod) { return {Kod, std::generic_category()}; }
+
+}  // namespace
+
+std::error_code IspitajCilj(const std::filesystem::path& Put, TCilj& Cilj) {
+  Cilj = {};
+  struct stat st {};
+  if (::lstat(Put.c_str(), &st) != 0)
+    return errno == ENOENT || errno == ENOTDIR ? std::error_code() : Greska(errno);
+  switch (st.st_mode & S_IFMT) {
+    case S_IFREG: Cilj.Vrsta = TVrstaCilja::Obicna; break;
+    case S_IFLNK: Cilj.Vrsta = TVrstaCilja::Veza; break;
+    case S_IFDIR: Cilj.Vrsta = TVrstaCilja::Mapa; break;
+    case S_IFCHR:
+    case S_IFBLK: Cilj.Vrsta = TVrstaCilja::Uredjaj; break;
+    case S_IFIFO: Cilj.Vrsta = TVrstaCilja::Cijev; break;
+    case S_IFSOCK: Cilj.Vrsta = TVrstaCilja::Prikljucnica; break;
+    default: Cilj.Vrsta = TVrstaCilja::Ostalo; break;
+  }
+  Cilj.Dozvole = st.st_mode & 0777;
+  Cilj.SamoCitanje = (st.st_mode & S_IWUSR) == 0;
+  Cilj.Vlasnik = st.st_uid;
+  Cilj.Grupa = st.st_gid;
+  return {};
+}
+
+std::error_code StvoriNovuDatoteku(const std::filesystem::path& Put, const TCilj& Uzor,
+                                   TRucka& Rucka) {
+  const bool zamjena = Uzor.Vrsta == TVrstaCilja::Obicna;
+  // O_EXCL never opens an existing name and never follows a link at it; the umask
+  // gives a new file its usual bits. A replacement starts private and gets its
+  // predecessor's owner and bits before any content is written.
+  int fd;
+  do {
+    fd = ::open(Put.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                zamjena ? 0600 : 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return Greska(errno);
+  if (zamjena) {
+    // Best effort: a file system without owners or modes (FAT) keeps its own, and
+    // only root may give a file to another user. The owner goes first, since a
+    // change of owner may clear bits.
+    if ((static_cast<long long>(::geteuid()) != Uzor.Vlasnik ||
+         static_cast<long long>(::getegid()) != Uzor.Grupa) &&
+        ::fchown(fd, static_cast<uid_t>(Uzor.Vlasnik), static_cast<gid_t>(Uzor.Grupa)) != 0) {
+    }
+    if (::fchmod(fd, static_cast<mode_t>(Uzor.Dozvole)) != 0) {
+    }
+  }
+  Rucka = fd;
+  return {};
+}
+
+std::error_code PisiUDatoteku(TRucka Rucka, const char* Podaci, std::size_t Duljina) {
+  while (Duljina > 0) {
+    const ssize_t n = ::write(static_cast<int>(Rucka), Podaci, Duljina);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return Greska(errno);
+    if (n == 0) return Greska(EIO);
+    Podaci += n;
+    Duljina -= static_cast<std::size_t>(n);
+  }
+  return {};
+}
+
+std::error_code ZatvoriDatoteku(TRucka Rucka) {
+  const int fd = static_cast<int>(Rucka);
+  std::error_code ec;
+  // Some file systems cannot sync (EINVAL); their content is as safe as they allow.
+  if (::fsync(fd) != 0 && errno != EINVAL) ec = Greska(errno);
+  if (::close(fd) != 0 && errno != EINTR && !ec) ec = Greska(errno);
+  return ec;
+}
+
+std::error_code ZamijeniDatoteku(const std::filesystem::path& Izvor,
+                                 const std::filesystem::path& Cilj) {
+  if (::rename(Izvor.c_str(), Cilj.c_str()) != 0) return Greska(errno);
+  return {};
+}
+
+void ObrisiDatoteku(const std::filesystem::path& Put) { ::unlink(Put.c_str()); }
+
+#endif
