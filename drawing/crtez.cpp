@@ -37,6 +37,37 @@ void Linija(const TPogled& P, int x1, int y1, int x2, int y2, int Sirina, TBoja 
   P.Platno.Linija(x1, y1, x2, y2);
 }
 
+bool NaPlatnu(const TPogled& P, int x, int y, int r) {
+  if (P.Sirina <= 0 || P.Visina <= 0) return true;
+  return x + r >= 0 && x - r <= P.Sirina && y + r >= 0 && y - r <= P.Visina;
+}
+
+namespace {
+
+// The part [t0, t1] of the segment from (px, py) along (dx, dy), t in 0..1,
+// that lies in the box (x1, y1)..(x2, y2) (Liang-Barsky); false if none.
+bool OdsjecakUKutiji(double px, double py, double dx, double dy, double x1, double y1, double x2,
+                     double y2, double& t0, double& t1) {
+  t0 = 0;
+  t1 = 1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {px - x1, x2 - px, py - y1, y2 - py};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0) {
+      if (q[k] < 0) return false;
+      continue;
+    }
+    const double t = q[k] / p[k];
+    if (p[k] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+  }
+  return t0 <= t1;
+}
+
+}  // namespace
+
 void IsprekidanaLinija(const TPogled& P, const TTocke& Tocke, int Sirina, TBoja Boja,
                        TUzorak Uzorak) {
   P.Platno.Olovka = {true, Boja, Sirina};
@@ -46,9 +77,30 @@ void IsprekidanaLinija(const TPogled& P, const TTocke& Tocke, int Sirina, TBoja 
     const double v = Uzorak[i] * P.FaktorLinije;
     return v >= 0.5 ? v : 0.5;
   };
+  double Period = 0;
+  for (std::size_t i = 0; i < Uzorak.size(); ++i) Period += duljina(i);
   double Preostalo = duljina(0);
   std::size_t Indeks = 0;
   bool Crta = true;
+  // Moves the dash state on by a length s without drawing: whole periods at once.
+  auto preskoci = [&](double s) {
+    if (s < Preostalo) {
+      Preostalo -= s;
+      return;
+    }
+    s -= Preostalo;
+    s = std::fmod(s, Period);
+    for (;;) {
+      Indeks = (Indeks + 1) % Uzorak.size();
+      Crta = !Crta;
+      Preostalo = duljina(Indeks);
+      if (s < Preostalo) break;
+      s -= Preostalo;
+    }
+    Preostalo -= s;
+  };
+  const bool Obrezi = P.Sirina > 0 && P.Visina > 0;
+  const double Rub = Sirina + 2.0;
   for (std::size_t i = 1; i < Tocke.size(); ++i) {
     const double px = UKoordinatu(Tocke[i - 1].X * P.Mjerilo + P.PomakX);
     const double py = UKoordinatu(P.PomakY - Tocke[i - 1].Y * P.Mjerilo);
@@ -56,8 +108,18 @@ void IsprekidanaLinija(const TPogled& P, const TTocke& Tocke, int Sirina, TBoja 
     const double dy = UKoordinatu(P.PomakY - Tocke[i].Y * P.Mjerilo) - py;
     const double L = std::hypot(dx, dy);
     if (!(L >= 1e-6)) continue;  // repeated point: the dash state carries on
-    double pos = 0;
-    while (pos < L) {
+    double pos = 0, Kraj = L;
+    if (Obrezi) {
+      double t0 = 0, t1 = 1;
+      if (!OdsjecakUKutiji(px, py, dx, dy, -Rub, -Rub, P.Sirina + Rub, P.Visina + Rub, t0, t1)) {
+        preskoci(L);
+        continue;
+      }
+      pos = t0 * L;
+      Kraj = t1 * L;
+      if (pos > 0) preskoci(pos);
+    }
+    while (pos < Kraj) {
       const bool DoKraja = L - pos <= Preostalo;
       const double korak = DoKraja ? L - pos : Preostalo;
       const double kraj = DoKraja ? L : pos + korak;
@@ -72,6 +134,7 @@ void IsprekidanaLinija(const TPogled& P, const TTocke& Tocke, int Sirina, TBoja 
         Crta = !Crta;
       }
     }
+    if (pos < L) preskoci(L - pos);
   }
 }
 
@@ -241,5 +304,7 @@ bool PocniPogled(TPogled& P, int& W, int& H, const TRez& Rez) {
   if (!Rez.Izracunato) return false;
   P.VisinaTeksta = VisinaTekstaZa(W);
   P.FaktorLinije = FaktorLinijeZa(W);
+  P.Sirina = W;
+  P.Visina = H;
   return true;
 }

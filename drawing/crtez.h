@@ -16,6 +16,8 @@ struct TPogled {
   double PomakY = 0;        // pixel y of world y = 0
   double FaktorLinije = 1;  // line weights and dashes scale with the canvas width
   int VisinaTeksta = 11;    // text size, also the unit of the layout distances
+  // Canvas size in pixels; work is clipped to it (0: unknown, nothing clipped).
+  int Sirina = 0, Visina = 0;
 };
 
 // Palette.
@@ -50,7 +52,11 @@ int PikselY(const TPogled& P, double y);
 int Debljina(const TPogled& P, double Tezina);
 
 void Linija(const TPogled& P, int x1, int y1, int x2, int y2, int Sirina, TBoja Boja);
-// Open polyline; the dash pattern runs on across vertices.
+// Whether a dot of radius r at the pixel (x, y) touches the canvas.
+bool NaPlatnu(const TPogled& P, int x, int y, int r);
+
+// Open polyline; the dash pattern runs on across vertices. Only the dashes on
+// the canvas are drawn, so the work is bounded by the picture.
 void IsprekidanaLinija(const TPogled& P, const TTocke& Tocke, int Sirina, TBoja Boja,
                        TUzorak Uzorak);
 void Poligon(const TPogled& P, const TTocke& Tocke, TBoja Ispuna, TBoja Obrub, int Sirina);

@@ -9,9 +9,28 @@ int BrojRedova(const TRez& Rez) {
   return std::clamp<int>(Rez.BrojOpsega, 0, static_cast<int>(Rez.Opsezi.size()));
 }
 
-// Bars of the y layer, cut by the section. Enough for any real slab; the cap
-// only stops a degenerate spacing from running away.
-constexpr int NajviseSipki = 100000;
+// The cut bars of the y layer, x0 + i sy while x < xKraj, drawn only where
+// they reach the canvas. Dots closer than sqrt(r) pixels merge into one band,
+// so there every k-th dot draws the same band (its edges wave by under 1/8 px):
+// the work is bounded by the canvas width, whatever the spacing.
+void CrtajSipkeY(const TPogled& P, double x0, double xKraj, double sy, int y, int r) {
+  if (!(x0 < xKraj)) return;
+  if (!(sy > 0) || !std::isfinite(sy)) {
+    Kruzic(P, PikselX(P, x0), y, r, BojaCrna);
+    return;
+  }
+  const double m = P.Mjerilo;
+  const double rub = std::min<double>(r, P.Sirina);
+  const double lijevo = (-rub - 1 - P.PomakX) / m, desno = (P.Sirina + rub + 1 - P.PomakX) / m;
+  const double od = std::max(0.0, std::ceil((lijevo - x0) / sy));
+  const double korak = std::max(1.0, std::ceil(std::max(1.0, std::sqrt(r)) / (sy * m)));
+  const double kraj = std::min(xKraj, desno);
+  for (double i = od; i < 1e15; i += korak) {
+    const double x = x0 + i * sy;
+    if (!(x < kraj)) break;
+    Kruzic(P, PikselX(P, x), y, r, BojaCrna);
+  }
+}
 
 }  // namespace
 
@@ -74,12 +93,7 @@ void CrtajPresjek(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& 
          BojaCrna);
   const int yy = Y(h - c - Ulaz.fix - Ulaz.fiy / 2);
   const int ry = std::max(UCijeli(Ulaz.fiy / 2 * P.Mjerilo), std::max(2, D(3)));
-  double x = xL + c + Ulaz.fiy;
-  for (int i = 0; i < NajviseSipki && x < xR; ++i) {
-    Kruzic(P, X(x), yy, ry, BojaCrna);
-    if (!(Ulaz.sy > 0)) break;
-    x += Ulaz.sy;
-  }
+  CrtajSipkeY(P, xL + c + Ulaz.fiy, xR, Ulaz.sy, yy, ry);
 
   const bool Armatura = PrikaziArmaturu(Rez) && BrojRedova(Rez) > 0;
   const bool Unutarnji = Ulaz.Polozaj == poUnutarnji;

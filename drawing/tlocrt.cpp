@@ -15,6 +15,10 @@ int BrojRedova(const TRez& Rez) {
   return std::clamp<int>(Rez.BrojOpsega, 0, static_cast<int>(Rez.Opsezi.size()));
 }
 
+// First tick of a hatch that starts at J0 and repeats every T pixels, skipping
+// the ticks before the canvas.
+int Pocetak(int J0, int T) { return J0 >= -T ? J0 : J0 + (-T - J0) / T * T; }
+
 TTocke Opseg(const TRez& Rez, double a) {
   TTocke t;
   TockeOpsega(Rez.Obris.data(), BrojSegmenata(Rez), t, a);
@@ -35,9 +39,14 @@ void CrtajArmaturu(const TPogled& P, const TUlaz& Ulaz, const TRez& Rez) {
       Linija(P, PikselX(P, p1.X), PikselY(P, p1.Y), PikselX(P, p2.X), PikselY(P, p2.Y),
              Debljina(P, 3), BojaKrakaTlocrt);
     }
+    // Only studs on the canvas, and one dot where rows fall on the same pixel.
+    TPiksel zadnji{-1, -1};
     for (int j = 0; j < n; ++j) {
       const TTocka t = TockaSegmenta(s, k.Param, Rez.Opsezi[j]);
-      Kruzic(P, PikselX(P, t.X), PikselY(P, t.Y), r, BojaArmature);
+      const TPiksel c{PikselX(P, t.X), PikselY(P, t.Y)};
+      if ((j > 0 && c.X == zadnji.X && c.Y == zadnji.Y) || !NaPlatnu(P, c.X, c.Y, r)) continue;
+      Kruzic(P, c.X, c.Y, r, BojaArmature);
+      zadnji = c;
     }
   }
 }
@@ -116,12 +125,12 @@ void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& R
   // Free edges, hatched on the side away from the slab.
   if (Rubni) {
     Linija(P, X(g.xMin), Y(py2), X(g.xMin), Y(py1), D(4), BojaCrna);
-    for (int J = Y(py2); J < Y(py1); J += T)
+    for (int J = Pocetak(Y(py2), T); J < std::min(Y(py1), H + T); J += T)
       Linija(P, X(g.xMin), J + T / 2, X(g.xMin) - T / 2, J, D(1), BojaCrna);
   }
   if (Kutni) {
     Linija(P, X(g.xMin), Y(g.yMin), X(px2), Y(g.yMin), D(4), BojaCrna);
-    for (int J = X(g.xMin); J < X(px2); J += T)
+    for (int J = Pocetak(X(g.xMin), T); J < std::min(X(px2), W + T); J += T)
       Linija(P, J, Y(g.yMin), J - T / 2, Y(g.yMin) + T / 2, D(1), BojaCrna);
   }
 
