@@ -223,6 +223,48 @@ void Natpis(const TPogled& P, int x, int y, const std::string& Tekst, int Poravn
   ispisi();
 }
 
+TOkvir OkvirNatpisa(const TPogled& P, int x, int y, const std::string& Tekst, int Poravnanje) {
+  P.Platno.Font.Visina = P.VisinaTeksta;
+  const int w = SirinaNatpisa(P, Tekst);
+  const int h = P.Platno.VisinaTeksta("Hg");
+  const int x0 = Poravnanje == paSredina ? x - w / 2 : Poravnanje == paDesno ? x - w : x;
+  const int y0 = y - h / 2;
+  return {x0 - 3, y0, x0 + w + 4, y0 + h + 1};
+}
+
+void TPrepreke::DodajPoligon(const TPogled& P, const TTocke& Tocke, int Sirina) {
+  for (std::size_t i = 1; i < Tocke.size(); ++i)
+    Crte.push_back({PikselX(P, Tocke[i - 1].X), PikselY(P, Tocke[i - 1].Y), PikselX(P, Tocke[i].X),
+                    PikselY(P, Tocke[i].Y), Sirina / 2 + 1});
+}
+
+bool TPrepreke::Slobodno(const TOkvir& O) const {
+  for (const TOkvir& o : Okviri)
+    if (O.X1 < o.X2 && o.X1 < O.X2 && O.Y1 < o.Y2 && o.Y1 < O.Y2) return false;
+  for (const TKrug& k : Krugovi) {
+    const double dx = std::max({O.X1 - k.X, 0, k.X - (O.X2 - 1)});
+    const double dy = std::max({O.Y1 - k.Y, 0, k.Y - (O.Y2 - 1)});
+    if (dx * dx + dy * dy <= (k.R + 1.0) * (k.R + 1.0)) return false;
+  }
+  for (const TCrta& c : Crte) {
+    double t0 = 0, t1 = 1;
+    if (OdsjecakUKutiji(c.X1, c.Y1, c.X2 - c.X1, c.Y2 - c.Y1, O.X1 - c.Pola, O.Y1 - c.Pola,
+                        O.X2 - 1 + c.Pola, O.Y2 - 1 + c.Pola, t0, t1))
+      return false;
+  }
+  return true;
+}
+
+bool TPrepreke::LinijaMimoKrugova(int x1, int y1, int x2, int y2) const {
+  const double dx = x2 - x1, dy = y2 - y1, L2 = dx * dx + dy * dy;
+  for (const TKrug& k : Krugovi) {
+    const double t = L2 > 0 ? std::clamp(((k.X - x1) * dx + (k.Y - y1) * dy) / L2, 0.0, 1.0) : 0;
+    const double ex = x1 + t * dx - k.X, ey = y1 + t * dy - k.Y;
+    if (ex * ex + ey * ey <= (k.R + 2.0) * (k.R + 2.0)) return false;
+  }
+  return true;
+}
+
 void KotaH(const TPogled& P, int xA, int xB, int y, int yA, int yB, const std::string& Tekst,
            bool LijevoAkoNeStane) {
   const int T = P.VisinaTeksta;
@@ -297,12 +339,12 @@ bool ImaVanjskiOpseg(const TRez& Rez) {
   return Rez.Stanje == stPotrebna || Rez.Stanje == stNemaRasporeda;
 }
 
-bool PocniPogled(TPogled& P, int& W, int& H, const TRez& Rez) {
+bool PocniPogled(TPogled& P, int& W, int& H, const TRez& Rez, int VisinaTeksta) {
   W = std::clamp(W, 0, 1 << 20);
   H = std::clamp(H, 0, 1 << 20);
   OcistiPlatno(P.Platno, W, H);
   if (!Rez.Izracunato) return false;
-  P.VisinaTeksta = VisinaTekstaZa(W);
+  P.VisinaTeksta = VisinaTeksta > 0 ? std::clamp(VisinaTeksta, 6, 200) : VisinaTekstaZa(W);
   P.FaktorLinije = FaktorLinijeZa(W);
   P.Sirina = W;
   P.Visina = H;
