@@ -247,7 +247,11 @@ void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& R
   P.Mjerilo = std::min((W - 9.0 * T) / spanX, (H - 10.4 * T) / spanY);
   // Too small for the text margins (or a result without geometry): stays white.
   if (!(P.Mjerilo > 0) || !std::isfinite(P.Mjerilo)) return;
-  P.PomakX = 7.0 * T + ((W - 9.0 * T) - spanX * P.Mjerilo) / 2 + (lijevo - g.xMin) * P.Mjerilo;
+  // 9 T of text margins across: 7 T on the left for cy, or for an edge or
+  // corner column 2.5 T beyond the free edge and 6.5 T on the right for cy.
+  const double lijeviRub = Rubni ? 2.5 : 7.0;
+  P.PomakX = lijeviRub * T + ((W - 9.0 * T) - spanX * P.Mjerilo) / 2 +
+             (lijevo - g.xMin) * P.Mjerilo;
   P.PomakY = 3.2 * T + ((H - 10.4 * T) - spanY * P.Mjerilo) / 2 + (g.yMax + gore) * P.Mjerilo;
 
   // Slab area.
@@ -324,23 +328,28 @@ void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& R
   const int yStup = (Okrugli ? Y(0) : Y(-b)) + D(3) / 2 + odmak;
   const int yStud = Y(0) + std::max(UCijeli(Ulaz.fiSw / 2 * P.Mjerilo), std::max(3, D(3))) + odmak;
   const int yRub = Y(Kutni ? g.yMin : py1) + odmak;
-  if (Rubni && Ulaz.ax > 0)
-    KotaH(P, X(g.xMin), X(-a), yDim, yRub, yStup, NatpisBroja("ax=", Ulaz.ax), true);
+  // ax on the chain when its text fits, else on the line below (beside s0).
+  if (Rubni && Ulaz.ax > 0) {
+    const std::string Tekst = NatpisBroja("ax=", Ulaz.ax);
+    const bool Stane = SirinaNatpisa(P, Tekst) + T / 2 < X(-a) - X(g.xMin);
+    KotaH(P, X(g.xMin), X(-a), Stane ? yDim : yDim + UCijeli(2.0 * T), yRub, yStup, Tekst);
+  }
   // On a small canvas the column's text may not fit between its ticks; with the
   // rows dimension continuing the line it then goes to the left.
   KotaH(P, X(-a), X(a), yDim, yStup, yStup,
-        Okrugli ? NatpisBroja("@", Ulaz.D) : NatpisBroja("cx=", Ulaz.cx),
-        Armatura && !(Rubni && Ulaz.ax > 0));
+        Okrugli ? NatpisBroja("@", Ulaz.D) : NatpisBroja("cx=", Ulaz.cx), Armatura && !Rubni);
   if (Armatura && BrojRedova(Rez) > 0) {
     KotaH(P, X(a + Rez.Opsezi[0]), X(a + Rez.rZadnji), yDim, yStud, yStud,
           TekstRedova(BrojRedova(Rez), Rez.sr));
     yDim += UCijeli(2.0 * T);
     KotaH(P, X(a), X(a + Rez.Opsezi[0]), yDim, yStup, yStud, NatpisBroja("s0=", Rez.s0));
   }
-  // Left of the slab: cy, and below it a corner column's overhang ay.
-  const int xV = std::min(UCijeli(4.6 * T), X(-a) - UCijeli(2.0 * T));
-  if (!Okrugli) KotaV(P, xV, Y(b), Y(-b), NatpisBroja("cy=", Ulaz.cy), false);
-  if (Kutni && Ulaz.ay > 0) KotaV(P, xV, Y(-b), Y(g.yMin), NatpisBroja("ay=", Ulaz.ay), false);
+  // cy, and below it a corner column's overhang ay: left of the slab, or for
+  // an edge or corner column right of it, never beyond the free edge.
+  const int xV = Rubni ? xRezD + UCijeli(2.1 * T)
+                       : std::min(UCijeli(4.6 * T), X(-a) - UCijeli(2.0 * T));
+  if (!Okrugli) KotaV(P, xV, Y(b), Y(-b), NatpisBroja("cy=", Ulaz.cy), Rubni);
+  if (Kutni && Ulaz.ay > 0) KotaV(P, xV, Y(-b), Y(g.yMin), NatpisBroja("ay=", Ulaz.ay), true);
 
   // Outcome message, kept inside the canvas.
   const char* Poruka = nullptr;

@@ -174,15 +174,22 @@ TEST(Tlocrt, RubniStupSRafiranimRubom) {
 
   TTlocrt sa(UlazRubni(200));
   ASSERT_TRUE(sa.Rez.Izracunato);
-  // The overhang is dimensioned from the free edge to the column, on the line of cx.
+  // The overhang is dimensioned from the free edge to the column, on the line of
+  // cx or, when its text does not fit between the ticks, on the line below.
   const TZapis* ax = sa.Platno.NadjiTekst("ax=200");
   const TZapis* cx = sa.Platno.NadjiTekst("cx=400");
   ASSERT_TRUE(ax && cx);
   EXPECT_EQ(ax->Font.Boja, BojaKote);
-  EXPECT_EQ(ax->Tocke[0].Y, cx->Tocke[0].Y);
+  EXPECT_TRUE(ax->Tocke[0].Y == cx->Tocke[0].Y || ax->Tocke[0].Y == cx->Tocke[0].Y + 2 * T);
   const auto rub2 = sa.Rubovi();
   ASSERT_EQ(rub2.size(), 1u);
   EXPECT_LT(ax->Tocke[0].X, cx->Tocke[0].X);
+  // cy on the column's side of the free edge, right of the slab.
+  for (const TTlocrt* t : {&bez, &sa}) {
+    const TZapis* cy = t->Platno.NadjiTekst("cy=400");
+    ASSERT_TRUE(cy);
+    EXPECT_GT(cy->Tocke[0].X, t->Stup().Tocke[1].X);
+  }
 }
 
 TEST(Tlocrt, KutniStupSDvaRuba) {
