@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "drawing/crtez.h"
 #include "drawing/platno_qt.h"
@@ -29,6 +31,13 @@ void TCrtezTab::TlocrtPaint() { CrtajPogled(true); }
 
 void TCrtezTab::PresjekPaint() { CrtajPogled(false); }
 
+int TCrtezTab::VisinaTekstaCrteza() const {
+  const QFont& f = font();
+  if (f.pixelSize() > 0) return f.pixelSize();
+  // Points to pixels at the screen's resolution (8 pt is 11 px at 96 dpi).
+  return std::max(1, static_cast<int>(std::lround(f.pointSizeF() * logicalDpiY() / 72.0)));
+}
+
 // Drawn off screen and copied in one operation, so the many lines and texts
 // never flicker. The image is released on every path by its destructor.
 void TCrtezTab::CrtajPogled(bool Tlocrt) {
@@ -40,9 +49,9 @@ void TCrtezTab::CrtajPogled(bool Tlocrt) {
     TPlatnoQt Platno(Slika);
     if (ImaRezultat_ && Ulaz_ && Rez_) {
       if (Tlocrt)
-        CrtajTlocrt(Platno, W, H, *Ulaz_, *Rez_);
+        CrtajTlocrt(Platno, W, H, *Ulaz_, *Rez_, VisinaTekstaCrteza());
       else
-        CrtajPresjek(Platno, W, H, *Ulaz_, *Rez_);
+        CrtajPresjek(Platno, W, H, *Ulaz_, *Rez_, VisinaTekstaCrteza());
     } else {
       OcistiPlatno(Platno, W, H);
     }

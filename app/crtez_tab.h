@@ -24,6 +24,13 @@ class TCrtezTab : public QWidget {
   void PresjekPaint();
   void CrtajPogled(bool Tlocrt);
 
+ public:
+  // Text size of the drawings in pixels: the form's font, whatever the size
+  // of the window; the drawing scales, its texts do not.
+  int VisinaTekstaCrteza() const;
+
+ private:
+
   TVrsta Vrsta_;
   const TUlaz* Ulaz_ = nullptr;
   const TRez* Rez_ = nullptr;

@@ -37,6 +37,37 @@ void Linija(const TPogled& P, int x1, int y1, int x2, int y2, int Sirina, TBoja 
   P.Platno.Linija(x1, y1, x2, y2);
 }
 
+bool NaPlatnu(const TPogled& P, int x, int y, int r) {
+  if (P.Sirina <= 0 || P.Visina <= 0) return true;
+  return x + r >= 0 && x - r <= P.Sirina && y + r >= 0 && y - r <= P.Visina;
+}
+
+namespace {
+
+// The part [t0, t1] of the segment from (px, py) along (dx, dy), t in 0..1,
+// that lies in the box (x1, y1)..(x2, y2) (Liang-Barsky); false if none.
+bool OdsjecakUKutiji(double px, double py, double dx, double dy, double x1, double y1, double x2,
+                     double y2, double& t0, double& t1) {
+  t0 = 0;
+  t1 = 1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {px - x1, x2 - px, py - y1, y2 - py};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0) {
+      if (q[k] < 0) return false;
+      continue;
+    }
+    const double t = q[k] / p[k];
+    if (p[k] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+  }
+  return t0 <= t1;
+}
+
+}  // namespace
+
 void IsprekidanaLinija(const TPogled& P, const TTocke& Tocke, int Sirina, TBoja Boja,
                        TUzorak Uzorak) {
   P.Platno.Olovka = {true, Boja, Sirina};
@@ -46,9 +77,30 @@ void IsprekidanaLinija(const TPogled& P, const TTocke& Tocke, int Sirina, TBoja 
     const double v = Uzorak[i] * P.FaktorLinije;
     return v >= 0.5 ? v : 0.5;
   };
+  double Period = 0;
+  for (std::size_t i = 0; i < Uzorak.size(); ++i) Period += duljina(i);
   double Preostalo = duljina(0);
   std::size_t Indeks = 0;
   bool Crta = true;
+  // Moves the dash state on by a length s without drawing: whole periods at once.
+  auto preskoci = [&](double s) {
+    if (s < Preostalo) {
+      Preostalo -= s;
+      return;
+    }
+    s -= Preostalo;
+    s = std::fmod(s, Period);
+    for (;;) {
+      Indeks = (Indeks + 1) % Uzorak.size();
+      Crta = !Crta;
+      Preostalo = duljina(Indeks);
+      if (s < Preostalo) break;
+      s -= Preostalo;
+    }
+    Preostalo -= s;
+  };
+  const bool Obrezi = P.Sirina > 0 && P.Visina > 0;
+  const double Rub = Sirina + 2.0;
   for (std::size_t i = 1; i < Tocke.size(); ++i) {
     const double px = UKoordinatu(Tocke[i - 1].X * P.Mjerilo + P.PomakX);
     const double py = UKoordinatu(P.PomakY - Tocke[i - 1].Y * P.Mjerilo);
@@ -56,8 +108,18 @@ void IsprekidanaLinija(const TPogled& P, const TTocke& Tocke, int Sirina, TBoja 
     const double dy = UKoordinatu(P.PomakY - Tocke[i].Y * P.Mjerilo) - py;
     const double L = std::hypot(dx, dy);
     if (!(L >= 1e-6)) continue;  // repeated point: the dash state carries on
-    double pos = 0;
-    while (pos < L) {
+    double pos = 0, Kraj = L;
+    if (Obrezi) {
+      double t0 = 0, t1 = 1;
+      if (!OdsjecakUKutiji(px, py, dx, dy, -Rub, -Rub, P.Sirina + Rub, P.Visina + Rub, t0, t1)) {
+        preskoci(L);
+        continue;
+      }
+      pos = t0 * L;
+      Kraj = t1 * L;
+      if (pos > 0) preskoci(pos);
+    }
+    while (pos < Kraj) {
       const bool DoKraja = L - pos <= Preostalo;
       const double korak = DoKraja ? L - pos : Preostalo;
       const double kraj = DoKraja ? L : pos + korak;
@@ -72,6 +134,7 @@ void IsprekidanaLinija(const TPogled& P, const TTocke& Tocke, int Sirina, TBoja 
         Crta = !Crta;
       }
     }
+    if (pos < L) preskoci(L - pos);
   }
 }
 
@@ -160,6 +223,48 @@ void Natpis(const TPogled& P, int x, int y, const std::string& Tekst, int Poravn
   ispisi();
 }
 
+TOkvir OkvirNatpisa(const TPogled& P, int x, int y, const std::string& Tekst, int Poravnanje) {
+  P.Platno.Font.Visina = P.VisinaTeksta;
+  const int w = SirinaNatpisa(P, Tekst);
+  const int h = P.Platno.VisinaTeksta("Hg");
+  const int x0 = Poravnanje == paSredina ? x - w / 2 : Poravnanje == paDesno ? x - w : x;
+  const int y0 = y - h / 2;
+  return {x0 - 3, y0, x0 + w + 4, y0 + h + 1};
+}
+
+void TPrepreke::DodajPoligon(const TPogled& P, const TTocke& Tocke, int Sirina) {
+  for (std::size_t i = 1; i < Tocke.size(); ++i)
+    Crte.push_back({PikselX(P, Tocke[i - 1].X), PikselY(P, Tocke[i - 1].Y), PikselX(P, Tocke[i].X),
+                    PikselY(P, Tocke[i].Y), Sirina / 2 + 1});
+}
+
+bool TPrepreke::Slobodno(const TOkvir& O) const {
+  for (const TOkvir& o : Okviri)
+    if (O.X1 < o.X2 && o.X1 < O.X2 && O.Y1 < o.Y2 && o.Y1 < O.Y2) return false;
+  for (const TKrug& k : Krugovi) {
+    const double dx = std::max({O.X1 - k.X, 0, k.X - (O.X2 - 1)});
+    const double dy = std::max({O.Y1 - k.Y, 0, k.Y - (O.Y2 - 1)});
+    if (dx * dx + dy * dy <= (k.R + 1.0) * (k.R + 1.0)) return false;
+  }
+  for (const TCrta& c : Crte) {
+    double t0 = 0, t1 = 1;
+    if (OdsjecakUKutiji(c.X1, c.Y1, c.X2 - c.X1, c.Y2 - c.Y1, O.X1 - c.Pola, O.Y1 - c.Pola,
+                        O.X2 - 1 + c.Pola, O.Y2 - 1 + c.Pola, t0, t1))
+      return false;
+  }
+  return true;
+}
+
+bool TPrepreke::LinijaMimoKrugova(int x1, int y1, int x2, int y2) const {
+  const double dx = x2 - x1, dy = y2 - y1, L2 = dx * dx + dy * dy;
+  for (const TKrug& k : Krugovi) {
+    const double t = L2 > 0 ? std::clamp(((k.X - x1) * dx + (k.Y - y1) * dy) / L2, 0.0, 1.0) : 0;
+    const double ex = x1 + t * dx - k.X, ey = y1 + t * dy - k.Y;
+    if (ex * ex + ey * ey <= (k.R + 2.0) * (k.R + 2.0)) return false;
+  }
+  return true;
+}
+
 void KotaH(const TPogled& P, int xA, int xB, int y, int yA, int yB, const std::string& Tekst,
            bool LijevoAkoNeStane) {
   const int T = P.VisinaTeksta;
@@ -234,12 +339,14 @@ bool ImaVanjskiOpseg(const TRez& Rez) {
   return Rez.Stanje == stPotrebna || Rez.Stanje == stNemaRasporeda;
 }
 
-bool PocniPogled(TPogled& P, int& W, int& H, const TRez& Rez) {
+bool PocniPogled(TPogled& P, int& W, int& H, const TRez& Rez, int VisinaTeksta) {
   W = std::clamp(W, 0, 1 << 20);
   H = std::clamp(H, 0, 1 << 20);
   OcistiPlatno(P.Platno, W, H);
   if (!Rez.Izracunato) return false;
-  P.VisinaTeksta = VisinaTekstaZa(W);
+  P.VisinaTeksta = VisinaTeksta > 0 ? std::clamp(VisinaTeksta, 6, 200) : VisinaTekstaZa(W);
   P.FaktorLinije = FaktorLinijeZa(W);
+  P.Sirina = W;
+  P.Visina = H;
   return true;
 }

@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "drawing/platno.h"
 #include "engine/zapisi.h"
@@ -16,6 +17,8 @@ struct TPogled {
   double PomakY = 0;        // pixel y of world y = 0
   double FaktorLinije = 1;  // line weights and dashes scale with the canvas width
   int VisinaTeksta = 11;    // text size, also the unit of the layout distances
+  // Canvas size in pixels; work is clipped to it (0: unknown, nothing clipped).
+  int Sirina = 0, Visina = 0;
 };
 
 // Palette.
@@ -50,7 +53,11 @@ int PikselY(const TPogled& P, double y);
 int Debljina(const TPogled& P, double Tezina);
 
 void Linija(const TPogled& P, int x1, int y1, int x2, int y2, int Sirina, TBoja Boja);
-// Open polyline; the dash pattern runs on across vertices.
+// Whether a dot of radius r at the pixel (x, y) touches the canvas.
+bool NaPlatnu(const TPogled& P, int x, int y, int r);
+
+// Open polyline; the dash pattern runs on across vertices. Only the dashes on
+// the canvas are drawn, so the work is bounded by the picture.
 void IsprekidanaLinija(const TPogled& P, const TTocke& Tocke, int Sirina, TBoja Boja,
                        TUzorak Uzorak);
 void Poligon(const TPogled& P, const TTocke& Tocke, TBoja Ispuna, TBoja Obrub, int Sirina);
@@ -65,6 +72,31 @@ enum TPoravnanje { paLijevo = 0, paSredina = 1, paDesno = 2 };
 void Natpis(const TPogled& P, int x, int y, const std::string& Tekst, int Poravnanje,
             TBoja Boja, bool Uokviren);
 
+// The white box a boxed label covers (right and bottom edges exclusive).
+struct TOkvir {
+  int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+};
+TOkvir OkvirNatpisa(const TPogled& P, int x, int y, const std::string& Tekst, int Poravnanje);
+
+// What a label must keep off, in pixels: lines with their half width, dots
+// with their radius, and boxes (the column, labels already placed).
+struct TPrepreke {
+  struct TCrta {
+    int X1, Y1, X2, Y2, Pola;
+  };
+  struct TKrug {
+    int X, Y, R;
+  };
+  std::vector<TCrta> Crte;
+  std::vector<TKrug> Krugovi;
+  std::vector<TOkvir> Okviri;
+
+  void DodajPoligon(const TPogled& P, const TTocke& Tocke, int Sirina);
+  bool Slobodno(const TOkvir& O) const;
+  // Whether the line from (x1, y1) to (x2, y2) misses every dot.
+  bool LinijaMimoKrugova(int x1, int y1, int x2, int y2) const;
+};
+
 // Horizontal dimension from xA to xB (xA < xB) on the line y; the extension
 // lines start at yA and yB. A text wider than the gap goes to the right of xB,
 // or to the left of xA where another dimension continues the line to the right.
@@ -76,8 +108,9 @@ void KotaV(const TPogled& P, int x, int yA, int yB, const std::string& Tekst, bo
 void OcistiPlatno(TPlatno& Platno, int Sirina, int Visina);
 
 // Start of a view: clamps the canvas size, clears it to white and sets the text
-// size and line factor for its width. False when there is no result to draw.
-bool PocniPogled(TPogled& P, int& W, int& H, const TRez& Rez);
+// size (VisinaTeksta pixels, or from the width when 0) and the line factor for
+// its width. False when there is no result to draw.
+bool PocniPogled(TPogled& P, int& W, int& H, const TRez& Rez, int VisinaTeksta = 0);
 
 // Number in a drawing: whole, or with one decimal and a decimal comma.
 std::string BrojZaCrtez(double Vrijednost);

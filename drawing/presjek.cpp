@@ -9,9 +9,34 @@ int BrojRedova(const TRez& Rez) {
   return std::clamp<int>(Rez.BrojOpsega, 0, static_cast<int>(Rez.Opsezi.size()));
 }
 
-// Bars of the y layer, cut by the section. Enough for any real slab; the cap
-// only stops a degenerate spacing from running away.
-constexpr int NajviseSipki = 100000;
+// The cut bars of the y layer, x0 + i sy while x < xKraj, drawn only where
+// they reach the canvas. Dots closer than sqrt(r) pixels merge into one band,
+// so there every k-th dot draws the same band (its edges wave by under 1/8 px):
+// the work is bounded by the canvas width, whatever the spacing.
+void CrtajSipkeY(const TPogled& P, double x0, double xKraj, double sy, int y, int r) {
+  if (!(x0 < xKraj)) return;
+  if (!(sy > 0) || !std::isfinite(sy)) {
+    Kruzic(P, PikselX(P, x0), y, r, BojaCrna);
+    return;
+  }
+  const double m = P.Mjerilo;
+  const double rub = std::min<double>(r, P.Sirina);
+  const double lijevo = (-rub - 1 - P.PomakX) / m, desno = (P.Sirina + rub + 1 - P.PomakX) / m;
+  const double od = std::max(0.0, std::ceil((lijevo - x0) / sy));
+  const double korak = std::max(1.0, std::ceil(std::max(1.0, std::sqrt(r)) / (sy * m)));
+  const double kraj = std::min(xKraj, desno);
+  for (double i = od; i < 1e15; i += korak) {
+    const double x = x0 + i * sy;
+    if (!(x < kraj)) break;
+    Kruzic(P, PikselX(P, x), y, r, BojaCrna);
+  }
+}
+
+// A break line across the slab's thickness at x, upwards: a zigzag of
+// amplitude z in the middle third.
+TTocke Prekid(double x, double h, double z) {
+  return {{x, 0.38 * h}, {x + z, 0.46 * h}, {x - z, 0.54 * h}, {x, 0.62 * h}};
+}
 
 }  // namespace
 
@@ -24,11 +49,11 @@ TGranicePresjeka GranicePresjeka(const TUlaz& Ulaz, const TRez& Rez) {
 }
 
 void CrtaOpsega(const TPogled& P, double h, TBoja Boja, TUzorak Uzorak, double x,
-                const std::string& Tekst, int Razina) {
+                const std::string& Tekst, int Razina, int PomakNatpisa) {
   const int T = P.VisinaTeksta;
   IsprekidanaLinija(P, {{x, 1.25 * h}, {x, -0.2 * h}}, Debljina(P, 2), Boja, Uzorak);
-  Natpis(P, PikselX(P, x) + T / 4, PikselY(P, h) - UCijeli((1.3 * Razina + 0.9) * T), Tekst,
-         paLijevo, Boja, true);
+  Natpis(P, PikselX(P, x) + T / 4 + std::max(0, PomakNatpisa),
+         PikselY(P, h) - UCijeli((1.3 * Razina + 0.9) * T), Tekst, paLijevo, Boja, true);
 }
 
 void CrtajSipku(const TPogled& P, const TUlaz& Ulaz, double x, int w) {
@@ -47,9 +72,10 @@ void CrtajSipku(const TPogled& P, const TUlaz& Ulaz, double x, int w) {
   }
 }
 
-void CrtajPresjek(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& Rez) {
+void CrtajPresjek(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& Rez,
+                  int VisinaTeksta) {
   TPogled P{Platno};
-  if (!PocniPogled(P, W, H, Rez)) return;
+  if (!PocniPogled(P, W, H, Rez, VisinaTeksta)) return;
   const int T = P.VisinaTeksta;
   const auto [xL, xR] = GranicePresjeka(Ulaz, Rez);
   const double a = Rez.PolaX, h = Ulaz.h, c = Ulaz.c;
@@ -64,7 +90,17 @@ void CrtajPresjek(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& 
   P.PomakX = 3.0 * T + ((W - 15.0 * T) - (xR - xL) * P.Mjerilo) / 2 - xL * P.Mjerilo;
   P.PomakY = 3.2 * T + ((H - 11.2 * T) - 3.8 * h * P.Mjerilo) / 2 + 2.4 * h * P.Mjerilo;
 
-  Poligon(P, PravokutnikTocke(xL, 0, xR, h), BojaPlocePresjek, BojaCrna, D(3));
+  // The slab: a free edge ends it square, a cut carries a break line.
+  const double z = 0.5 * T / P.Mjerilo;
+  TTocke ploca = {{xL, 0}, {xR, 0}};
+  for (const TTocka& t : Prekid(xR, h, z)) ploca.push_back(t);
+  ploca.push_back({xR, h});
+  ploca.push_back({xL, h});
+  if (Ulaz.Polozaj == poUnutarnji) {
+    TTocke lijevi = Prekid(xL, h, -z);
+    for (auto i = lijevi.rbegin(); i != lijevi.rend(); ++i) ploca.push_back(*i);
+  }
+  Poligon(P, ploca, BojaPlocePresjek, BojaCrna, D(3));
   Poligon(P, PravokutnikTocke(-a, -colH, a, 0), BojaStupa, BojaCrna, D(3));
   Poligon(P, PravokutnikTocke(-a, h, a, h + colH), BojaStupa, BojaCrna, D(3));
 
@@ -74,17 +110,29 @@ void CrtajPresjek(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& 
          BojaCrna);
   const int yy = Y(h - c - Ulaz.fix - Ulaz.fiy / 2);
   const int ry = std::max(UCijeli(Ulaz.fiy / 2 * P.Mjerilo), std::max(2, D(3)));
-  double x = xL + c + Ulaz.fiy;
-  for (int i = 0; i < NajviseSipki && x < xR; ++i) {
-    Kruzic(P, X(x), yy, ry, BojaCrna);
-    if (!(Ulaz.sy > 0)) break;
-    x += Ulaz.sy;
-  }
+  CrtajSipkeY(P, xL + c + Ulaz.fiy, xR, Ulaz.sy, yy, ry);
 
   const bool Armatura = PrikaziArmaturu(Rez) && BrojRedova(Rez) > 0;
   const bool Unutarnji = Ulaz.Polozaj == poUnutarnji;
+  const int w = std::max(2, UCijeli(Ulaz.fiSw * P.Mjerilo));
+
+  // Perimeter markers under the studs; a label whose line falls on a stud
+  // starts beyond the stud's head.
+  auto pomak = [&](double x) {
+    if (!Armatura) return 0;
+    const int px = X(x);
+    const int hw = std::max(UCijeli(30 * P.Mjerilo), D(6)) + w / 2 + 2;
+    for (int j = 0; j < BrojRedova(Rez); ++j) {
+      const int ps = X(a + Rez.Opsezi[j]);
+      if (std::abs(ps - px) <= hw) return ps + hw - px;
+    }
+    return 0;
+  };
+  CrtaOpsega(P, h, BojaU1, CrtkanoU1, a + 2 * Rez.d, "u1 (2d)", 0, pomak(a + 2 * Rez.d));
+  if (ImaVanjskiOpseg(Rez))
+    CrtaOpsega(P, h, BojaUout, CrtaTockaUout, a + Rez.rOut, "uout", 1, pomak(a + Rez.rOut));
+
   if (Armatura) {
-    const int w = std::max(2, UCijeli(Ulaz.fiSw * P.Mjerilo));
     for (int j = 0; j < BrojRedova(Rez); ++j) {
       CrtajSipku(P, Ulaz, a + Rez.Opsezi[j], w);
       if (Unutarnji) CrtajSipku(P, Ulaz, -(a + Rez.Opsezi[j]), w);
@@ -97,11 +145,9 @@ void CrtajPresjek(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& 
     }
   }
 
-  CrtaOpsega(P, h, BojaU1, CrtkanoU1, a + 2 * Rez.d, "u1 (2d)", 0);
-  if (ImaVanjskiOpseg(Rez)) CrtaOpsega(P, h, BojaUout, CrtaTockaUout, a + Rez.rOut, "uout", 1);
 
   Platno.Font.Podebljan = true;
-  Natpis(P, UCijeli(0.6 * T), UCijeli(1.1 * T), "PRESJEK A-A (po krakovima)", paLijevo, BojaCrna,
+  Natpis(P, UCijeli(0.6 * T), UCijeli(1.1 * T), "PRESJEK A-A", paLijevo, BojaCrna,
          false);
   Platno.Font.Podebljan = false;
 

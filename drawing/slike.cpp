@@ -29,7 +29,9 @@ int VisinaSlikePresjeka(int W, const TUlaz& Ulaz, const TRez& Rez) {
   const TGranicePresjeka g = GranicePresjeka(Ulaz, Rez);
   const double t = W / 58.0;
   const double s = (W - 15 * t) / (g.xDesno - g.xLijevo);
-  return std::max(UCijeli(0.42 * W), UCijeli(3.8 * Ulaz.h * s + 11.2 * t));
+  // Exactly the content: the world height 3.8 h at the scale the width allows,
+  // and the text margins; no white band under a wide, thin section.
+  return UCijeli(3.8 * Ulaz.h * s + 11.2 * t);
 }
 
 void SlikaPng(bool Tlocrt, const TUlaz& Ulaz, const TRez& Rez, int& Sirina, int& Visina,

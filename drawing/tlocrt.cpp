@@ -15,13 +15,17 @@ int BrojRedova(const TRez& Rez) {
   return std::clamp<int>(Rez.BrojOpsega, 0, static_cast<int>(Rez.Opsezi.size()));
 }
 
+// First tick of a hatch that starts at J0 and repeats every T pixels, skipping
+// the ticks before the canvas.
+int Pocetak(int J0, int T) { return J0 >= -T ? J0 : J0 + (-T - J0) / T * T; }
+
 TTocke Opseg(const TRez& Rez, double a) {
   TTocke t;
   TockeOpsega(Rez.Obris.data(), BrojSegmenata(Rez), t, a);
   return t;
 }
 
-void CrtajArmaturu(const TPogled& P, const TUlaz& Ulaz, const TRez& Rez) {
+void CrtajArmaturu(const TPogled& P, const TUlaz& Ulaz, const TRez& Rez, TPrepreke& Prep) {
   const int n = BrojRedova(Rez);
   if (n == 0) return;
   const int r =
@@ -39,39 +43,180 @@ void CrtajArmaturu(const TPogled& P, const TUlaz& Ulaz, const TRez& Rez) {
       if (!P.Platno.LinijaMm(p1.X, p1.Y, p2.X, p2.Y))
         Linija(P, PikselX(P, p1.X), PikselY(P, p1.Y), PikselX(P, p2.X), PikselY(P, p2.Y),
                Debljina(P, 3), BojaKrakaTlocrt);
+      Prep.Crte.push_back({PikselX(P, p1.X), PikselY(P, p1.Y), PikselX(P, p2.X), PikselY(P, p2.Y),
+                           Debljina(P, 3) / 2 + 1});
     }
     P.Platno.Sloj(Vilice ? TSloj::Vilice : TSloj::Mozdanici);
+    // Only studs on the canvas, and one dot where rows fall on the same pixel;
+    // a canvas in millimetres takes every stud as it is.
+    TPiksel zadnji{-1, -1};
     for (int j = 0; j < n; ++j) {
       const TTocka t = TockaSegmenta(s, k.Param, Rez.Opsezi[j]);
-      if (!P.Platno.KrugMm(t.X, t.Y, rMm))
-        Kruzic(P, PikselX(P, t.X), PikselY(P, t.Y), r, BojaArmature);
+      const TPiksel c{PikselX(P, t.X), PikselY(P, t.Y)};
+      if (P.Platno.KrugMm(t.X, t.Y, rMm)) {
+        Prep.Krugovi.push_back({c.X, c.Y, r});
+        continue;
+      }
+      if ((j > 0 && c.X == zadnji.X && c.Y == zadnji.Y) || !NaPlatnu(P, c.X, c.Y, r)) continue;
+      Kruzic(P, c.X, c.Y, r, BojaArmature);
+      Prep.Krugovi.push_back({c.X, c.Y, r});
+      zadnji = c;
     }
   }
 }
 
-void CrtajLegendu(const TPogled& P, int H, const TRez& Rez) {
+// A free edge: the thick line at the pixel c (x for a vertical edge, y for a
+// horizontal one) from d1 to d2, hatched every T on the side away from the
+// slab (left, or below); the ticks before and after the canvas are skipped.
+void CrtajRub(const TPogled& P, int c, int d1, int d2, int Granica, bool Okomit, TPrepreke& Prep) {
   const int T = P.VisinaTeksta;
-  const int y = UCijeli(H - 1.1 * T);
+  const int w = Debljina(P, 4);
+  if (Okomit) {
+    Linija(P, c, d1, c, d2, w, BojaCrna);
+    for (int J = Pocetak(d1, T); J < std::min(d2, Granica + T); J += T)
+      Linija(P, c, J + T / 2, c - T / 2, J, Debljina(P, 1), BojaCrna);
+    Prep.Okviri.push_back({c - T / 2 - 1, d1, c + w, d2});
+  } else {
+    Linija(P, d1, c, d2, c, w, BojaCrna);
+    for (int J = Pocetak(d1, T); J < std::min(d2, Granica + T); J += T)
+      Linija(P, J, c, J - T / 2, c + T / 2, Debljina(P, 1), BojaCrna);
+    Prep.Okviri.push_back({d1 - T / 2, c - w, d2, c + T / 2 + 1});
+  }
+}
+
+// One end of the section cut: a thick stroke from x1 to x2 on the line y, at its
+// outer end an arrow pointing up (the viewing direction) and the letter A.
+void CrtajOznakuPresjeka(const TPogled& P, int x1, int x2, int y, TPrepreke& Prep) {
+  const int T = P.VisinaTeksta;
+  const int w = Debljina(P, 4);
+  Linija(P, x1, y, x2, y, w, BojaCrna);
+  const bool lijevo = x1 < P.Sirina / 2;
+  const int xs = lijevo ? x1 : x2;
+  const int vrh = y - T;
+  const int k = std::max(2, T / 4);
+  Linija(P, xs, y, xs, vrh, Debljina(P, 2), BojaCrna);
+  Linija(P, xs - k, vrh + k, xs, vrh, Debljina(P, 2), BojaCrna);
+  Linija(P, xs + k, vrh + k, xs, vrh, Debljina(P, 2), BojaCrna);
+  P.Platno.Font.Podebljan = true;
+  const int xt = lijevo ? xs + T / 3 : xs - T / 3;
+  Natpis(P, xt, vrh, "A", lijevo ? paLijevo : paDesno, BojaCrna, false);
+  Prep.Okviri.push_back(OkvirNatpisa(P, xt, vrh, "A", lijevo ? paLijevo : paDesno));
+  P.Platno.Font.Podebljan = false;
+  Prep.Okviri.push_back({std::min(x1, x2) - k, vrh - k, std::max(x1, x2) + k, y + w});
+}
+
+struct TKandidat {
+  TTocka Tocka, Normala;  // on the perimeter (world) and outwards from the column
+  double Odmak;           // angle from the preferred direction
+};
+
+// The label's box placed off the point (x, y) in the direction (nx, ny) (pixels,
+// y down): beside, above or below it, or at a corner, with a small gap.
+TOkvir OkvirUzTocku(int x, int y, double nx, double ny, int bw, int bh, int g) {
+  const int bx = nx > 0.38 ? x + g : nx < -0.38 ? x - g - bw : x - bw / 2;
+  const int by = ny < -0.38 ? y - g - bh : ny > 0.38 ? y + g : y - bh / 2;
+  return {bx, by, bx + bw, by + bh};
+}
+
+bool Unutar(const TOkvir& O, const TOkvir& Podrucje) {
+  return O.X1 >= Podrucje.X1 && O.Y1 >= Podrucje.Y1 && O.X2 <= Podrucje.X2 && O.Y2 <= Podrucje.Y2;
+}
+
+// A perimeter label in free space: next to the perimeter at distance r, as near
+// the direction Kut as the rails, studs, perimeters and the column allow; else
+// beyond everything drawn (rVani from the column face) with a leader to the
+// perimeter; failing both, at the preferred point.
+void NatpisOpsega(const TPogled& P, const TRez& Rez, TPrepreke& Prep, const TOkvir& Podrucje,
+                  double r, double rVani, double Kut, const std::string& Tekst, TBoja Boja) {
+  std::vector<TKandidat> kand;
+  for (int i = 0; i < BrojSegmenata(Rez); ++i) {
+    const TSegment& s = Rez.Obris[i];
+    const int n = s.Luk ? 48 : 24;
+    for (int k = 0; k <= n; ++k) {
+      const double t = static_cast<double>(k) / n;
+      const TTocka p = TockaSegmenta(s, t, r), q = TockaSegmenta(s, t, 0);
+      const double dx = p.X - q.X, dy = p.Y - q.Y, L = std::hypot(dx, dy);
+      if (!(L > 0)) continue;
+      double odmak = std::fabs(std::remainder(std::atan2(p.Y, p.X) - Kut, 2 * std::numbers::pi));
+      kand.push_back({p, {dx / L, dy / L}, odmak});
+    }
+  }
+  std::stable_sort(kand.begin(), kand.end(),
+                   [](const TKandidat& a, const TKandidat& b) { return a.Odmak < b.Odmak; });
+  const TOkvir nula = OkvirNatpisa(P, 0, 0, Tekst, paLijevo);
+  const int bw = nula.X2 - nula.X1, bh = nula.Y2 - nula.Y1;
+  const int g = std::max(2, P.VisinaTeksta / 4);
+  auto nacrtaj = [&](const TOkvir& o) {
+    Natpis(P, o.X1 - nula.X1, o.Y1 - nula.Y1, Tekst, paLijevo, Boja, true);
+    Prep.Okviri.push_back(o);
+  };
+  for (const TKandidat& k : kand) {
+    const TOkvir o = OkvirUzTocku(PikselX(P, k.Tocka.X), PikselY(P, k.Tocka.Y), k.Normala.X,
+                                  -k.Normala.Y, bw, bh, g);
+    if (Unutar(o, Podrucje) && Prep.Slobodno(o)) return nacrtaj(o);
+  }
+  const double dalje = rVani - r + 1.2 * P.VisinaTeksta / P.Mjerilo;
+  for (const TKandidat& k : kand) {
+    const int x1 = PikselX(P, k.Tocka.X), y1 = PikselY(P, k.Tocka.Y);
+    const int x2 = PikselX(P, k.Tocka.X + k.Normala.X * dalje);
+    const int y2 = PikselY(P, k.Tocka.Y + k.Normala.Y * dalje);
+    const TOkvir o = OkvirUzTocku(x2, y2, k.Normala.X, -k.Normala.Y, bw, bh, 0);
+    if (!Unutar(o, Podrucje) || !Prep.Slobodno(o) || !Prep.LinijaMimoKrugova(x1, y1, x2, y2))
+      continue;
+    Linija(P, x1, y1, x2, y2, Debljina(P, 1), Boja);
+    return nacrtaj(o);
+  }
+  if (kand.empty()) return;
+  const TKandidat& k = kand.front();
+  nacrtaj(OkvirUzTocku(PikselX(P, k.Tocka.X), PikselY(P, k.Tocka.Y), k.Normala.X, -k.Normala.Y,
+                       bw, bh, g));
+}
+
+// The legend along the bottom line, entries side by side; one that would run
+// off the canvas starts a line above.
+void CrtajLegendu(const TPogled& P, int W, int H, const TRez& Rez, bool Rubni) {
+  const int T = P.VisinaTeksta;
+  int y = UCijeli(H - 1.1 * T);
   int x = UCijeli(0.6 * T);
   P.Platno.Sloj(TSloj::Tekst);
-  // The samples are drawn by the same dashed routine as the perimeters.
-  auto uzorak = [&](TBoja Boja, TUzorak Uzorak) {
-    const double wy = (P.PomakY - y) / P.Mjerilo;
-    const TTocke t = {{(x - P.PomakX) / P.Mjerilo, wy}, {(x + 3 * T - P.PomakX) / P.Mjerilo, wy}};
-    IsprekidanaLinija(P, t, Debljina(P, 3), Boja, Uzorak);
+  // Each entry: a sample u pixels wide, then its text.
+  auto stavka = [&](int u, const char* Tekst, auto&& uzorak) {
+    const int w = u + T / 3 + SirinaNatpisa(P, Tekst);
+    if (x > UCijeli(0.6 * T) && x + w > W) {
+      x = UCijeli(0.6 * T);
+      y -= UCijeli(1.4 * T);
+    }
+    uzorak(x);
+    Natpis(P, x + u + T / 3, y, Tekst, paLijevo, BojaCrna, false);
+    x += w + UCijeli(1.5 * T);
   };
-  uzorak(BojaU1, CrtkanoU1);
-  Natpis(P, x + 3 * T + T / 3, y, "kontrolni opseg u1", paLijevo, BojaCrna, false);
-  x += 15 * T;
-  if (ImaVanjskiOpseg(Rez)) {
-    uzorak(BojaUout, CrtaTockaUout);
-    Natpis(P, x + 3 * T + T / 3, y, "vanjski opseg uout", paLijevo, BojaCrna, false);
-    x += 16 * T;
-  }
-  if (PrikaziArmaturu(Rez)) {
-    Kruzic(P, x + T / 2, y, std::max(3, Debljina(P, 3)), BojaArmature);
-    Natpis(P, x + T + T / 3, y, "armatura za proboj", paLijevo, BojaCrna, false);
-  }
+  // The samples are drawn by the same dashed routine as the perimeters.
+  auto crtkano = [&](TBoja Boja, TUzorak Uzorak) {
+    return [&, Boja, Uzorak](int x0) {
+      const double wy = (P.PomakY - y) / P.Mjerilo;
+      const TTocke t = {{(x0 - P.PomakX) / P.Mjerilo, wy},
+                        {(x0 + 3 * T - P.PomakX) / P.Mjerilo, wy}};
+      IsprekidanaLinija(P, t, Debljina(P, 3), Boja, Uzorak);
+    };
+  };
+  stavka(3 * T, "kontrolni opseg u1", crtkano(BojaU1, CrtkanoU1));
+  if (ImaVanjskiOpseg(Rez)) stavka(3 * T, "vanjski opseg uout", crtkano(BojaUout, CrtaTockaUout));
+  if (PrikaziArmaturu(Rez))
+    stavka(T, "armatura za proboj", [&](int x0) {
+      Kruzic(P, x0 + T / 2, y, std::max(3, Debljina(P, 3)), BojaArmature);
+    });
+  stavka(T, "stup", [&](int x0) {
+    P.Platno.Olovka = {true, BojaCrna, Debljina(P, 2)};
+    P.Platno.Cetka = {true, BojaStupa};
+    P.Platno.Poligon({{x0, y - T / 2}, {x0 + T, y - T / 2}, {x0 + T, y + T / 2}, {x0, y + T / 2}});
+  });
+  if (Rubni)
+    stavka(T, "slobodni rub ploče", [&](int x0) {
+      const int xr = x0 + T - T / 4;
+      Linija(P, xr, y - T / 2, xr, y + T / 2, Debljina(P, 4), BojaCrna);
+      for (int J = y - T / 2; J < y + T / 2; J += T / 2)
+        Linija(P, xr, J + T / 4, xr - T / 4, J, Debljina(P, 1), BojaCrna);
+    });
 }
 
 }  // namespace
@@ -92,9 +237,10 @@ TGraniceTlocrta GraniceTlocrta(const TRez& Rez, const TUlaz& Ulaz) {
   return g;
 }
 
-void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& Rez) {
+void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& Rez,
+                 int VisinaTeksta) {
   TPogled P{Platno};
-  if (!PocniPogled(P, W, H, Rez)) return;
+  if (!PocniPogled(P, W, H, Rez, VisinaTeksta)) return;
   const int T = P.VisinaTeksta;
   const TGraniceTlocrta g = GraniceTlocrta(Rez, Ulaz);
   const double a = Rez.PolaX, b = Rez.PolaY;
@@ -113,7 +259,11 @@ void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& R
   P.Mjerilo = std::min((W - 9.0 * T) / spanX, (H - 10.4 * T) / spanY);
   // Too small for the text margins (or a result without geometry): stays white.
   if (!(P.Mjerilo > 0) || !std::isfinite(P.Mjerilo)) return;
-  P.PomakX = 7.0 * T + ((W - 9.0 * T) - spanX * P.Mjerilo) / 2 + (lijevo - g.xMin) * P.Mjerilo;
+  // 9 T of text margins across: 7 T on the left for cy, or for an edge or
+  // corner column 2.5 T beyond the free edge and 6.5 T on the right for cy.
+  const double lijeviRub = Rubni ? 2.5 : 7.0;
+  P.PomakX = lijeviRub * T + ((W - 9.0 * T) - spanX * P.Mjerilo) / 2 +
+             (lijevo - g.xMin) * P.Mjerilo;
   P.PomakY = 3.2 * T + ((H - 10.4 * T) - spanY * P.Mjerilo) / 2 + (g.yMax + gore) * P.Mjerilo;
   Platno.Preslikavanje(P.Mjerilo, P.PomakX, P.PomakY);
 
@@ -123,89 +273,107 @@ void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& R
   Platno.Sloj(TSloj::Ploca);
   Poligon(P, PravokutnikTocke(px1, py1, px2, py2), BojaPloceTlocrt, BojaPloceTlocrt, 1);
 
+  // What the perimeter labels keep off, gathered as it is drawn.
+  TPrepreke Prep;
   // Free edges, hatched on the side away from the slab.
   Platno.Sloj(TSloj::RubPloce);
-  if (Rubni) {
-    Linija(P, X(g.xMin), Y(py2), X(g.xMin), Y(py1), D(4), BojaCrna);
-    for (int J = Y(py2); J < Y(py1); J += T)
-      Linija(P, X(g.xMin), J + T / 2, X(g.xMin) - T / 2, J, D(1), BojaCrna);
-  }
-  if (Kutni) {
-    Linija(P, X(g.xMin), Y(g.yMin), X(px2), Y(g.yMin), D(4), BojaCrna);
-    for (int J = X(g.xMin); J < X(px2); J += T)
-      Linija(P, J, Y(g.yMin), J - T / 2, Y(g.yMin) + T / 2, D(1), BojaCrna);
-  }
+  if (Rubni) CrtajRub(P, X(g.xMin), Y(py2), Y(py1), H, true, Prep);
+  if (Kutni) CrtajRub(P, Y(g.yMin), X(g.xMin), X(px2), W, false, Prep);
 
-  if (PrikaziArmaturu(Rez)) CrtajArmaturu(P, Ulaz, Rez);
+  const bool Armatura = PrikaziArmaturu(Rez);
+  if (Armatura) CrtajArmaturu(P, Ulaz, Rez, Prep);
+  const TTocke u1 = Opseg(Rez, 2 * Rez.d);
   Platno.Sloj(TSloj::U1);
   if (!Platno.OpsegMm(Rez.Obris.data(), BrojSegmenata(Rez), 2 * Rez.d))
-    IsprekidanaLinija(P, Opseg(Rez, 2 * Rez.d), D(3), BojaU1, CrtkanoU1);
-  Platno.Sloj(TSloj::Uout);
-  if (ImaVanjskiOpseg(Rez) && !Platno.OpsegMm(Rez.Obris.data(), BrojSegmenata(Rez), Rez.rOut))
-    IsprekidanaLinija(P, Opseg(Rez, Rez.rOut), D(3), BojaUout, CrtaTockaUout);
+    IsprekidanaLinija(P, u1, D(3), BojaU1, CrtkanoU1);
+  Prep.DodajPoligon(P, u1, D(3));
+  if (ImaVanjskiOpseg(Rez)) {
+    const TTocke uout = Opseg(Rez, Rez.rOut);
+    Platno.Sloj(TSloj::Uout);
+    if (!Platno.OpsegMm(Rez.Obris.data(), BrojSegmenata(Rez), Rez.rOut))
+      IsprekidanaLinija(P, uout, D(3), BojaUout, CrtaTockaUout);
+    Prep.DodajPoligon(P, uout, D(3));
+  }
 
   Platno.Sloj(TSloj::Stup);
   if (!Okrugli || !Platno.KrugMm(0, 0, a))
     Poligon(P, Okrugli ? KrugTocke(0, 0, a) : PravokutnikTocke(-a, -b, a, b), BojaStupa, BojaCrna,
             D(3));
+  Prep.Okviri.push_back({X(-a) - D(3), Y(b) - D(3), X(a) + D(3) + 1, Y(-b) + D(3) + 1});
 
-  // Axis cross.
+  // Axis cross; a letter that would touch the column's outline goes beyond it.
   Platno.Sloj(TSloj::Osi);
-  const double L = 0.55 * std::max(a, b);
-  Linija(P, X(-L), Y(0), X(L), Y(0), D(1), BojaCrna);
-  Linija(P, X(0), Y(-L), X(0), Y(L), D(1), BojaCrna);
-  Natpis(P, X(L) + 2, Y(0) - T / 2 - 2, "x", paLijevo, BojaCrna, false);
-  Natpis(P, X(0) + T / 3, Y(L), "y", paLijevo, BojaCrna, false);
+  const int hSlova = Platno.VisinaTeksta("Hg");
+  P.Platno.Font.Visina = T;
+  const int wSlova = Platno.SirinaTeksta("x");
+  double Lx = 0.55 * std::max(a, b), Ly = Lx;
+  if (X(Lx) + 2 + wSlova + 2 > X(a)) Lx = std::max(Lx, a + (wSlova + 4) / P.Mjerilo);
+  if (Y(Ly) - hSlova / 2 - 2 < Y(b) && Y(Ly) + hSlova / 2 + 2 > Y(b))
+    Ly = b + (hSlova / 2 + 4) / P.Mjerilo;
+  Linija(P, X(-Lx), Y(0), X(Lx), Y(0), D(1), BojaCrna);
+  Linija(P, X(0), Y(-Ly), X(0), Y(Ly), D(1), BojaCrna);
+  Natpis(P, X(Lx) + 2, Y(0) - T / 2 - 2, "x", paLijevo, BojaCrna, false);
+  Natpis(P, X(0) + T / 3, Y(Ly), "y", paLijevo, BojaCrna, false);
+  Prep.Okviri.push_back(OkvirNatpisa(P, X(Lx) + 2, Y(0) - T / 2 - 2, "x", paLijevo));
+  Prep.Okviri.push_back(OkvirNatpisa(P, X(0) + T / 3, Y(Ly), "y", paLijevo));
 
-  // Perimeter labels at 45 and 60 degrees, off the corner of the column.
+  // The cut of the section: thick strokes at both ends of y = 0, arrows to the
+  // viewing direction (+y) and the letters A.
+  const int xRezL = X(px1) - (Rubni ? T / 2 : 0), xRezD = X(px2);
+  CrtajOznakuPresjeka(P, xRezL - UCijeli(1.5 * T), xRezL - UCijeli(0.4 * T), Y(0), Prep);
+  CrtajOznakuPresjeka(P, xRezD + UCijeli(0.4 * T), xRezD + UCijeli(1.5 * T), Y(0), Prep);
+
+  // Perimeter labels in free space, as near 45 and 60 degrees as they fit.
   Platno.Sloj(TSloj::Tekst);
-  const double k45 = std::numbers::sqrt2 / 2;
-  const double u1x = Okrugli ? k45 * (2 * Rez.d + a) : a + k45 * 2 * Rez.d;
-  const double u1y = Okrugli ? k45 * (2 * Rez.d + a) : b + k45 * 2 * Rez.d;
-  Natpis(P, X(u1x) + T / 3, Y(u1y) - T / 2, "u1 (2d)", paLijevo, BojaU1, true);
-  if (ImaVanjskiOpseg(Rez)) {
-    const double c60 = 0.5, s60 = std::numbers::sqrt3 / 2;
-    const double ux = Okrugli ? c60 * (a + Rez.rOut) : a + c60 * Rez.rOut;
-    const double uy = Okrugli ? s60 * (a + Rez.rOut) : b + s60 * Rez.rOut;
-    Natpis(P, X(ux) + T / 3, Y(uy) - T / 2, "uout", paLijevo, BojaUout, true);
-  }
+  const int yBase = Y(g.yMin - dolje);
+  const TOkvir Podrucje{0, UCijeli(1.8 * T), W, yBase};
+  double rVani = std::max(2 * Rez.d, ImaVanjskiOpseg(Rez) ? Rez.rOut : 0.0);
+  if (Armatura) rVani = std::max(rVani, Rez.rZadnji + Ulaz.fiSw);
+  NatpisOpsega(P, Rez, Prep, Podrucje, 2 * Rez.d, rVani, std::numbers::pi / 4, "u1 (2d)", BojaU1);
+  if (ImaVanjskiOpseg(Rez))
+    NatpisOpsega(P, Rez, Prep, Podrucje, Rez.rOut, rVani, std::numbers::pi / 3, "uout", BojaUout);
 
   Platno.Font.Podebljan = true;
   Natpis(P, UCijeli(0.6 * T), UCijeli(1.1 * T), "TLOCRT", paLijevo, BojaCrna, false);
   Platno.Font.Podebljan = false;
 
-  if (PrikaziArmaturu(Rez))
+  if (Armatura)
     Natpis(P, 6 * T, UCijeli(1.1 * T),
            std::to_string(Rez.BrojKrakova) + " krakova x " + std::to_string(Rez.BrojOpsega) +
                " opsega, @" + BrojZaCrtez(Ulaz.fiSw),
            paLijevo, BojaCrna, false);
 
-  // Dimensions under the slab.
+  // Dimensions under the slab, one chain: overhang ax, column, rows; s0 below.
+  // Extension lines start just off what they measure: the free edge's end, the
+  // column's lower corners (a circle's sides at y = 0), the studs on the x axis.
   Platno.Sloj(TSloj::Kote);
-  const int yBase = Y(g.yMin - dolje);
   int yDim = yBase + UCijeli(2.2 * T);
+  const int odmak = std::max(2, T / 4);
+  const int yStup = (Okrugli ? Y(0) : Y(-b)) + D(3) / 2 + odmak;
+  const int yStud = Y(0) + std::max(UCijeli(Ulaz.fiSw / 2 * P.Mjerilo), std::max(3, D(3))) + odmak;
+  const int yRub = Y(Kutni ? g.yMin : py1) + odmak;
+  // ax on the chain when its text fits, else on the line below (beside s0).
+  if (Rubni && Ulaz.ax > 0) {
+    const std::string Tekst = NatpisBroja("ax=", Ulaz.ax);
+    const bool Stane = SirinaNatpisa(P, Tekst) + T / 2 < X(-a) - X(g.xMin);
+    KotaH(P, X(g.xMin), X(-a), Stane ? yDim : yDim + UCijeli(2.0 * T), yRub, yStup, Tekst);
+  }
   // On a small canvas the column's text may not fit between its ticks; with the
   // rows dimension continuing the line it then goes to the left.
-  KotaH(P, X(-a), X(a), yDim, yBase, yBase,
-        Okrugli ? NatpisBroja("@", Ulaz.D) : NatpisBroja("cx=", Ulaz.cx),
-        PrikaziArmaturu(Rez));
-  if (PrikaziArmaturu(Rez) && BrojRedova(Rez) > 0) {
-    KotaH(P, X(a + Rez.Opsezi[0]), X(a + Rez.rZadnji), yDim, yBase, yBase, TekstRedova(BrojRedova(Rez), Rez.sr));
+  KotaH(P, X(-a), X(a), yDim, yStup, yStup,
+        Okrugli ? NatpisBroja("@", Ulaz.D) : NatpisBroja("cx=", Ulaz.cx), Armatura && !Rubni);
+  if (Armatura && BrojRedova(Rez) > 0) {
+    KotaH(P, X(a + Rez.Opsezi[0]), X(a + Rez.rZadnji), yDim, yStud, yStud,
+          TekstRedova(BrojRedova(Rez), Rez.sr));
     yDim += UCijeli(2.0 * T);
-    KotaH(P, X(a), X(a + Rez.Opsezi[0]), yDim, yBase, yBase, NatpisBroja("s0=", Rez.s0));
+    KotaH(P, X(a), X(a + Rez.Opsezi[0]), yDim, yStup, yStud, NatpisBroja("s0=", Rez.s0));
   }
-  if (!Okrugli) {
-    const int xV = std::min(UCijeli(4.6 * T), X(-a) - UCijeli(2.0 * T));
-    KotaV(P, xV, Y(b), Y(-b), NatpisBroja("cy=", Ulaz.cy), false);
-  }
-
-  // Overhangs to the free edges; a corner column's ay shares the line.
-  std::string Prepust;
-  if (Rubni && Ulaz.ax > 0) Prepust = NatpisBroja("ax=", Ulaz.ax);
-  if (Kutni && Ulaz.ay > 0)
-    Prepust += (Prepust.empty() ? "" : ", ") + NatpisBroja("ay=", Ulaz.ay);
-  if (!Prepust.empty())
-    Natpis(P, X(g.xMin) + T / 2, Y(g.yMax + gore) + T, Prepust, paLijevo, BojaKote, false);
+  // cy, and below it a corner column's overhang ay: left of the slab, or for
+  // an edge or corner column right of it, never beyond the free edge.
+  const int xV = Rubni ? xRezD + UCijeli(2.1 * T)
+                       : std::min(UCijeli(4.6 * T), X(-a) - UCijeli(2.0 * T));
+  if (!Okrugli) KotaV(P, xV, Y(b), Y(-b), NatpisBroja("cy=", Ulaz.cy), Rubni);
+  if (Kutni && Ulaz.ay > 0) KotaV(P, xV, Y(-b), Y(g.yMin), NatpisBroja("ay=", Ulaz.ay), true);
 
   // Outcome message, kept inside the canvas.
   Platno.Sloj(TSloj::Tekst);
@@ -215,7 +383,7 @@ void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& R
     Poruka = "Armatura za proboj nije potrebna.";
     BojaPoruke = BojaNijePotrebna;
   } else if (Rez.Stanje == stPrekoracenVRdMax) {
-    Poruka = "Prekoračena nosivost Vrdmax, nedozvoljeno područje.";
+    Poruka = "Prekoračena nosivost vRd,max, nedozvoljeno područje.";
     BojaPoruke = BojaPrekoracena;
   }
   if (Poruka) {
@@ -230,5 +398,5 @@ void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& R
     P.VisinaTeksta = T;
   }
 
-  CrtajLegendu(P, H, Rez);
+  CrtajLegendu(P, W, H, Rez, Rubni);
 }

@@ -12,4 +12,7 @@ struct TGraniceTlocrta {
 // The column, the outermost perimeter drawn and the free edges.
 TGraniceTlocrta GraniceTlocrta(const TRez& Rez, const TUlaz& Ulaz);
 
-void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& Rez);
+// VisinaTeksta: text size in pixels; 0 scales it with the width (the report's
+// pictures), the screen passes its form's font size so texts keep their size.
+void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& Rez,
+                 int VisinaTeksta = 0);

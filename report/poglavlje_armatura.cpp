@@ -80,7 +80,7 @@ void TablicaRasporeda(const TUlaz& Ulaz, const TRez& Rez) {
   TablicaRed({WRunB("Veličina"), WRunB("Vrijednost")}, true);
   TablicaRed({WRun("Vrsta armature"), WRun(VrstaArmatureTekst(Ulaz))}, false);
   TablicaRed({WRun("Promjer šipke / površina jedne šipke"),
-              WRun("&#216;" + FormatBroj(Ulaz.fiSw, 0) + " / " + FormatBroj(Rez.Asw1, 1) + " mm2")},
+              WRun("&#216;" + FormatBroj(Ulaz.fiSw, 0) + " / " + FormatBroj(Rez.Asw1, 1) + " mm&#178;")},
              false);
   TablicaRed({WRun("Broj radijalnih krakova"), WRun(Cijeli(Rez.BrojKrakova))}, false);
   TablicaRed({WRun("Broj opsega (redova) na svakom kraku"), WRun(Cijeli(Rez.BrojOpsega))}, false);

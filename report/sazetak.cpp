@@ -66,8 +66,8 @@ std::vector<std::string> Sazetak(const TRez& Rez, const TSpecifikacija& Spec) {
       DodajRedak(r, "Udaljenost uout od stupa", 0, Rez.rOut, "mm");
       DodajRedak(r, "Razmak sr", 0, Rez.sr, "mm");
       DodajRedak(r, "Razmak s0", 0, Rez.s0, "mm");
-      DodajRedak(r, "Asw potrebno / opseg", 0, Rez.AswPot, "mm2");
-      DodajRedak(r, "Asw provedeno / opseg", 0, Rez.AswUsv, "mm2");
+      DodajRedak(r, "Asw potrebno / opseg", 0, Rez.AswPot, "mm²");
+      DodajRedak(r, "Asw provedeno / opseg", 0, Rez.AswUsv, "mm²");
       DodajRedak(r, "vRd,cs", 3, Rez.vRdcs, "MPa");
       r.emplace_back();
       // The product in 64 bits: two 32-bit counts cannot overflow it.

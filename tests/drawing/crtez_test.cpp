@@ -203,6 +203,33 @@ TEST(IsprekidanaLinija, UzorakSeSkaliraSFaktoromLinije) {
   EXPECT_EQ(c[2].first.X, 70);
 }
 
+TEST(IsprekidanaLinija, IzvanPlatnaSeNeCrtaAUzorakTeceDalje) {
+  // A polyline that leaves a 100 x 100 canvas far to both sides and comes back:
+  // clipped, it draws the dashes on the canvas exactly as unclipped, and nothing more.
+  const TTocke t = {{-1e5 - 3, -50}, {1e5 + 7, -50}, {1e5 + 7, -80}, {20, -80}, {20, 1e5}};
+  TPlatnoSnimac cijelo, obrezano;
+  TPogled P{cijelo};
+  TPogled Q{obrezano};
+  Q.Sirina = Q.Visina = 100;
+  IsprekidanaLinija(P, t, 2, BojaUout, CrtaTockaUout);
+  IsprekidanaLinija(Q, t, 2, BojaUout, CrtaTockaUout);
+  auto naPlatnu = [](const std::pair<TPiksel, TPiksel>& c) {
+    for (TPiksel p : {c.first, c.second})
+      if (p.X < 0 || p.X > 100 || p.Y < 0 || p.Y > 100) return false;
+    return true;
+  };
+  std::vector<std::pair<TPiksel, TPiksel>> vidljive;
+  for (const auto& c : Crtice(cijelo))
+    if (naPlatnu(c)) vidljive.push_back(c);
+  std::vector<std::pair<TPiksel, TPiksel>> nacrtane;
+  for (const auto& c : Crtice(obrezano))
+    if (naPlatnu(c)) nacrtane.push_back(c);
+  EXPECT_GT(vidljive.size(), 5u);
+  EXPECT_EQ(nacrtane, vidljive);
+  EXPECT_LT(obrezano.Zapisi.size(), vidljive.size() + 10);
+  EXPECT_GT(cijelo.Zapisi.size(), 1000u);
+}
+
 TEST(IsprekidanaLinija, NekonacneTockeNeRusePetlju) {
   TPlatnoSnimac s;
   TPogled P{s};

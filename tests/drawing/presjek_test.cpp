@@ -65,7 +65,7 @@ TEST(Presjek, BezArmatureSamoPlocaStupoviIKote) {
     EXPECT_TRUE(p.Platno.Linije(BojaArmature).empty());
     EXPECT_TRUE(p.Platno.ImaTekst("u1 (2d)"));
     EXPECT_FALSE(p.Platno.ImaTekst("uout"));
-    EXPECT_TRUE(p.Platno.NadjiTekst("PRESJEK A-A (po krakovima)")->Font.Podebljan);
+    EXPECT_TRUE(p.Platno.NadjiTekst("PRESJEK A-A")->Font.Podebljan);
     EXPECT_TRUE(p.Platno.ImaTekst("h=250"));
     EXPECT_TRUE(p.Platno.ImaTekst("dx=212"));
     EXPECT_TRUE(p.Platno.ImaTekst("cx=400"));

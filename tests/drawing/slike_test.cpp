@@ -27,7 +27,7 @@ TEST(VisinaSlike, TlocrtPremaOmjeruSGornjomGranicom) {
   EXPECT_EQ(VisinaSlikeTlocrta(2400, u, Kutija(1000, 5000)), 2760);  // round(1.15 W)
 }
 
-TEST(VisinaSlike, PresjekPremaOmjeruSDonjomGranicom) {
+TEST(VisinaSlike, PresjekPremaSadrzaju) {
   TUlaz u = ZadaniUlaz();
   u.h = 250;
   TRez r = Kutija(350, 350);
@@ -35,7 +35,8 @@ TEST(VisinaSlike, PresjekPremaOmjeruSDonjomGranicom) {
   EXPECT_EQ(VisinaSlikePresjeka(2400, u, r), 1309);
   u.h = 100;
   r.PolaX = 5000;
-  EXPECT_EQ(VisinaSlikePresjeka(2400, u, r), 1008);  // round(0.42 W)
+  // 3.8 * 100 * (2400 - 15 t) / 11300 + 11.2 t, t = 2400 / 58: no floor of 0.42 W.
+  EXPECT_EQ(VisinaSlikePresjeka(2400, u, r), 523);
 }
 
 QImage Nacrtaj(bool Tlocrt, const TUlaz& u, const TRez& r, int w, int h) {

@@ -29,6 +29,15 @@ struct TTlocrt {
       if (z.Vrsta == TZapis::zPoligon && z.Cetka.Boja == BojaStupa) return z;
     throw std::runtime_error("no column");
   }
+  // Free edges: long thick black lines (the section marks and the legend's
+  // sample are short).
+  std::vector<TZapis> Rubovi() const {
+    std::vector<TZapis> r;
+    for (const TZapis& z : Debele(BojaCrna, 4))
+      if (std::abs(z.Tocke[1].X - z.Tocke[0].X) + std::abs(z.Tocke[1].Y - z.Tocke[0].Y) > 3 * T)
+        r.push_back(z);
+    return r;
+  }
   std::vector<TZapis> Debele(TBoja Boja, int Sirina) const {
     std::vector<TZapis> r;
     for (const TZapis& z : Platno.Linije(Boja))
@@ -57,7 +66,7 @@ TEST(Tlocrt, SadrzajPoIshoduProracuna) {
       {"nije potrebna", UlazNijePotrebna(), stNijePotrebna, "Armatura za proboj nije potrebna.",
        BojaNijePotrebna, false, false},
       {"vRd,max", UlazPrekoracen(), stPrekoracenVRdMax,
-       "Prekoračena nosivost Vrdmax, nedozvoljeno područje.", BojaPrekoracena, false, false},
+       "Prekoračena nosivost vRd,max, nedozvoljeno područje.", BojaPrekoracena, false, false},
       {"potrebna", ZadaniUlaz(), stPotrebna, nullptr, 0, true, true},
       {"nema rasporeda", UlazNemaRasporeda(), stNemaRasporeda, nullptr, 0, true, false},
   };
@@ -83,7 +92,7 @@ TEST(Tlocrt, SadrzajPoIshoduProracuna) {
 
     // The outcome message, bold and a quarter larger.
     for (const char* p : {"Armatura za proboj nije potrebna.",
-                          "Prekoračena nosivost Vrdmax, nedozvoljeno područje."}) {
+                          "Prekoračena nosivost vRd,max, nedozvoljeno područje."}) {
       const TZapis* z = s.NadjiTekst(p);
       EXPECT_EQ(z != nullptr, sl.poruka && std::string(p) == sl.poruka) << p;
       if (z) {
@@ -156,7 +165,7 @@ TEST(Tlocrt, OkrugliStup) {
 TEST(Tlocrt, RubniStupSRafiranimRubom) {
   TTlocrt bez(UlazRubni(0));
   ASSERT_TRUE(bez.Rez.Izracunato);
-  const auto rub = bez.Debele(BojaCrna, 4);
+  const auto rub = bez.Rubovi();
   ASSERT_EQ(rub.size(), 1u);
   EXPECT_EQ(rub[0].Tocke[0].X, rub[0].Tocke[1].X);           // vertical
   EXPECT_EQ(rub[0].Tocke[0].X, bez.Stup().Tocke[0].X);        // touches the column's left face
@@ -165,25 +174,35 @@ TEST(Tlocrt, RubniStupSRafiranimRubom) {
 
   TTlocrt sa(UlazRubni(200));
   ASSERT_TRUE(sa.Rez.Izracunato);
+  // The overhang is dimensioned from the free edge to the column, on the line of
+  // cx or, when its text does not fit between the ticks, on the line below.
   const TZapis* ax = sa.Platno.NadjiTekst("ax=200");
-  ASSERT_TRUE(ax);
+  const TZapis* cx = sa.Platno.NadjiTekst("cx=400");
+  ASSERT_TRUE(ax && cx);
   EXPECT_EQ(ax->Font.Boja, BojaKote);
-  const auto rub2 = sa.Debele(BojaCrna, 4);
+  EXPECT_TRUE(ax->Tocke[0].Y == cx->Tocke[0].Y || ax->Tocke[0].Y == cx->Tocke[0].Y + 2 * T);
+  const auto rub2 = sa.Rubovi();
   ASSERT_EQ(rub2.size(), 1u);
-  EXPECT_LT(ax->Tocke[0].X - rub2[0].Tocke[0].X, 3 * T);  // near the top left of the slab
-  EXPECT_LT(ax->Tocke[0].Y, sa.Stup().Tocke[2].Y);
+  EXPECT_LT(ax->Tocke[0].X, cx->Tocke[0].X);
+  // cy on the column's side of the free edge, right of the slab.
+  for (const TTlocrt* t : {&bez, &sa}) {
+    const TZapis* cy = t->Platno.NadjiTekst("cy=400");
+    ASSERT_TRUE(cy);
+    EXPECT_GT(cy->Tocke[0].X, t->Stup().Tocke[1].X);
+  }
 }
 
 TEST(Tlocrt, KutniStupSDvaRuba) {
   TTlocrt t(UlazKutni());
   ASSERT_EQ(t.Rez.Stanje, stPotrebna);
-  const auto rubovi = t.Debele(BojaCrna, 4);
+  const auto rubovi = t.Rubovi();
   ASSERT_EQ(rubovi.size(), 2u);
   EXPECT_EQ(rubovi[0].Tocke[0].X, rubovi[0].Tocke[1].X);  // left, vertical
   EXPECT_EQ(rubovi[1].Tocke[0].Y, rubovi[1].Tocke[1].Y);  // bottom, horizontal
   // The bottom edge lies ay below the column, hatched below itself.
   EXPECT_GT(rubovi[1].Tocke[0].Y, t.Stup().Tocke[0].Y);
-  EXPECT_TRUE(t.Platno.ImaTekst("ax=100, ay=150"));
+  EXPECT_TRUE(t.Platno.ImaTekst("ax=100"));
+  EXPECT_TRUE(t.Platno.ImaTekst("ay=150"));
 }
 
 TEST(Tlocrt, SirokoPlatnoCuvaOmjerIJeCentrirano) {
@@ -209,7 +228,7 @@ TEST(Tlocrt, NaMalomPlatnuKoteStupaIRedovaSeNePreklapaju) {
 TEST(Tlocrt, PorukaOstajeUnutarPlatna) {
   const int w = 300;
   TTlocrt t(UlazPrekoracen(), w, 900);
-  const TZapis* p = t.Platno.NadjiTekst("Prekoračena nosivost Vrdmax, nedozvoljeno područje.");
+  const TZapis* p = t.Platno.NadjiTekst("Prekoračena nosivost vRd,max, nedozvoljeno područje.");
   ASSERT_TRUE(p);
   EXPECT_GE(p->Tocke[0].X, 0);
 }

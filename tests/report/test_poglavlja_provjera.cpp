@@ -139,7 +139,7 @@ std::vector<TIshod> Ishodi() {
                     "Heading2: 8.4 Odabrani raspored",
                     "TH: *Veličina* | *Vrijednost*",
                     "T: Vrsta armature | moždanici s glavama na krakovima",
-                    "T: Promjer šipke / površina jedne šipke | Ø10 / 78,5 mm2",
+                    "T: Promjer šipke / površina jedne šipke | Ø10 / 78,5 mm²",
                     "T: Broj radijalnih krakova | 16",
                     "T: Broj opsega (redova) na svakom kraku | 3",
                     "T: Ukupno šipki | 48 kom",

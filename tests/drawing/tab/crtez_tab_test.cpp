@@ -68,25 +68,34 @@ TEST(CrtezTab, BijeloPrijePrvogIPoslijeOdbijenogProracuna) {
   EXPECT_TRUE(SveBoje(Snimi(tab, 300, 200), 0xFFFFFF));
 }
 
-TEST(CrtezTab, CrtaPogledUVelicinuKartice) {
+TEST(CrtezTab, CrtaPogledUVelicinuKarticeSTekstomVelicineFonta) {
   const TUlaz u = ZadaniUlaz();
   TRez r;
   Proracunaj(u, r);
   for (auto vrsta : {TCrtezTab::TVrsta::Tlocrt, TCrtezTab::TVrsta::Presjek}) {
     TCrtezTab tab(vrsta);
+    QFont f = tab.font();
+    f.setPixelSize(11);  // the form's 8 pt
+    tab.setFont(f);
     tab.PostaviRezultat(&u, &r, true);
-    const QImage snimka = Snimi(tab, 770, 680);
-    QImage ocekivana(770, 680, QImage::Format_RGB32);
-    {
-      TPlatnoQt qt(ocekivana);
-      if (vrsta == TCrtezTab::TVrsta::Tlocrt)
-        CrtajTlocrt(qt, 770, 680, u, r);
-      else
-        CrtajPresjek(qt, 770, 680, u, r);
+    // The window at 1024 x 700 and at 1600 x 1000: the drawing grows, its
+    // texts keep the font's size.
+    for (QSize v : {QSize(770, 680), QSize(1600, 1000)}) {
+      const QImage snimka = Snimi(tab, v.width(), v.height());
+      EXPECT_EQ(tab.VisinaTekstaCrteza(), 11);
+      QImage ocekivana(v, QImage::Format_RGB32);
+      {
+        TPlatnoQt qt(ocekivana);
+        if (vrsta == TCrtezTab::TVrsta::Tlocrt)
+          CrtajTlocrt(qt, v.width(), v.height(), u, r, 11);
+        else
+          CrtajPresjek(qt, v.width(), v.height(), u, r, 11);
+      }
+      EXPECT_TRUE(snimka == ocekivana);
     }
-    EXPECT_TRUE(snimka == ocekivana);
-    // Resized, it draws again at the new size.
-    EXPECT_EQ(Snimi(tab, 400, 300).size(), QSize(400, 300));
+    f.setPointSize(8);
+    tab.setFont(f);
+    EXPECT_EQ(tab.VisinaTekstaCrteza(), std::lround(8 * tab.logicalDpiY() / 72.0));
   }
 }
 
