@@ -79,7 +79,7 @@ TEST(DxfTlocrta, CitacDxfaPotvrdjujeGeometriju) {
       {"okrugli_rubni", Okrugli(poRubni), stPotrebna, "vanjski opseg uout"},
       {"vilice", SVilicama(), stPotrebna, "armatura za proboj"},
       {"prekoracen", UlazPrekoracen(), stPrekoracenVRdMax,
-       "Prekoračena nosivost Vrdmax, nedozvoljeno područje."},
+       "Prekoračena nosivost vRd,max, nedozvoljeno područje."},
   };
   const fs::path Mapa = fs::temp_directory_path() / ("zv_dxf_" + std::to_string(::getpid()));
   fs::create_directories(Mapa);
