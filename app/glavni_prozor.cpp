@@ -233,6 +233,8 @@ void TFrmMain::NapraviUlaznaPolja() {
   PoljeCRdcKoef = Polje("CRdcKoef", QStringLiteral("CRd,c = koef. / gama,c"), QStringLiteral("0,18"));
   Poljek1 = Polje("k1", QStringLiteral("k1"), QStringLiteral("0,10"));
   PoljevRdMaxKoef = Polje("vRdMaxKoef", QStringLiteral("Koef. u vRd,max"), QStringLiteral("0,40"));
+  PoljekMax = Polje("kMax", QStringLiteral("kmax"), QStringLiteral("1,5"));
+  PoljevMinKoef = Polje("vMinKoef", QStringLiteral("Koef. u vmin"), QStringLiteral("0,035"));
 }
 
 void TFrmMain::DodajNaslov(const QString& Tekst) {
@@ -320,6 +322,8 @@ void TFrmMain::CitajUlaz() {
   Ulaz.CRdcKoef = CitajBroj(*PoljeCRdcKoef);
   Ulaz.k1 = CitajBroj(*Poljek1);
   Ulaz.vRdMaxKoef = CitajBroj(*PoljevRdMaxKoef);
+  Ulaz.kMax = CitajBroj(*PoljekMax);
+  Ulaz.vMinKoef = CitajBroj(*PoljevMinKoef);
 }
 
 void TFrmMain::PostaviCrteze() {

@@ -95,6 +95,8 @@ class TFrmMain : public QWidget {
   QLineEdit* PoljeCRdcKoef = nullptr;
   QLineEdit* Poljek1 = nullptr;
   QLineEdit* PoljevRdMaxKoef = nullptr;
+  QLineEdit* PoljekMax = nullptr;
+  QLineEdit* PoljevMinKoef = nullptr;
 
   QComboBox* IzborOblik = nullptr;
   QComboBox* IzborPolozaj = nullptr;

@@ -20,19 +20,19 @@ void Izracunaj(benchmark::State& State, const TUlaz& Ulaz) {
 void BM_ZadaniPrimjer(benchmark::State& State) { Izracunaj(State, ZadaniUlaz()); }
 BENCHMARK(BM_ZadaniPrimjer);
 
-// 800 x 170 column, 41 rows: the 46 rails (1, 4, 9) are found only at nine
-// rails per corner, so every count of the straight sides is tried for one to
-// eight corner rails first.
+// 800 x 170 column, 21 rows at the largest kmax 2.5 and the thinnest slab
+// that may carry punching reinforcement (9.3.2(1)): 26 rails (1, 4, 4).
 void BM_SporaPretraga(benchmark::State& State) {
   TUlaz u = ZadaniUlaz();
   u.cx = 800;
   u.cy = 170;
-  u.h = 180;
+  u.h = 210;
   u.fck = 77;
   u.fywk = 570;
-  u.VEd = 1570;
+  u.VEd = 1200;
   u.fiSw = 12;
   u.sr = 35.25;
+  u.kMax = 2.5;
   Izracunaj(State, u);
 }
 BENCHMARK(BM_SporaPretraga);

@@ -95,6 +95,7 @@ ordered_json RezUJson(const TRez& r) {
   j["vMin"] = r.vMin;
   j["vRdcRho"] = r.vRdcRho;
   j["vRdc"] = r.vRdc;
+  j["kMaxVRdc"] = r.kMaxVRdc;
   j["sr"] = r.sr;
   j["s0"] = r.s0;
   j["BrojOpsega"] = r.BrojOpsega;
@@ -117,9 +118,11 @@ ordered_json RezUJson(const TRez& r) {
   j["stInMax"] = r.stInMax;
   j["stOutMax"] = r.stOutMax;
   j["stMin"] = r.stMin;
+  j["sMozdanika"] = r.sMozdanika;
   j["rZadnji"] = r.rZadnji;
   j["rZadnjiMin"] = r.rZadnjiMin;
   j["aRub"] = r.aRub;
+  j["PretankaPloca"] = r.PretankaPloca;
   j["VisinaSipke"] = r.VisinaSipke;
   return j;
 }

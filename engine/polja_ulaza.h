@@ -13,7 +13,7 @@ struct TPoljeUlaza {
   double TUlaz::*Clan;
 };
 
-inline constexpr std::array<TPoljeUlaza, 27> PoljaUlaza{{
+inline constexpr std::array<TPoljeUlaza, 29> PoljaUlaza{{
     {"cx", &TUlaz::cx},
     {"cy", &TUlaz::cy},
     {"D", &TUlaz::D},
@@ -34,6 +34,8 @@ inline constexpr std::array<TPoljeUlaza, 27> PoljaUlaza{{
     {"k1", &TUlaz::k1},
     {"vRdMaxKoef", &TUlaz::vRdMaxKoef},
     {"sigmaCp", &TUlaz::sigmaCp},
+    {"kMax", &TUlaz::kMax},
+    {"vMinKoef", &TUlaz::vMinKoef},
     {"VEd", &TUlaz::VEd},
     {"Mx", &TUlaz::Mx},
     {"My", &TUlaz::My},

@@ -10,6 +10,7 @@
 #include "obris.h"
 #include "poruke.h"
 #include "raspored.h"
+#include "razmak_mozdanika.h"
 
 namespace {
 
@@ -38,11 +39,13 @@ constexpr TPolje Polja[] = {
     {"lRedY", &TRez::lRedY},     {"VEdN", &TRez::VEdN},       {"vEd0", &TRez::vEd0},
     {"vEd1", &TRez::vEd1},       {"vRdMax", &TRez::vRdMax},   {"k", &TRez::k},
     {"CRdc", &TRez::CRdc},       {"vMin", &TRez::vMin},       {"vRdcRho", &TRez::vRdcRho},
-    {"vRdc", &TRez::vRdc},       {"sr", &TRez::sr},           {"s0", &TRez::s0},
+    {"vRdc", &TRez::vRdc},       {"kMaxVRdc", &TRez::kMaxVRdc},
+    {"sr", &TRez::sr},           {"s0", &TRez::s0},
     {"Asw1", &TRez::Asw1},       {"AswPot", &TRez::AswPot},   {"AswMin", &TRez::AswMin},
     {"AswUsv", &TRez::AswUsv},   {"vRdcs", &TRez::vRdcs},     {"stIn", &TRez::stIn},
     {"stOut", &TRez::stOut},     {"stInMax", &TRez::stInMax}, {"stOutMax", &TRez::stOutMax},
-    {"stMin", &TRez::stMin},     {"rZadnji", &TRez::rZadnji}, {"rZadnjiMin", &TRez::rZadnjiMin},
+    {"stMin", &TRez::stMin},     {"sMozdanika", &TRez::sMozdanika},
+    {"rZadnji", &TRez::rZadnji}, {"rZadnjiMin", &TRez::rZadnjiMin},
     {"aRub", &TRez::aRub},       {"VisinaSipke", &TRez::VisinaSipke},
 };
 
@@ -124,6 +127,36 @@ bool OdrediOpsege(const TUlaz& Ulaz, TRez& Rez) {
   return SveKonacno(Rez);
 }
 
+// Tension (sigma_cp < 0) lowers vRd,c through k1 sigma_cp; at 0 or below
+// there is no resistance to divide by. Returns false after an error in Greske.
+bool VRdcPozitivan(const TUlaz& Ulaz, TRez& Rez) {
+  if (!(Rez.vRdc <= 0)) return true;
+  DodajPoruku(Rez.Greske, "Vlačno naprezanje u ploči sigma,cp = " + FormatBroj(Ulaz.sigmaCp, 2) +
+                              " MPa toliko je veliko da nosivost vRd,c nije veća od 0 (6.47).");
+  return false;
+}
+
+// 6.4.5(1) with A1:2014: with punching reinforcement vEd,1 <= kmax · vRd,c.
+// Returns false after setting the outcome and its note.
+bool UnutarKMax(TRez& Rez) {
+  if (!(Rez.vEd1 > Rez.kMaxVRdc)) return true;
+  Rez.Stanje = stPrekoracenVRdMax;
+  DodajPoruku(Rez.Napomene,
+              "Naprezanje vEd,1 veće je od kmax · vRd,c (6.4.5(1)): armatura za proboj ne može "
+              "preuzeti toliku silu; povećajte debljinu ploče ili razred betona.");
+  return false;
+}
+
+// 9.3.2(1): a slab with shear reinforcement is at least 200 mm deep.
+// Returns false after setting the outcome and its note.
+bool DovoljnoDebela(const TUlaz& Ulaz, TRez& Rez) {
+  if (Ulaz.h >= 200) return true;
+  Rez.Stanje = stNemaRasporeda;
+  Rez.PretankaPloca = true;
+  DodajPoruku(Rez.Napomene, NapomenaPretankaPloca);
+  return false;
+}
+
 }  // namespace
 
 void Proracunaj(const TUlaz& Ulaz, TRez& Rez) {
@@ -199,9 +232,11 @@ void Proracunaj(const TUlaz& Ulaz, TRez& Rez) {
   // 6.4.4(1), 6.47 and 6.3N
   Rez.k = std::min(1 + std::sqrt(200 / Rez.d), 2.0);
   Rez.CRdc = Ulaz.CRdcKoef / Ulaz.gamaC;
-  Rez.vMin = 0.035 * std::pow(Rez.k, 1.5) * std::sqrt(Ulaz.fck);
+  Rez.vMin = Ulaz.vMinKoef * std::pow(Rez.k, 1.5) * std::sqrt(Ulaz.fck);
   Rez.vRdcRho = std::pow(100 * Rez.rhoL * Ulaz.fck, 1.0 / 3) * Rez.CRdc * Rez.k;
   Rez.vRdc = std::max(Rez.vMin, Rez.vRdcRho) + Ulaz.k1 * Ulaz.sigmaCp;
+  Rez.kMaxVRdc = Ulaz.kMax * Rez.vRdc;
+  if (!VRdcPozitivan(Ulaz, Rez)) return;
 
   // 6.54: the perimeter beyond which no reinforcement is needed
   Rez.uoutEf = Rez.beta * Rez.VEdN / (Rez.vRdc * Rez.d);
@@ -224,6 +259,10 @@ void Proracunaj(const TUlaz& Ulaz, TRez& Rez) {
     SveKonacno(Rez);
     return;
   }
+  if (!UnutarKMax(Rez)) {
+    SveKonacno(Rez);
+    return;
+  }
   Rez.Stanje = stPotrebna;
 
   if (!OdrediRazmake(Ulaz, Rez)) {
@@ -235,6 +274,11 @@ void Proracunaj(const TUlaz& Ulaz, TRez& Rez) {
     return;
   }
 
+  if (!DovoljnoDebela(Ulaz, Rez)) {
+    SveKonacno(Rez);
+    return;
+  }
   OdaberiRaspored(Ulaz, Rez);
+  ProvjeriRazmakMozdanika(Ulaz, Rez);
   SveKonacno(Rez);
 }

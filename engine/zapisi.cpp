@@ -14,5 +14,6 @@ TUlaz ZadaniUlaz() {
   u.fiSw = 10; u.sr = 0; u.s0 = 0;
   u.gamaC = 1.5; u.gamaS = 1.15; u.alfaCC = 1.0;
   u.CRdcKoef = 0.18; u.k1 = 0.10; u.vRdMaxKoef = 0.40;
+  u.kMax = 1.5; u.vMinKoef = 0.035;
   return u;
 }

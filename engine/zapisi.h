@@ -41,6 +41,8 @@ struct TUlaz {
   double h = 0, c = 0, fix = 0, sx = 0, fiy = 0, sy = 0;
   double fck = 0, fywk = 0, gamaC = 0, gamaS = 0, alfaCC = 0;
   double CRdcKoef = 0, k1 = 0, vRdMaxKoef = 0, sigmaCp = 0;
+  double kMax = 0;      // vEd,1 <= kMax · vRd,c with punching reinforcement (6.4.5(1))
+  double vMinKoef = 0;  // factor of vmin, 6.3N
   double VEd = 0, Mx = 0, My = 0, BetaRucno = 0;
   double fiSw = 0, sr = 0, s0 = 0;
 };
@@ -101,6 +103,7 @@ struct TRez {
   double VEdN = 0;
   double vEd0 = 0, vEd1 = 0, vRdMax = 0;
   double k = 0, CRdc = 0, vMin = 0, vRdcRho = 0, vRdc = 0;
+  double kMaxVRdc = 0;  // kmax · vRd,c, the limit of vEd,1 with punching reinforcement
   double sr = 0, s0 = 0;
   std::int32_t BrojOpsega = 0;
   std::int32_t BrojKrakova = 0;
@@ -110,8 +113,10 @@ struct TRez {
   double Asw1 = 0, AswPot = 0, AswMin = 0, AswUsv = 0;
   double vRdcs = 0;
   double stIn = 0, stOut = 0, stInMax = 0, stOutMax = 0, stMin = 0;
+  double sMozdanika = 0;  // smallest centre distance between studs of different rails
   double rZadnji = 0, rZadnjiMin = 0;
   double aRub = 0;
+  bool PretankaPloca = false;  // reinforcement needed in a slab thinner than 200 mm (9.3.2(1))
   double VisinaSipke = 0;
 };
 

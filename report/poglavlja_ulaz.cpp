@@ -62,6 +62,7 @@ void PoglavljeUlaz(const TUlaz& U) {
   Red("CRd,c = koef. / &#947;c", Broj(U.CRdcKoef, 2) + " / &#947;c", "Vrsta armature", VrstaArmatureTekst(U));
   Red("k1 / koef. vRd,max", Broj(U.k1, 2) + " / " + Broj(U.vRdMaxKoef, 2), "Promjer armature za proboj [mm]",
       std::string(Promjer) + Broj(U.fiSw, 0));
+  Red("kmax / koef. vmin", Broj(U.kMax, 2) + " / " + Broj(U.vMinKoef, 3), "", "");
   TablicaKraj();
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/format_broj.h"
+#include "engine/proracun.h"
+#include "engine/razmak_mozdanika.h"
 #include "report/omml.h"
 #include "report/poglavlja_provjera.h"
 #include "report/tablica_specifikacije.h"
@@ -127,6 +129,8 @@ void OdabraniRaspored(const TUlaz& Ulaz, const TRez& Rez, const std::string& dTe
                  MRunP(Jednako) + MBroj(Rez.AswMin, 1) + MMm2() + MRunP(Manje) + MBroj(Rez.Asw1, 1) +
                  MMm2(),
              "9.11");
+  if (MozdaniciPreblizu(Ulaz, Rez))
+    WOdlomak(WRunB("Razmak moždanika: ") + WRun(NapomenaRazmakMozdanika(Ulaz, Rez)), "");
 }
 
 }  // namespace
@@ -142,6 +146,10 @@ void PoglavljeArmatura(const TUlaz& Ulaz, const TRez& Rez) {
   VanjskiOpseg(Rez, dTekst);
   Razmaci(Rez);
   PotrebnaPovrsina(Rez);
+  if (Rez.Stanje == stNemaRasporeda && Rez.PretankaPloca) {
+    WOdlomak(WRunB(std::string(NapomenaPretankaPloca) + " ") + WRun("Povećajte debljinu ploče."), "");
+    return;
+  }
   if (Rez.Stanje == stNemaRasporeda) {
     WOdlomak(WRunB("Nije pronađen raspored koji zadovoljava uvjete iz 9.4.3. ") +
                  WRun("Povećajte promjer armature ili smanjite radijalni razmak."),

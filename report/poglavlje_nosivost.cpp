@@ -49,6 +49,24 @@ void RubStupa(const TUlaz& Ulaz, const TRez& Rez, const std::string& dTekst) {
              "");
 }
 
+// 6.4.5(1) with A1:2014: with punching reinforcement vEd,1 <= kmax vRd,c.
+void KMax(const TUlaz& Ulaz, const TRez& Rez) {
+  const bool Prekoraceno = Rez.vEd1 > Rez.kMaxVRdc;
+  const std::string Znak = MRunP(Prekoraceno ? "&#62;" : "&#8804;");
+  const std::string Granica = MSimbol("k", "max") + MSimbol("v", "Rd,c");
+  FormulaRed(MSimbol("v", "Ed,1") + MRunP(Jednako) + MBroj(Rez.vEd1, 3) + MRunP(" MPa") + Znak +
+                 Granica + MRunP(Jednako) + MBroj(Ulaz.kMax, 2) + MRunP(Puta) + MBroj(Rez.vRdc, 3) +
+                 MRunP(Jednako) + MBroj(Rez.kMaxVRdc, 3) + MRunP(" MPa"),
+             "6.4.5(1)");
+  if (Prekoraceno)
+    WOdlomak(MOMath(MSimbol("v", "Ed,1") + Znak + Granica) +
+                 WRunB(" - NE ZADOVOLJAVA. Armatura za proboj ne može preuzeti ovo naprezanje; "
+                       "potrebno je povećati debljinu ploče ili razred betona."),
+             "");
+  else
+    WOdlomak(MOMath(MSimbol("v", "Ed,1") + Znak + Granica) + WRun(" - zadovoljava."), "");
+}
+
 void BezArmature(const TUlaz& Ulaz, const TRez& Rez, const std::string& dTekst) {
   WNaslov1("7. Nosivost bez armature za proboj");
   FormulaRed(Naprezanje(Rez, "Ed,1", "1", Rez.u1, Rez.vEd1, dTekst), "6.38");
@@ -61,7 +79,8 @@ void BezArmature(const TUlaz& Ulaz, const TRez& Rez, const std::string& dTekst) 
                  MRazlomak(MBroj(Ulaz.CRdcKoef, 2), MSimbol("&#947;", "c")) + MRunP(Jednako) +
                  MBroj(Rez.CRdc, 3),
              "NA");
-  FormulaRed(MSimbol("v", "min") + MRunP(Jednako) + MBroj(0.035, 3) + MSup(MRun("k"), MBroj(1.5, 1)) +
+  // The factor of 6.3N as entered (nationally determined).
+  FormulaRed(MSimbol("v", "min") + MRunP(Jednako) + MBroj(Ulaz.vMinKoef, 3) + MSup(MRun("k"), MBroj(1.5, 1)) +
                  MKorijen(MSimbol("f", "ck")) + MRunP(Jednako) + MBroj(Rez.vMin, 3) + MRunP(" MPa"),
              "6.3N");
   FormulaRed(MSimbol("v", "Rd,c") + MRunP(Jednako) + MRunP("max") +
@@ -76,11 +95,12 @@ void BezArmature(const TUlaz& Ulaz, const TRez& Rez, const std::string& dTekst) 
                  MBroj(Ulaz.k1, 2) + MRunP(Puta) + MBroj(Ulaz.sigmaCp, 2) + MRunP(Jednako) +
                  MBroj(Rez.vRdc, 3) + MRunP(" MPa"),
              "");
-  if (Rez.vEd1 > Rez.vRdc)
+  if (Rez.vEd1 > Rez.vRdc) {
     WOdlomak(MOMath(MSimbol("v", "Ed,1") + MRunP("&#62;") + MSimbol("v", "Rd,c")) +
                  WRun(" - potrebna je armatura za proboj."),
              "");
-  else
+    KMax(Ulaz, Rez);
+  } else
     WOdlomak(MOMath(MSimbol("v", "Ed,1") + MRunP("&#8804;") + MSimbol("v", "Rd,c")) +
                  WRun(" - armatura za proboj nije potrebna."),
              "");

@@ -69,6 +69,8 @@ std::vector<std::string> Sazetak(const TRez& Rez, const TSpecifikacija& Spec) {
       DodajRedak(r, "Asw potrebno / opseg", 0, Rez.AswPot, "mm²");
       DodajRedak(r, "Asw provedeno / opseg", 0, Rez.AswUsv, "mm²");
       DodajRedak(r, "vRd,cs", 3, Rez.vRdcs, "MPa");
+      // 6.4.5(1): vEd,1 stays within kmax vRd,c
+      DodajRedak(r, "kmax x vRd,c", 3, Rez.kMaxVRdc, "MPa");
       r.emplace_back();
       // The product in 64 bits: two 32-bit counts cannot overflow it.
       const std::int64_t komada = std::int64_t{Rez.BrojKrakova} * Rez.BrojOpsega;
@@ -79,7 +81,10 @@ std::vector<std::string> Sazetak(const TRez& Rez, const TSpecifikacija& Spec) {
       break;
     }
     case stPrekoracenVRdMax:
-      r.emplace_back("NE ZADOVOLJAVA: prekoracena nosivost uz rub stupa.");
+      if (Rez.vEd0 > Rez.vRdMax)
+        r.emplace_back("NE ZADOVOLJAVA: prekoracena nosivost uz rub stupa.");
+      else
+        r.emplace_back("NE ZADOVOLJAVA: vEd,1 > kmax x vRd,c (6.4.5(1)).");
       break;
     case stNemaRasporeda:
       r.emplace_back("Raspored armature nije pronaden.");

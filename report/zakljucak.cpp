@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/format_broj.h"
+#include "engine/proracun.h"
 #include "report/poglavlja_provjera.h"
 #include "report/tablice.h"
 #include "report/xml_tekst.h"
@@ -17,6 +18,11 @@ void TablicaProvjera(const TRez& Rez) {
   TablicaRed({WRun("Rub stupa: vEd,0 / vRd,max"), WRun(FormatBroj(Rez.vEd0, 3)),
               WRun(FormatBroj(Rez.vRdMax, 3)), WRun(OcjenaTekst(!(Rez.vEd0 > Rez.vRdMax)))},
              false);
+  // 6.4.5(1): the limit of any punching reinforcement, once it is needed.
+  if (Rez.vEd1 > Rez.vRdc)
+    TablicaRed({WRun("Opseg u1: vEd,1 / kmax &#183; vRd,c"), WRun(FormatBroj(Rez.vEd1, 3)),
+                WRun(FormatBroj(Rez.kMaxVRdc, 3)), WRun(OcjenaTekst(!(Rez.vEd1 > Rez.kMaxVRdc)))},
+               false);
   switch (Rez.Stanje) {
     case stNijePotrebna:
       TablicaRed({WRun("Opseg u1: vEd,1 / vRd,c"), WRun(FormatBroj(Rez.vEd1, 3)),
@@ -51,11 +57,19 @@ void Ishod(const TUlaz& Ulaz, const TRez& Rez) {
                "");
       break;
     case stPrekoracenVRdMax:
-      WOdlomak(WRunB("Presjek ne zadovoljava uz rub stupa; armatura za proboj ne može riješiti ovu provjeru."),
-               "");
+      if (Rez.vEd0 > Rez.vRdMax)
+        WOdlomak(WRunB("Presjek ne zadovoljava uz rub stupa; armatura za proboj ne može riješiti ovu provjeru."),
+                 "");
+      else
+        WOdlomak(WRunB("Presjek ne zadovoljava na kontrolnom opsegu u1: vEd,1 je veće od kmax &#183; vRd,c "
+                       "(6.4.5(1)); armatura za proboj ne može riješiti ovu provjeru."),
+                 "");
       break;
     case stNemaRasporeda:
-      WOdlomak(WRunB("Raspored armature nije pronađen."), "");
+      if (Rez.PretankaPloca)
+        WOdlomak(WRunB(std::string("Raspored armature nije pronađen. ") + NapomenaPretankaPloca), "");
+      else
+        WOdlomak(WRunB("Raspored armature nije pronađen."), "");
       break;
     default:
       break;

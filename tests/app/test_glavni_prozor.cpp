@@ -65,6 +65,8 @@ const TRedPolja RedoviPolja[] = {
     {"CRdcKoef", "CRd,c = koef. / gama,c", "0,18", 860},
     {"k1", "k1", "0,10", 884},
     {"vRdMaxKoef", "Koef. u vRd,max", "0,40", 908},
+    {"kMax", "kmax", "1,5", 932},
+    {"vMinKoef", "Koef. u vmin", "0,035", 956},
 };
 
 // The results of the worked example: 400 x 400 interior column, d 204, VEd 700 kN.
@@ -87,6 +89,7 @@ const char* const SazetakPrimjera =
     "Asw potrebno / opseg                  600 mm²\n"
     "Asw provedeno / opseg                1257 mm²\n"
     "vRd,cs                              1,423 MPa\n"
+    "kmax x vRd,c                        1,029 MPa\n"
     "\n"
     "Usvojeno: 16 krakova x 3 opsega = 48 kom\n"
     "\n"
@@ -235,7 +238,7 @@ void TTestGlavniProzor::PoljaSOznakamaIZadanimVrijednostima() {
   }
   // The rows are taller than the visible part of the panel, which scrolls.
   auto* Unos = Prozor->findChild<QScrollArea*>(QStringLiteral("UnosBox"));
-  QVERIFY(Unos->widget()->height() >= 908 + 21);
+  QVERIFY(Unos->widget()->height() >= 956 + 21);
   QVERIFY(Unos->verticalScrollBar()->maximum() > 0);
 }
 
@@ -264,7 +267,7 @@ void TTestGlavniProzor::PopisiSamoZaOdabir() {
 void TTestGlavniProzor::OmogucenaPoljaNaPocetku() {
   const std::set<QString> Ocekivano = {
       "Oznaka", "cx", "cy", "h", "c", "fix", "sx", "fiy", "sy", "fck", "fywk", "sigmaCp", "VEd", "fiSw", "sr", "s0",
-      "gamaC", "gamaS", "alfaCC", "CRdcKoef", "k1", "vRdMaxKoef"};
+      "gamaC", "gamaS", "alfaCC", "CRdcKoef", "k1", "vRdMaxKoef", "kMax", "vMinKoef"};
   QCOMPARE(OmogucenaPolja(), Ocekivano);
 }
 
@@ -324,6 +327,8 @@ void TTestGlavniProzor::RadniPrimjerDajeSazetak() {
   QCOMPARE(u.Oznaka, std::string("S1"));
   QCOMPARE(u.BetaRucno, 1.15);
   QCOMPARE(u.vRdMaxKoef, 0.40);
+  QCOMPARE(u.kMax, 1.5);
+  QCOMPARE(u.vMinKoef, 0.035);
   QCOMPARE(Prozor->RezProracuna().BrojOpsega, 3);
   // No text or selection was changed by the command.
   for (const TRedPolja& r : RedoviPolja) QCOMPARE(Polje(r.Ime)->text(), QString::fromUtf8(r.Zadano));

@@ -30,11 +30,12 @@ const std::pair<const char*, double TRez::*> DoubleRez[] = {
     {"lRedY", &TRez::lRedY},     {"VEdN", &TRez::VEdN},     {"vEd0", &TRez::vEd0},
     {"vEd1", &TRez::vEd1},       {"vRdMax", &TRez::vRdMax}, {"k", &TRez::k},
     {"CRdc", &TRez::CRdc},       {"vMin", &TRez::vMin},     {"vRdcRho", &TRez::vRdcRho},
-    {"vRdc", &TRez::vRdc},       {"sr", &TRez::sr},         {"s0", &TRez::s0},
+    {"vRdc", &TRez::vRdc},       {"kMaxVRdc", &TRez::kMaxVRdc},
+    {"sr", &TRez::sr},           {"s0", &TRez::s0},
     {"Asw1", &TRez::Asw1},       {"AswPot", &TRez::AswPot}, {"AswMin", &TRez::AswMin},
     {"AswUsv", &TRez::AswUsv},   {"vRdcs", &TRez::vRdcs},   {"stIn", &TRez::stIn},
     {"stOut", &TRez::stOut},     {"stInMax", &TRez::stInMax}, {"stOutMax", &TRez::stOutMax},
-    {"stMin", &TRez::stMin},     {"rZadnji", &TRez::rZadnji}, {"rZadnjiMin", &TRez::rZadnjiMin},
+    {"stMin", &TRez::stMin},     {"sMozdanika", &TRez::sMozdanika}, {"rZadnji", &TRez::rZadnji}, {"rZadnjiMin", &TRez::rZadnjiMin},
     {"aRub", &TRez::aRub},       {"VisinaSipke", &TRez::VisinaSipke},
 };
 
@@ -72,6 +73,7 @@ void ProvjeriPovratak(const TRez& r) {
   EXPECT_EQ(j.at("Greske").get<std::vector<std::string>>(), Redovi(r.Greske));
   EXPECT_EQ(j.at("Napomene").get<std::vector<std::string>>(), Redovi(r.Napomene));
   EXPECT_EQ(j.at("Zatvoren").get<bool>(), r.Zatvoren);
+  EXPECT_EQ(j.at("PretankaPloca").get<bool>(), r.PretankaPloca);
   for (const auto& [ime, polje] : DoubleRez) IstiBroj(j.at(ime), r.*polje, ime);
   for (const auto& [ime, polje] : CijeliRez) EXPECT_EQ(j.at(ime).get<std::int32_t>(), r.*polje);
 
@@ -115,10 +117,11 @@ TEST(JsonIzlaz, EveryFieldInRecordOrder) {
       "u1Red",      "c1",         "c2",           "xT",           "yT",           "exT",
       "eyT",        "lRedX",      "lRedY",        "VEdN",         "vEd0",         "vEd1",
       "vRdMax",     "k",          "CRdc",         "vMin",         "vRdcRho",      "vRdc",
-      "sr",         "s0",         "BrojOpsega",   "BrojKrakova",  "BrojKrakova0", "BrojKrakova1",
+      "kMaxVRdc",   "sr",         "s0",         "BrojOpsega",   "BrojKrakova",  "BrojKrakova0", "BrojKrakova1",
       "BrojKrakova2", "Opsezi",   "Krakovi",      "Asw1",         "AswPot",       "AswMin",
       "AswUsv",     "vRdcs",      "stIn",         "stOut",        "stInMax",      "stOutMax",
-      "stMin",      "rZadnji",    "rZadnjiMin",   "aRub",         "VisinaSipke"};
+      "stMin",      "sMozdanika", "rZadnji",      "rZadnjiMin",   "aRub",         "PretankaPloca",
+      "VisinaSipke"};
   const auto j = RezUJson(rez);
   std::vector<std::string> kljucevi;
   for (const auto& [kljuc, v] : j.items()) kljucevi.push_back(kljuc);

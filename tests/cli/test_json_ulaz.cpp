@@ -17,6 +17,8 @@ TEST(JsonUlaz, MissingKeysKeepTheWindowDefaults) {
   EXPECT_EQ(u.cx, ocekivano.cx);
   EXPECT_EQ(u.h, ocekivano.h);
   EXPECT_EQ(u.BetaRucno, ocekivano.BetaRucno);
+  EXPECT_EQ(u.kMax, 1.5);
+  EXPECT_EQ(u.vMinKoef, 0.035);
   EXPECT_EQ(u.Oblik, ocekivano.Oblik);
 }
 
@@ -29,6 +31,7 @@ TEST(JsonUlaz, EveryNumberKeyReachesItsOwnField) {
       {"fywk", &TUlaz::fywk},     {"gamaC", &TUlaz::gamaC}, {"gamaS", &TUlaz::gamaS},
       {"alfaCC", &TUlaz::alfaCC}, {"CRdcKoef", &TUlaz::CRdcKoef}, {"k1", &TUlaz::k1},
       {"vRdMaxKoef", &TUlaz::vRdMaxKoef}, {"sigmaCp", &TUlaz::sigmaCp},
+      {"kMax", &TUlaz::kMax},     {"vMinKoef", &TUlaz::vMinKoef},
       {"VEd", &TUlaz::VEd},       {"Mx", &TUlaz::Mx},       {"My", &TUlaz::My},
       {"BetaRucno", &TUlaz::BetaRucno}, {"fiSw", &TUlaz::fiSw}, {"sr", &TUlaz::sr},
       {"s0", &TUlaz::s0},

@@ -24,10 +24,11 @@ inline TUlaz UlazPrekoracen() {
 inline TUlaz UlazNemaRasporeda() {
   TUlaz u = ZadaniUlaz();
   u.fck = 90;
-  u.fywk = 200;
-  u.fiSw = 6;
+  u.fywk = 400;
+  u.fiSw = 4;
   u.h = 300;
   u.VEd = 1500;
+  u.kMax = 2.0;
   return u;
 }
 inline TUlaz UlazRubni(double ax) {
@@ -43,5 +44,6 @@ inline TUlaz UlazKutni() {
   u.ax = 100;
   u.ay = 150;
   u.VEd = 350;
+  u.kMax = 2.5;  // vEd,1 = 2.22 vRd,c
   return u;
 }

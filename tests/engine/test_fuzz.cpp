@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/proracun.h"
-#include "polja_ulaza.h"
+#include "engine/polja_ulaza.h"
 #include "engine/zapisi.h"
 
 // Every number of a TRez in record order: the scalar fields, the used part of
@@ -20,11 +20,11 @@ std::vector<double> SviBrojeviRezultata(const TRez& r) {
       r.ni,             double(r.BetaSlucaj),         r.beta,   r.ex,      r.ey,    r.eBeta,
       r.kBeta,          r.kBeta2, r.W1,     r.W1y,    r.u1Beta, r.u1Red,   r.c1,    r.c2,
       r.xT,             r.yT,     r.exT,    r.eyT,    r.lRedX,  r.lRedY,   r.VEdN,  r.vEd0,
-      r.vEd1,           r.vRdMax, r.k,      r.CRdc,   r.vMin,   r.vRdcRho, r.vRdc,  r.sr,
+      r.vEd1,           r.vRdMax, r.k,      r.CRdc,   r.vMin,   r.vRdcRho, r.vRdc,  r.kMaxVRdc, r.sr,
       r.s0,             double(r.BrojOpsega),         double(r.BrojKrakova),
       double(r.BrojKrakova0),     double(r.BrojKrakova1),     double(r.BrojKrakova2),
       r.Asw1,           r.AswPot, r.AswMin, r.AswUsv, r.vRdcs,  r.stIn,    r.stOut, r.stInMax,
-      r.stOutMax,       r.stMin,  r.rZadnji,          r.rZadnjiMin,        r.aRub,  r.VisinaSipke};
+      r.stOutMax,       r.stMin,  r.sMozdanika, r.rZadnji,          r.rZadnjiMin,        r.aRub,  r.VisinaSipke};
   for (int i = 0; i < r.BrojSegmenata && i < MaxSegmenata; ++i) {
     const TSegment& s = r.Obris[i];
     v.insert(v.end(), {s.X1, s.Y1, s.X2, s.Y2, s.Nx, s.Ny, s.Xc, s.Yc, s.R, s.Kut1, s.Kut2});
@@ -61,6 +61,14 @@ void ProvjeriInvarijante(const TUlaz& u, const TRez& r) {
   EXPECT_EQ(r.Zatvoren, u.Polozaj == poUnutarnji);
 
   const bool armatura = r.Stanje == stPotrebna || r.Stanje == stNemaRasporeda;
+  // with reinforcement: vEd,1 <= kmax vRd,c (6.4.5(1)) and h >= 200 mm (9.3.2(1))
+  if (armatura) {
+    EXPECT_LE(r.vEd1, r.kMaxVRdc);
+  }
+  EXPECT_EQ(r.PretankaPloca, armatura && u.h < 200);
+  if (r.Stanje == stPotrebna) {
+    EXPECT_GE(u.h, 200);
+  }
   if (!armatura) {
     EXPECT_EQ(r.sr, 0);
     EXPECT_TRUE(r.Opsezi.empty());
@@ -144,7 +152,7 @@ class TGenerator {
     u.sx = U(75, 300);
     u.sy = U(75, 300);
     u.fck = U(12, 90);
-    u.fywk = U(200, 600);
+    u.fywk = U(400, 600);
     u.gamaC = U(1, 1.6);
     u.gamaS = U(1, 1.2);
     u.alfaCC = U(0.85, 1);
@@ -152,6 +160,8 @@ class TGenerator {
     u.k1 = 0.1;
     u.vRdMaxKoef = U(0.3, 0.5);
     u.sigmaCp = U(-1, 3);
+    u.kMax = U(1.5, 2.5);
+    u.vMinKoef = U(0.02, 0.05);
     u.VEd = U(50, 2500);
     u.Mx = U(-150, 150);
     u.My = U(-150, 150);
@@ -162,7 +172,7 @@ class TGenerator {
 
     // half of the inputs are sound; the rest get one to three odd fields
     if (I(2) == 0) {
-      for (int n = 1 + I(3); n > 0; --n) u.*PoljaUlaza[I(std::size(PoljaUlaza))] = Cudna();
+      for (int n = 1 + I(3); n > 0; --n) u.*PoljaUlaza[I(PoljaUlaza.size())].Clan = Cudna();
     }
     return u;
   }

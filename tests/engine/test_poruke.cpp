@@ -15,8 +15,8 @@ const std::string Debljina = "Debljina ploče mora biti najmanje 100 mm.";
 const std::string Zastitni = "Zaštitni sloj te promjeri i razmaci armature moraju biti veći od 0.";
 const std::string Staticka = "Statička visina nije pozitivna: provjerite h, c i promjere šipki.";
 const std::string Fck = "fck mora biti u rasponu od 12 do 90 MPa.";
-const std::string Fywk = "fywk mora biti veći od 0.";
-const std::string Parcijalni = "Parcijalni koeficijenti moraju biti veći od 0.";
+const std::string Fywk = "fywk mora biti u rasponu od 400 do 600 MPa (3.2.2(3)).";
+const std::string GamaC = "gama,c mora biti u rasponu od 1,0 do 2,0.";
 const std::string Sila = "Sila VEd mora biti veća od 0.";
 const std::string FiSw = "Promjer armature za proboj mora biti veći od 0.";
 const std::string Beta = "Ručno zadani beta mora biti najmanje 1,0.";
@@ -68,9 +68,6 @@ TEST(ProvjeriUlaz, SingleViolations) {
       {"fck 90.1", [](TUlaz& u) { u.fck = 90.1; }, Fck},
       {"fck 11.9", [](TUlaz& u) { u.fck = 11.9; }, Fck},
       {"fck NaN", [&](TUlaz& u) { u.fck = NaN; }, Fck},
-      {"fywk 0", [](TUlaz& u) { u.fywk = 0; }, Fywk},
-      {"alfaCC 0", [](TUlaz& u) { u.alfaCC = 0; }, Parcijalni},
-      {"gamaS NaN", [&](TUlaz& u) { u.gamaS = NaN; }, Parcijalni},
       {"VEd 0", [](TUlaz& u) { u.VEd = 0; }, Sila},
       {"VEd NaN", [&](TUlaz& u) { u.VEd = NaN; }, Sila},
       {"fiSw negative", [](TUlaz& u) { u.fiSw = -10; }, FiSw},
@@ -83,10 +80,40 @@ TEST(ProvjeriUlaz, SingleViolations) {
       {"edge ay negative", [](TUlaz& u) { u.Polozaj = poRubni; u.ay = -5; }, Prepust},
       {"corner ax NaN", [&](TUlaz& u) { u.Polozaj = poKutni; u.ax = NaN; }, Prepust},
       {"not validated", [&](TUlaz& u) {
-         u.CRdcKoef = NaN; u.k1 = -1; u.vRdMaxKoef = 0; u.sigmaCp = -3;
+         u.sigmaCp = -3;
          u.Mx = NaN; u.My = -1e300; u.sr = -1; u.s0 = NaN; }, ""},
   };
   for (const Slucaj& s : slucajevi) EXPECT_EQ(Greske(s.Izmjena), s.Ocekivano) << s.Opis;
+}
+
+// Material values and national parameters: both bounds pass, the next double
+// beyond either bound and NaN fail with the field and its range.
+TEST(ProvjeriUlaz, RasponiParametara) {
+  struct Raspon {
+    double TUlaz::*Polje;
+    double Od, Do;
+    std::string Poruka;
+  };
+  const Raspon rasponi[] = {
+      {&TUlaz::fywk, 400, 600, Fywk},
+      {&TUlaz::gamaC, 1.0, 2.0, GamaC},
+      {&TUlaz::gamaS, 1.0, 2.0, "gama,s mora biti u rasponu od 1,0 do 2,0."},
+      {&TUlaz::alfaCC, 0.8, 1.0, "alfa,cc mora biti u rasponu od 0,8 do 1,0."},
+      {&TUlaz::CRdcKoef, 0.10, 0.25, "Koeficijent CRd,c mora biti u rasponu od 0,10 do 0,25."},
+      {&TUlaz::k1, 0, 0.2, "k1 mora biti u rasponu od 0,0 do 0,2."},
+      {&TUlaz::vRdMaxKoef, 0.3, 0.6, "Koeficijent u vRd,max mora biti u rasponu od 0,3 do 0,6."},
+      {&TUlaz::kMax, 1.0, 2.5, "kmax mora biti u rasponu od 1,0 do 2,5 (6.4.5(1))."},
+      {&TUlaz::vMinKoef, 0.02, 0.05, "Koeficijent u vmin mora biti u rasponu od 0,02 do 0,05 (6.3N)."},
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  for (const Raspon& r : rasponi) {
+    SCOPED_TRACE(r.Poruka);
+    for (const double v : {r.Od, r.Do})
+      EXPECT_EQ(Greske([&](TUlaz& u) { u.*r.Polje = v; }), "") << v;
+    for (const double v : {std::nextafter(r.Od, -inf), std::nextafter(r.Do, inf),
+                           std::numeric_limits<double>::quiet_NaN()})
+      EXPECT_EQ(Greske([&](TUlaz& u) { u.*r.Polje = v; }), r.Poruka) << v;
+  }
 }
 
 TEST(ProvjeriUlaz, ThinSlabGivesTwoLinesInOrder) {
@@ -99,7 +126,7 @@ TEST(ProvjeriUlaz, AllChecksRunInTableOrder) {
     u.fiSw = 0; u.BetaNacin = bnRucno; u.BetaRucno = 0; u.Polozaj = poKutni; u.ay = -1;
   });
   EXPECT_EQ(g, DimStupa + "\r\n" + Debljina + "\r\n" + Zastitni + "\r\n" + Staticka + "\r\n" +
-                   Fck + "\r\n" + Fywk + "\r\n" + Parcijalni + "\r\n" + Sila + "\r\n" + FiSw +
+                   Fck + "\r\n" + Fywk + "\r\n" + GamaC + "\r\n" + Sila + "\r\n" + FiSw +
                    "\r\n" + Beta + "\r\n" + Prepust);
 }
 

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/format_broj.h"
 #include "engine/proracun.h"
-#include "polja_ulaza.h"
+#include "engine/polja_ulaza.h"
 #include "engine/zapisi.h"
 
 // Every number of a TRez in record order (test_fuzz.cpp).
@@ -17,6 +18,9 @@ namespace {
 const char* const NapomenaPriblizno =
     "Približne vrijednosti beta vrijede samo za pridržane sustave kod kojih se susjedni rasponi "
     "ne razlikuju više od 25 % (6.4.3(6)).";
+const char* const NapomenaKMax =
+    "Naprezanje vEd,1 veće je od kmax · vRd,c (6.4.5(1)): armatura za proboj ne može preuzeti "
+    "toliku silu; povećajte debljinu ploče ili razred betona.";
 const char* const NapomenaVRdMax =
     "Prekoračena je najveća nosivost uz rub stupa: povećajte debljinu ploče, razred betona ili "
     "dimenzije stupa.";
@@ -90,7 +94,11 @@ TEST(Proracun, MaterijaliIVisina) {
   EXPECT_GT(d201.d, 200);
   EXPECT_LT(d201.k, 2.0);
   // fywd,ef = 250 + 0.25d when fywd is larger, fywd when it is smaller
-  EXPECT_DOUBLE_EQ(Izracunaj([](TUlaz& u) { u.fywk = 230; }).fywdEf, 200);
+  EXPECT_DOUBLE_EQ(Izracunaj([](TUlaz& u) {
+                     u.fywk = 400;
+                     u.gamaS = 2.0;
+                   }).fywdEf,
+                   200);
 }
 
 TEST(Proracun, RhoLJeOgranicen) {
@@ -102,10 +110,11 @@ TEST(Proracun, RhoLJeOgranicen) {
   EXPECT_EQ(r.rhoL, 0.02);
 }
 
-// 400 kN with beta given by hand.
+// 400 kN with beta given by hand; kmax at its top so that only vRd,max limits.
 TRez RucniBeta(double Beta) {
   return Izracunaj([&](TUlaz& u) {
     u.VEd = 400;
+    u.kMax = 2.5;
     u.BetaNacin = bnRucno;
     u.BetaRucno = Beta;
   });
@@ -160,6 +169,89 @@ TEST(Proracun, PrekoracenVRdMax) {
   EXPECT_EQ(r.BrojOpsega, 0);
   EXPECT_TRUE(r.Opsezi.empty());
   EXPECT_TRUE(r.Krakovi.empty());
+}
+
+// 6.4.5(1) with A1:2014: vEd,1 of the worked example is 1.3821 vRd,c.
+TEST(Proracun, KMaxOgranicavaNosivostSArmaturom) {
+  const TRez zadani = Izracunaj();
+  EXPECT_DOUBLE_EQ(zadani.kMaxVRdc, 1.5 * zadani.vRdc);
+  const double omjer = zadani.vEd1 / zadani.vRdc;
+  struct Slucaj {
+    double kMax;
+    TStanje Stanje;
+  };
+  for (const Slucaj& s : {Slucaj{omjer * (1 + 1e-12), stPotrebna},
+                          Slucaj{omjer * (1 - 1e-12), stPrekoracenVRdMax}}) {
+    const TRez r = Izracunaj([&](TUlaz& u) { u.kMax = s.kMax; });
+    SCOPED_TRACE(s.kMax);
+    EXPECT_TRUE(r.Izracunato) << r.Greske;
+    EXPECT_EQ(r.Stanje, s.Stanje);
+    EXPECT_EQ(r.Napomene.find(NapomenaVRdMax), std::string::npos);
+    EXPECT_EQ(r.Napomene.find(NapomenaKMax) != std::string::npos, s.Stanje == stPrekoracenVRdMax);
+  }
+  // failed like vRd,max: no spacing, rows or rails, but uout is there
+  const TRez r = Izracunaj([&](TUlaz& u) { u.kMax = 1.3; });
+  EXPECT_EQ(r.Napomene, std::string(NapomenaPriblizno) + "\r\n" + NapomenaKMax);
+  EXPECT_LT(r.vEd0, r.vRdMax);
+  EXPECT_NEAR(r.kMaxVRdc, 1.3 * 0.686, 0.0005);
+  EXPECT_GT(r.rOut, 0);
+  EXPECT_EQ(r.sr, 0);
+  EXPECT_TRUE(r.Opsezi.empty());
+  EXPECT_TRUE(r.Krakovi.empty());
+  // reinforcement not needed: kmax plays no part
+  EXPECT_EQ(Izracunaj([](TUlaz& u) { u.VEd = 400; u.kMax = 1.0; }).Stanje, stNijePotrebna);
+}
+
+TEST(Proracun, VMinKoeficijent) {
+  const TRez r = Izracunaj([](TUlaz& u) { u.vMinKoef = 0.05; });
+  EXPECT_NEAR(r.vMin, 0.05 * std::pow(r.k, 1.5) * std::sqrt(30.0), 1e-12);
+  EXPECT_NEAR(r.vMin, 0.538 / 0.035 * 0.05, 0.001);
+  // vmin now governs vRd,c
+  EXPECT_DOUBLE_EQ(r.vRdc, r.vMin);
+}
+
+// 9.3.2(1): h 400 kN needs reinforcement at 1.12 vRd,c in both slabs.
+TEST(Proracun, NajmanjaDebljinaSArmaturom) {
+  const std::string Napomena =
+      "Ploča s armaturom za proboj mora biti debljine najmanje 200 mm (9.3.2(1)).";
+  EXPECT_EQ(NapomenaPretankaPloca, Napomena);
+  struct Slucaj {
+    double h;
+    TStanje Stanje;
+  };
+  for (const Slucaj& s : {Slucaj{199, stNemaRasporeda}, Slucaj{200, stPotrebna}}) {
+    const TRez r = Izracunaj([&](TUlaz& u) {
+      u.h = s.h;
+      u.VEd = 400;
+    });
+    SCOPED_TRACE(s.h);
+    EXPECT_TRUE(r.Izracunato) << r.Greske;
+    EXPECT_EQ(r.Stanje, s.Stanje);
+    EXPECT_EQ(r.PretankaPloca, s.Stanje == stNemaRasporeda);
+    EXPECT_EQ(r.Napomene.find(Napomena) != std::string::npos, s.Stanje == stNemaRasporeda);
+    // the rows and the required area stay for the report
+    EXPECT_EQ(r.BrojOpsega, 2);
+    EXPECT_GT(r.AswPot, 0);
+    EXPECT_EQ(r.Krakovi.empty(), s.Stanje == stNemaRasporeda);
+  }
+  // h 160 with VEd 420 used to get a layout; by default it now fails kmax
+  const TRez r = Izracunaj([](TUlaz& u) { u.h = 160; u.VEd = 420; });
+  EXPECT_EQ(r.Stanje, stPrekoracenVRdMax);
+  EXPECT_EQ(Izracunaj([](TUlaz& u) { u.h = 160; u.VEd = 420; u.kMax = 2; }).PretankaPloca, true);
+  // no reinforcement needed: a thin slab is fine
+  EXPECT_EQ(Izracunaj([](TUlaz& u) { u.h = 150; u.VEd = 100; }).Stanje, stNijePotrebna);
+}
+
+// Tension lowers vRd,c by k1 sigma_cp: 0.686 - 0.1 * 6.86 is at 0.
+TEST(Proracun, VRdcNijePozitivan) {
+  for (const double sigma : {-6.86, -10.0}) {
+    const TRez r = Izracunaj([&](TUlaz& u) { u.sigmaCp = sigma; });
+    EXPECT_FALSE(r.Izracunato);
+    EXPECT_EQ(r.Greske, "Vlačno naprezanje u ploči sigma,cp = " + FormatBroj(sigma, 2) +
+                            " MPa toliko je veliko da nosivost vRd,c nije veća od 0 (6.47).");
+    EXPECT_EQ(r.uoutEf, 0);
+  }
+  EXPECT_TRUE(Izracunaj([](TUlaz& u) { u.sigmaCp = -6.8; }).Izracunato);
 }
 
 TEST(Proracun, ZadaniRadijalniRazmak) {
@@ -254,7 +346,8 @@ TEST(Proracun, PremalaStatickaVisinaZaAutomatskiSr) {
     u.h = 100;
     u.c = 92;
     u.fix = u.fiy = 2;
-    u.VEd = 20;
+    u.VEd = 10;  // vEd,1 = 2.04 vRd,c
+    u.kMax = 2.5;
     u.s0 = 2.5;
   });
   ASSERT_DOUBLE_EQ(r.d, 6);
@@ -308,12 +401,12 @@ TEST(Proracun, NekonacanRezultatJeGreska) {
 
 TEST(Proracun, VelikeKonacneVrijednosti) {
   for (const TPolozaj polozaj : {poUnutarnji, poRubni, poKutni})
-    for (double TUlaz::*polje : PoljaUlaza)
+    for (const TPoljeUlaza& polje : PoljaUlaza)
       for (const double v : {1e300, -1e300, 1.7e308}) {
         const TRez r = Izracunaj([&](TUlaz& u) {
           u.Polozaj = polozaj;
           u.BetaNacin = bnIzMomenata;
-          u.*polje = v;
+          u.*polje.Clan = v;
         });
         EXPECT_EQ(r.Izracunato, r.Greske.empty());
         if (r.Izracunato) {

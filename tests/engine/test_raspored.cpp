@@ -74,14 +74,23 @@ TEST(Raspored, DebljaSipkaDajeNapomenuORazmaku) {
   ASSERT_EQ(r.Stanje, stPotrebna);
   EXPECT_EQ(r.BrojKrakova, 16);
   EXPECT_EQ(r.BrojKrakova2, 3);
-  // 3 * 20 = 60 > 52.36, and the note comes last
-  const std::string kraj = std::string("\r\n") + NapomenaMalenRazmak;
+  // 3 * 20 = 60 > 52.36, then the corner studs 51.76 mm apart, below 3 * 20 + 10
+  EXPECT_NEAR(r.sMozdanika, 200 * std::sin(pi / 12), 1e-9);
+  const std::string kraj = std::string("\r\n") + NapomenaMalenRazmak + "\r\n" +
+                           "Moždanici susjednih krakova uz stup su na osnom razmaku od samo 52 mm, "
+                           "manjem od 3 Ø + 10 mm = 70 mm, pa bi se glave mogle dodirivati: "
+                           "provjerite raspored s proizvođačem.";
   ASSERT_GE(r.Napomene.size(), kraj.size());
   EXPECT_EQ(r.Napomene.substr(r.Napomene.size() - kraj.size()), kraj);
 }
 
 TEST(Raspored, OkrugliUnutarnjiStup) {
-  const TRez r = Izracunaj(Ulaz([](TUlaz& u) { u.Oblik = obOkrugli; }));
+  // vEd,1 = 1.506 vRd,c: above the recommended kmax 1.5
+  EXPECT_EQ(Izracunaj(Ulaz([](TUlaz& u) { u.Oblik = obOkrugli; })).Stanje, stPrekoracenVRdMax);
+  const TRez r = Izracunaj(Ulaz([](TUlaz& u) {
+    u.Oblik = obOkrugli;
+    u.kMax = 2.0;
+  }));
   ASSERT_EQ(r.Stanje, stPotrebna);
   // one arc all the way round
   ASSERT_EQ(r.BrojSegmenata, 1);
@@ -131,13 +140,20 @@ TEST(Raspored, RubniStupOdmaknutOdRuba) {
 }
 
 TEST(Raspored, NemaRasporeda) {
-  const TRez r = Izracunaj(Ulaz([](TUlaz& u) {
-    u.fck = 90;
-    u.fywk = 200;
-    u.fiSw = 6;
-    u.h = 300;
-    u.VEd = 1500;
-  }));
+  // fywk 200 is below 3.2.2(3), and vEd,1 = 1.626 vRd,c above kmax 1.5
+  auto stup = [](double fywk, double fiSw, double kMax) {
+    return Ulaz([=](TUlaz& u) {
+      u.fck = 90;
+      u.fywk = fywk;
+      u.fiSw = fiSw;
+      u.h = 300;
+      u.VEd = 1500;
+      u.kMax = kMax;
+    });
+  };
+  EXPECT_FALSE(Izracunaj(stup(200, 6, 1.5)).Izracunato);
+  EXPECT_EQ(Izracunaj(stup(400, 6, 1.5)).Stanje, stPrekoracenVRdMax);
+  const TRez r = Izracunaj(stup(400, 4, 2.0));
   EXPECT_TRUE(r.Izracunato);
   EXPECT_EQ(r.Stanje, stNemaRasporeda);
   EXPECT_EQ(r.Greske, "");
@@ -151,6 +167,44 @@ TEST(Raspored, NemaRasporeda) {
   EXPECT_EQ(r.BrojKrakova0 + r.BrojKrakova1 + r.BrojKrakova2, 0);
   for (const double x : {r.Asw1, r.AswMin, r.AswUsv, r.vRdcs, r.stIn, r.stOut, r.stMin})
     EXPECT_EQ(x, 0);
+}
+
+// Studs of neighbouring rails where rails converge at the corners (3 fiSw + 10 mm = 40 mm).
+TEST(Raspored, RazmakMozdanikaSusjednihKrakova) {
+  const std::string Pocetak = "Moždanici susjednih krakova uz stup su na osnom razmaku od samo ";
+  struct Slucaj {
+    const char* Opis;
+    std::function<void(TUlaz&)> Izmjena;
+    double sMozdanika;  // 0: no layout expected to be measured
+    std::string Napomena;
+  };
+  const Slucaj slucajevi[] = {
+      {"kutni 400 x 400, 300 kN", [](TUlaz& u) { u.Polozaj = poKutni; u.VEd = 300; u.kMax = 2.5; },
+       26.11, "26 mm, manjem od 3 Ø + 10 mm = 40 mm"},
+      {"rubni 400 x 400, 450 kN", [](TUlaz& u) { u.Polozaj = poRubni; u.VEd = 450; u.kMax = 2; },
+       39.02, "39 mm, manjem od 3 Ø + 10 mm = 40 mm"},
+      {"zadani primjer", [](TUlaz&) {}, 51.76, ""},
+      {"okrugli, krakovi daleko", [](TUlaz& u) { u.Oblik = obOkrugli; u.kMax = 2; }, 143.59, ""},
+      {"vilice se ne mjere",
+       [](TUlaz& u) { u.Polozaj = poKutni; u.VEd = 300; u.kMax = 2.5; u.VrstaArmature = vaVilice; },
+       0, ""},
+  };
+  for (const Slucaj& s : slucajevi) {
+    SCOPED_TRACE(s.Opis);
+    const TRez r = Izracunaj(Ulaz(s.Izmjena));
+    ASSERT_EQ(r.Stanje, stPotrebna) << r.Napomene;
+    EXPECT_NEAR(r.sMozdanika, s.sMozdanika, 0.005);
+    const std::size_t gdje = r.Napomene.find(Pocetak);
+    if (s.Napomena.empty()) {
+      EXPECT_EQ(gdje, std::string::npos);
+    } else {
+      ASSERT_NE(gdje, std::string::npos);
+      EXPECT_EQ(r.Napomene.substr(gdje + Pocetak.size(), s.Napomena.size()), s.Napomena);
+    }
+  }
+  // the layout itself is the one the search chose
+  const TRez r = Izracunaj(Ulaz([](TUlaz& u) { u.Polozaj = poKutni; u.VEd = 300; u.kMax = 2.5; }));
+  EXPECT_EQ(r.BrojKrakova, 10);
 }
 
 // A free-edge segment shorter than aRub cannot carry a rail aRub from the edge:
@@ -335,7 +389,7 @@ TEST(Raspored, IstiIzborKaoPotpunaPretraga) {
       [](TUlaz& u) { u.Polozaj = poKutni; u.ax = 80; u.ay = 200; u.VEd = 220; },
       [](TUlaz& u) { u.Oblik = obOkrugli; u.Polozaj = poRubni; u.ax = 50; u.VEd = 330; },
       [](TUlaz& u) { u.Oblik = obOkrugli; u.Polozaj = poKutni; u.ax = 300; u.VEd = 200; },
-      [](TUlaz& u) { u.Oblik = obOkrugli; u.D = 600; u.VEd = 1400; u.fiSw = 8; },
+      [](TUlaz& u) { u.Oblik = obOkrugli; u.D = 600; u.VEd = 1200; u.fiSw = 8; u.kMax = 2.5; },
   };
   for (size_t i = 0; i < slucajevi.size(); ++i) {
     SCOPED_TRACE(testing::Message() << "slucaj " << i);

@@ -44,10 +44,11 @@ TUlaz Primjer() { return ZadaniUlaz(); }
 TUlaz NemaRasporeda() {
   TUlaz u = ZadaniUlaz();
   u.fck = 90;
-  u.fywk = 200;
-  u.fiSw = 6;
+  u.fywk = 400;
+  u.fiSw = 4;
   u.h = 300;
   u.VEd = 1500;
+  u.kMax = 2.0;
   return u;
 }
 
@@ -88,6 +89,17 @@ const std::string NeZadovoljava6 =
     "$v_{Ed,0}>v_{Rd,max}$* - NE ZADOVOLJAVA. Potrebno je povećati debljinu ploče, razred betona ili dimenzije "
     "stupa.*";
 const std::string Potrebna7 = "$v_{Ed,1}>v_{Rd,c}$ - potrebna je armatura za proboj.";
+// The kmax check of 6.4.5(1) that follows once reinforcement is needed.
+TRetci KMax7(const std::string& vEd1, const std::string& Znak, const std::string& kMax,
+             const std::string& vRdc, const std::string& Granica) {
+  const std::string Presuda =
+      Znak == "≤" ? " - zadovoljava."
+                  : "* - NE ZADOVOLJAVA. Armatura za proboj ne može preuzeti ovo naprezanje; potrebno je "
+                    "povećati debljinu ploče ili razred betona.*";
+  return {"(6.4.5(1)) v_{Ed,1}=" + vEd1 + " MPa" + Znak + "k_{max}v_{Rd,c}=" + kMax + "·" + vRdc + "=" +
+              Granica + " MPa",
+          "$v_{Ed,1}" + Znak + "k_{max}v_{Rd,c}$" + Presuda};
+}
 const std::string NijePotrebna7 = "$v_{Ed,1}≤v_{Rd,c}$ - armatura za proboj nije potrebna.";
 const std::string NapomenaPriblizno =
     "- Približne vrijednosti beta vrijede samo za pridržane sustave kod kojih se susjedni rasponi ne "
@@ -111,9 +123,11 @@ std::vector<TIshod> Ishodi() {
                     "Heading2: Napomene", NapomenaPriblizno}),
              OsnovaProracuna)},
       {"prekoracen vRd,max", SVelikomSilom(3000), stPrekoracenVRdMax,
-       Spoji(Spoji(Poglavlja6i7("3000000", "10,570", NeZadovoljava6, "4,062", Potrebna7),
+       Spoji(Spoji(Spoji(Poglavlja6i7("3000000", "10,570", NeZadovoljava6, "4,062", Potrebna7),
+                         KMax7("4,062", ">", "1,50", "0,686", "1,029")),
                    {"Heading1: 8. Zaključak", ZaglavljeProvjera,
                     "T: Rub stupa: vEd,0 / vRd,max | 10,570 | 4,224 | NE ZADOVOLJAVA",
+                    "T: Opseg u1: vEd,1 / kmax · vRd,c | 4,062 | 1,029 | NE ZADOVOLJAVA",
                     "T: Opseg u1: vEd,1 / vRd,c | 4,062 | 0,686 | nije riješeno",
                     "*Presjek ne zadovoljava uz rub stupa; armatura za proboj ne može riješiti ovu provjeru.*",
                     "Heading2: Napomene", NapomenaPriblizno,
@@ -121,7 +135,8 @@ std::vector<TIshod> Ishodi() {
                     "dimenzije stupa."}),
              OsnovaProracuna)},
       {"raspored pronaden", Primjer(), stPotrebna,
-       Spoji(Spoji(Poglavlja6i7("700000", "2,466", Zadovoljava6, "0,948", Potrebna7),
+       Spoji(Spoji(Spoji(Poglavlja6i7("700000", "2,466", Zadovoljava6, "0,948", Potrebna7),
+                         KMax7("0,948", "≤", "1,50", "0,686", "1,029")),
                    {"Heading1: 8. Armatura za proboj",
                     "Heading2: 8.1 Vanjski kontrolni opseg",
                     "(6.54) u_{out}={βV_{Ed}}/{v_{Rd,c}d}={1,150·700000}/{0,686·204,0}=5755 mm",
@@ -162,6 +177,7 @@ std::vector<TIshod> Ishodi() {
                     "T: Masa (čelik 7850 kg/m³, samo tijelo šipke) | 5,62 kg",
                     "Heading1: 9. Zaključak", ZaglavljeProvjera,
                     "T: Rub stupa: vEd,0 / vRd,max | 2,466 | 4,224 | zadovoljava",
+                    "T: Opseg u1: vEd,1 / kmax · vRd,c | 0,948 | 1,029 | zadovoljava",
                     "T: Opseg u1: vEd,1 / vRd,cs | 0,948 | 1,423 | zadovoljava",
                     "*Usvojeno: *16 krakova × 3 opsega, Ø10, moždanici s glavama na krakovima, sr = 150 mm, "
                     "s0 = 100 mm.",
@@ -181,6 +197,8 @@ std::vector<TIshod> Ishodi() {
               "(6.47) v_{Rd,c}=max(C_{Rd,c}k(100ρ_{l}f_{ck})^{1/3};v_{min})+k_{1}σ_{cp}",
               "() v_{Rd,c}=max(0,872;0,861)+0,10·0,00=0,872 MPa",
               Potrebna7,
+              KMax7("1,417", "≤", "2,00", "0,872", "1,743")[0],
+              KMax7("1,417", "≤", "2,00", "0,872", "1,743")[1],
               "Heading1: 8. Armatura za proboj",
               "Heading2: 8.1 Vanjski kontrolni opseg",
               "(6.54) u_{out}={βV_{Ed}}/{v_{Rd,c}d}={1,150·1500000}/{0,872·254,0}=7791 mm",
@@ -194,11 +212,12 @@ std::vector<TIshod> Ishodi() {
               "Heading2: 8.3 Potrebna površina po opsegu",
               "(6.52) v_{Rd,cs}=0,75v_{Rd,c}+1,5{d}/{s_{r}}A_{sw}f_{ywd,ef}{1}/{u_{1}d}sinα≥v_{Ed,1}",
               "() A_{sw,pot}={(v_{Ed,1}-0,75v_{Rd,c})s_{r}u_{1}}/{1,5f_{ywd,ef}}="
-              "{(1,417-0,75·0,872)·190·4792}/{1,5·173,9}=2665 mm^{2}",
+              "{(1,417-0,75·0,872)·190·4792}/{1,5·313,5}=1478 mm^{2}",
               "*Nije pronađen raspored koji zadovoljava uvjete iz 9.4.3. *Povećajte promjer armature ili smanjite "
               "radijalni razmak.",
               "Heading1: 9. Zaključak", ZaglavljeProvjera,
               "T: Rub stupa: vEd,0 / vRd,max | 4,245 | 9,216 | zadovoljava",
+              "T: Opseg u1: vEd,1 / kmax · vRd,c | 1,417 | 1,743 | zadovoljava",
               "T: Opseg u1: vEd,1 / vRd,c | 1,417 | 0,872 | nije riješeno",
               "*Raspored armature nije pronađen.*",
               "Heading2: Napomene", NapomenaPriblizno,
@@ -219,10 +238,56 @@ TEST(PoglavljaProvjera, CetiriIshodaIzProracuna) {
   }
 }
 
+// Outcomes new to 6.4.5(1) and 9.3.2(1), and the stud clearance note.
+TEST(PoglavljaProvjera, KMaxPretankaPlocaIRazmakMozdanika) {
+  auto Ima = [](const TRetci& r, const std::string& Redak) {
+    return std::find(r.begin(), r.end(), Redak) != r.end();
+  };
+  TUlaz Ulaz = Primjer();
+  Ulaz.kMax = 1.3;
+  TRez Rez = Izracunaj(Ulaz);
+  ASSERT_EQ(Rez.Stanje, stPrekoracenVRdMax);
+  TRetci r = zvg::Citaj(Sve(Ulaz, Rez));
+  EXPECT_FALSE(Ima(r, "Heading1: 8. Armatura za proboj"));
+  EXPECT_TRUE(Ima(r, KMax7("0,948", ">", "1,30", "0,686", "0,891")[1]));
+  EXPECT_TRUE(Ima(r, "T: Opseg u1: vEd,1 / kmax · vRd,c | 0,948 | 0,891 | NE ZADOVOLJAVA"));
+  EXPECT_TRUE(Ima(r, "*Presjek ne zadovoljava na kontrolnom opsegu u1: vEd,1 je veće od kmax · vRd,c "
+                     "(6.4.5(1)); armatura za proboj ne može riješiti ovu provjeru.*"));
+
+  Ulaz = Primjer();
+  Ulaz.h = 199;
+  Ulaz.VEd = 400;
+  Rez = Izracunaj(Ulaz);
+  ASSERT_TRUE(Rez.PretankaPloca);
+  r = zvg::Citaj(Sve(Ulaz, Rez));
+  EXPECT_TRUE(Ima(r, "*Ploča s armaturom za proboj mora biti debljine najmanje 200 mm (9.3.2(1)). *"
+                     "Povećajte debljinu ploče."));
+  EXPECT_TRUE(Ima(r, "*Raspored armature nije pronađen. Ploča s armaturom za proboj mora biti debljine "
+                     "najmanje 200 mm (9.3.2(1)).*"));
+  EXPECT_FALSE(Ima(r, "Heading2: 8.4 Odabrani raspored"));
+
+  // the vmin factor as entered
+  Ulaz = Primjer();
+  Ulaz.vMinKoef = 0.05;
+  EXPECT_TRUE(Ima(Citaj(PoglavljeNosivost, Ulaz, Izracunaj(Ulaz)),
+                  "(6.3N) v_{min}=0,050k^{1,5}√{f_{ck}}=0,769 MPa"));
+
+  Ulaz = Primjer();
+  Ulaz.fiSw = 20;
+  const std::string Razmak =
+      "*Razmak moždanika: *Moždanici susjednih krakova uz stup su na osnom razmaku od samo 52 mm, manjem "
+      "od 3 Ø + 10 mm = 70 mm, pa bi se glave mogle dodirivati: provjerite raspored s proizvođačem.";
+  r = Citaj(PoglavljeArmatura, Ulaz, Izracunaj(Ulaz));
+  ASSERT_FALSE(r.empty());
+  EXPECT_EQ(r.back(), Razmak);
+  EXPECT_FALSE(Ima(Citaj(PoglavljeArmatura, Primjer(), Izracunaj(Primjer())), Razmak));
+}
+
 // Rows beyond 2d (circular column, rows up to 550 mm) add the second tangential check.
 TEST(PoglavljaProvjera, DrugiTangencijalniRedSamoIzvan2d) {
   TUlaz Ulaz = Primjer();
   Ulaz.Oblik = obOkrugli;
+  Ulaz.kMax = 2.0;
   const TRez Rez = Izracunaj(Ulaz);
   ASSERT_EQ(Rez.Stanje, stPotrebna);
   ASSERT_GT(Rez.stOut, 0);
@@ -243,6 +308,7 @@ TRez Presude(double vEd0, double vRdMax, double vEd1, double vRdc, double vRdcs,
   Rez.vEd1 = vEd1;
   Rez.vRdc = vRdc;
   Rez.vRdcs = vRdcs;
+  Rez.kMaxVRdc = 1.5 * vRdc;
   return Rez;
 }
 
@@ -259,14 +325,26 @@ TEST(PoglavljaProvjera, JednakostZadovoljava) {
   const TRez Vise = Presude(4.2240001, 4.224, 0.6860001, 0.686, 0, stPotrebna);
   const TRetci v = Citaj(PoglavljeNosivost, Ulaz, Vise);
   EXPECT_EQ(v.at(4), NeZadovoljava6);
-  EXPECT_EQ(v.back(), Potrebna7);
+  EXPECT_EQ(v.at(v.size() - 3), Potrebna7);
   EXPECT_EQ(Citaj(PoglavljeZakljucak, Ulaz, Vise).at(2),
             "T: Rub stupa: vEd,0 / vRd,max | 4,224 | 4,224 | NE ZADOVOLJAVA");
 
-  EXPECT_EQ(Citaj(PoglavljeZakljucak, Ulaz, Presude(1, 2, 1.2, 0.5, 1.2, stPotrebna)).at(3),
+  EXPECT_EQ(Citaj(PoglavljeZakljucak, Ulaz, Presude(1, 2, 1.2, 0.8, 1.2, stPotrebna)).at(4),
             "T: Opseg u1: vEd,1 / vRd,cs | 1,200 | 1,200 | zadovoljava");
-  EXPECT_EQ(Citaj(PoglavljeZakljucak, Ulaz, Presude(1, 2, 1.2000001, 0.5, 1.2, stPotrebna)).at(3),
+  EXPECT_EQ(Citaj(PoglavljeZakljucak, Ulaz, Presude(1, 2, 1.2000001, 0.8, 1.2, stPotrebna)).at(4),
             "T: Opseg u1: vEd,1 / vRd,cs | 1,200 | 1,200 | NE ZADOVOLJAVA");
+
+  // vEd,1 equal to kmax vRd,c = 1.5 * 0.8 passes; above it fails
+  for (const double vEd1 : {1.2, 1.2000001}) {
+    const TRez Rez = Presude(1, 2, vEd1, 0.8, 1.3, stPotrebna);
+    const bool Prolazi = !(vEd1 > Rez.kMaxVRdc);
+    const TRetci n = Citaj(PoglavljeNosivost, Ulaz, Rez);
+    EXPECT_EQ(TRetci(n.end() - 2, n.end()),
+              KMax7("1,200", Prolazi ? "≤" : ">", "1,50", "0,800", "1,200"));
+    EXPECT_EQ(Citaj(PoglavljeZakljucak, Ulaz, Rez).at(3),
+              std::string("T: Opseg u1: vEd,1 / kmax · vRd,c | 1,200 | 1,200 | ") +
+                  (Prolazi ? "zadovoljava" : "NE ZADOVOLJAVA"));
+  }
 }
 
 // The verdict paragraphs in full: inline math, then a plain or a bold run.

@@ -67,6 +67,7 @@ TEST_F(Poglavlja, UlazPrimjer) {
                          "αcc | 1,00 | σcp [MPa] | 0,00",
                          "CRd,c = koef. / γc | 0,18 / γc | Vrsta armature | moždanici s glavama na krakovima",
                          "k1 / koef. vRd,max | 0,10 / 0,40 | Promjer armature za proboj [mm] | Ø10",
+                         "kmax / koef. vmin | 1,50 / 0,035 |  | ",
                      }));
   EXPECT_EQ(Tijelo.rfind("<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr>", 0), 0u);
   EXPECT_EQ(Broj(Tijelo, "<w:tblW w:w=\"9070\" w:type=\"dxa\"/>"), 2u);
@@ -108,7 +109,7 @@ TEST_F(Poglavlja, UlazVarijante) {
     U.Polozaj = s.Polozaj;
     PoglavljeUlaz(U);
     const Redovi r = Citaj();
-    ASSERT_EQ(r.size(), 11 + s.Stup.size());
+    ASSERT_EQ(r.size(), 12 + s.Stup.size());
     EXPECT_EQ(Redovi(r.begin() + 4, r.begin() + 4 + s.Stup.size()), s.Stup) << int(s.Oblik) << int(s.Polozaj);
     EXPECT_EQ(r[4 + s.Stup.size()], "Materijali i koeficijenti |  | Opterećenje i armatura | ");
     ZV_OCEKUJ_VALJAN_FRAGMENT(Tijelo);

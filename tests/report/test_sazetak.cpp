@@ -33,6 +33,7 @@ TRez PotrebnaArmatura() {
   r.AswPot = 512.4;
   r.AswUsv = 942.5;
   r.vRdcs = 1.25;
+  r.kMaxVRdc = 1.05;
   r.BrojKrakova = 12;
   r.BrojOpsega = 4;
   return r;
@@ -66,6 +67,7 @@ TEST(Sazetak, WorkedExampleLineByLine) {
       "Asw potrebno / opseg                  600 mm²",
       "Asw provedeno / opseg                1257 mm²",
       "vRd,cs                              1,423 MPa",
+      "kmax x vRd,c                        1,029 MPa",
       "",
       "Usvojeno: 16 krakova x 3 opsega = 48 kom",
       "",
@@ -105,6 +107,7 @@ TEST(Sazetak, ReinforcementNeededListsLayout) {
       "Asw potrebno / opseg                  512 mm²",
       "Asw provedeno / opseg                 943 mm²",
       "vRd,cs                              1,250 MPa",
+      "kmax x vRd,c                        1,050 MPa",
       "",
       "Usvojeno: 12 krakova x 4 opsega = 48 kom",
   };
@@ -115,7 +118,7 @@ TEST(Sazetak, HugeCountsDoNotOverflowTheProduct) {
   TRez rez = PotrebnaArmatura();
   rez.BrojKrakova = INT_MAX;
   rez.BrojOpsega = 4;
-  EXPECT_EQ(PrikaziRezultate(rez)[19], "Usvojeno: 2147483647 krakova x 4 opsega = 8589934588 kom");
+  EXPECT_EQ(PrikaziRezultate(rez)[20], "Usvojeno: 2147483647 krakova x 4 opsega = 8589934588 kom");
 }
 
 TEST(Sazetak, OtherOutcomesPrintOnlyTheirLine) {
@@ -125,11 +128,19 @@ TEST(Sazetak, OtherOutcomesPrintOnlyTheirLine) {
   };
   const Slucaj slucajevi[] = {
       {stNijePotrebna, {"Armatura za proboj nije potrebna."}},
-      {stPrekoracenVRdMax, {"NE ZADOVOLJAVA: prekoracena nosivost uz rub stupa."}},
+      // vEd,0 = 2.4 within vRd,max: the outcome came from kmax (6.4.5(1))
+      {stPrekoracenVRdMax, {"NE ZADOVOLJAVA: vEd,1 > kmax x vRd,c (6.4.5(1))."}},
       // uout, the spacings and the rows are filled but not listed
       {stNemaRasporeda, {"Raspored armature nije pronaden."}},
       {static_cast<TStanje>(7), {}},
   };
+  {
+    TRez rez = PotrebnaArmatura();
+    rez.Stanje = stPrekoracenVRdMax;
+    rez.vEd0 = 4.3;
+    EXPECT_EQ(Ishod(PrikaziRezultate(rez)),
+              Redovi{"NE ZADOVOLJAVA: prekoracena nosivost uz rub stupa."});
+  }
   for (const Slucaj& s : slucajevi) {
     TRez rez = PotrebnaArmatura();
     rez.Stanje = s.Stanje;
