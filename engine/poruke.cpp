@@ -1,5 +1,7 @@
 #include "poruke.h"
 
+#include "otvori.h"
+
 void DodajPoruku(std::string& Tekst, const std::string& Poruka) {
   if (!Tekst.empty()) Tekst += "\r\n";
   Tekst += Poruka;
@@ -32,6 +34,7 @@ void ProvjeriUlaz(const TUlaz& Ulaz, TRez& Rez) {
     DodajPoruku(G, "Ručno zadani beta mora biti najmanje 1,0.");
   if ((u.Polozaj == poRubni || u.Polozaj == poKutni) && (!(u.ax >= 0) || !(u.ay >= 0)))
     DodajPoruku(G, "Prepust ploče ne smije biti negativan.");
+  ProvjeriOtvore(Ulaz, Rez);
 }
 
 std::vector<std::string> RedoviPoruka(const std::string& Tekst) {

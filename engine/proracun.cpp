@@ -8,6 +8,7 @@
 #include "beta.h"
 #include "format_broj.h"
 #include "obris.h"
+#include "otvori.h"
 #include "poruke.h"
 #include "raspored.h"
 
@@ -44,6 +45,7 @@ constexpr TPolje Polja[] = {
     {"stOut", &TRez::stOut},     {"stInMax", &TRez::stInMax}, {"stOutMax", &TRez::stOutMax},
     {"stMin", &TRez::stMin},     {"rZadnji", &TRez::rZadnji}, {"rZadnjiMin", &TRez::rZadnjiMin},
     {"aRub", &TRez::aRub},       {"VisinaSipke", &TRez::VisinaSipke},
+    {"u0Puni", &TRez::u0Puni},   {"u1Puni", &TRez::u1Puni},   {"uOutPuni", &TRez::uOutPuni},
 };
 
 bool SegmentKonacan(const TSegment& s) {
@@ -176,6 +178,7 @@ void Proracunaj(const TUlaz& Ulaz, TRez& Rez) {
     if (!Rez.Greske.empty()) return;
     ProvjeriRubnuUdaljenost(Ulaz, Rez);
   }
+  if (!UzmiOtvore(Ulaz, Rez)) return;
 
   IzracunajBeta(Ulaz, Rez);
 
@@ -206,6 +209,7 @@ void Proracunaj(const TUlaz& Ulaz, TRez& Rez) {
   // 6.54: the perimeter beyond which no reinforcement is needed
   Rez.uoutEf = Rez.beta * Rez.VEdN / (Rez.vRdc * Rez.d);
   Rez.rOut = UdaljenostZaDuljinu(Rez, Rez.uoutEf);
+  if (!VanjskiOpsegSOtvorima(Rez)) return;
   if (!SveKonacno(Rez)) return;
 
   Rez.Izracunato = true;
