@@ -356,20 +356,52 @@ void OdaberiRaspored(const TUlaz& Ulaz, TRez& Rez) {
   const double duljinaKraka = Rez.Opsezi.empty() ? 0 : Rez.Opsezi.back();
   // whether rail k of n on a segment meets an opening, worked out once per position
   // the rails kept of n on a segment, worked out once per segment and count
-  std::array<std::vector<TKrakovi>, MaxSegmenata> zadrzani;
-  auto zadrzaniKrakovi = [&](int i, int n) -> const TKrakovi& {
+  // with, per row, the largest effective gap between them (a layout in which
+  // that gap breaks a limit fails whatever the other segments hold)
+  struct TZadrzani {
+    bool Gotovo = false;
+    TKrakovi Krakovi;
+    std::vector<double> Unutar;
+  };
+  std::vector<TDuljine> duljineRedova;
+  if (otvori)
+    for (const double a : Rez.Opsezi) duljineRedova.push_back(DuljineOpsega(Rez, a));
+  std::array<std::vector<TZadrzani>, MaxSegmenata> zadrzani;
+  auto zadrzaniNa = [&](int i, int n) -> const TZadrzani& {
     auto& poBroju = zadrzani[i];
     if (poBroju.size() <= static_cast<size_t>(n)) poBroju.resize(n + 1);
-    TKrakovi& z = poBroju[n];
-    if (z.empty()) {
-      const TSegment& s = Rez.Obris[i];
-      const double L = DuljinaSegmenta(s, 0);
-      for (int k = 0; k < n; ++k) {
-        const TKrak krak{i, ParamKraka(Rez, s, broj, n, k, L)};
-        if (!KrakSmetaOtvoru(Ulaz, Rez, krak, duljinaKraka)) z.push_back(krak);
+    TZadrzani& z = poBroju[n];
+    if (z.Gotovo) return z;
+    z.Gotovo = true;
+    const TSegment& s = Rez.Obris[i];
+    const double L = DuljinaSegmenta(s, 0);
+    for (int k = 0; k < n; ++k) {
+      const TKrak krak{i, ParamKraka(Rez, s, broj, n, k, L)};
+      if (!KrakSmetaOtvoru(Ulaz, Rez, krak, duljinaKraka)) z.Krakovi.push_back(krak);
+    }
+    z.Unutar.assign(Rez.Opsezi.size(), 0.0);
+    for (std::size_t red = 0; red < Rez.Opsezi.size(); ++red) {
+      const TDuljine& du = duljineRedova[red];
+      for (std::size_t k = 1; k < z.Krakovi.size(); ++k) {
+        const double t0 = z.Krakovi[k - 1].Param, t1 = z.Krakovi[k].Param;
+        const double razmak = (t1 - t0) * du.Duljina[i] - (NeucinkovitoDo(neucinkoviti[red], i, t1) -
+                                                         NeucinkovitoDo(neucinkoviti[red], i, t0));
+        z.Unutar[red] = std::max(z.Unutar[red], razmak);
       }
     }
     return z;
+  };
+  auto zadrzaniKrakovi = [&](int i, int n) -> const TKrakovi& { return zadrzaniNa(i, n).Krakovi; };
+  auto odbijaOkoOtvora = [&](const int* b) {
+    for (std::size_t red = 0; red < Rez.Opsezi.size(); ++red) {
+      double g = 0;
+      for (int i = 0; i < broj; ++i)
+        if (const int m = b[std::clamp<int>(Rez.Obris[i].Grupa, 0, 2)]; m > 0)
+          g = std::max(g, zadrzaniNa(i, m).Unutar[red]);
+      const double granica = Rez.Opsezi[red] <= 2 * Rez.d + 1e-6 ? Rez.stInMax : Rez.stOutMax;
+      if (!(g <= granica + 1e-6) || Asw1 < RhoW * Rez.sr * g - 1e-9) return true;
+    }
+    return false;
   };
   auto brojOkoOtvora = [&](const int* b) {
     int n = 0;
@@ -418,6 +450,7 @@ void OdaberiRaspored(const TUlaz& Ulaz, TRez& Rez) {
           if (otvori) {
             n = brojOkoOtvora(b);
             if (n == 0 || n > najboljiBroj || Rez.AswPot - 1e-6 > n * Asw1) continue;
+            if (odbijaOkoOtvora(b)) continue;
             rasporediOkoOtvora(b, kandidat);
           }
           double stIn, stOut, stMin;
