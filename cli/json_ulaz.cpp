@@ -96,6 +96,48 @@ std::string Razlog(const json::exception& e) {
   return s;
 }
 
+// "Otvori": [{"x": 600, "y": 0, "a": 300, "b": 300}, {"x": -500, "y": 400, "D": 200}]
+std::vector<TOtvor> OtvoriIzJsona(const json& v, const std::string& Mjesto) {
+  if (!v.is_array())
+    Greska(Mjesto, "Otvori", "očekuje se niz, zadan je " + VrstaVrijednosti(v));
+  std::vector<TOtvor> otvori;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const std::string m = Mjesto + "ključ \"Otvori\", otvor " + std::to_string(i + 1) + ": ";
+    const json& o = v[i];
+    if (!o.is_object())
+      throw TGreskaUlaza(m + "očekuje se objekt, zadan je " + VrstaVrijednosti(o));
+    TOtvor t;
+    bool x = false, y = false, a = false, b = false, D = false;
+    for (const auto& [kljuc, vrijednost] : o.items()) {
+      if (kljuc == "x") {
+        t.x = Broj(vrijednost, m, kljuc);
+        x = true;
+      } else if (kljuc == "y") {
+        t.y = Broj(vrijednost, m, kljuc);
+        y = true;
+      } else if (kljuc == "a") {
+        t.a = Broj(vrijednost, m, kljuc);
+        a = true;
+      } else if (kljuc == "b") {
+        t.b = Broj(vrijednost, m, kljuc);
+        b = true;
+      } else if (kljuc == "D") {
+        t.D = Broj(vrijednost, m, kljuc);
+        D = true;
+      } else {
+        throw TGreskaUlaza(m + "nepoznat ključ " + Navedi(kljuc));
+      }
+    }
+    if (!x || !y) throw TGreskaUlaza(m + "nedostaje položaj x, y");
+    if (D && (a || b))
+      throw TGreskaUlaza(m + "zadaje se promjer D (okrugli) ili a i b (pravokutni), ne oboje");
+    if (!D && !(a && b)) throw TGreskaUlaza(m + "nedostaju dimenzije a i b ili promjer D");
+    t.Vrsta = D ? voOkrugli : voPravokutni;
+    otvori.push_back(t);
+  }
+  return otvori;
+}
+
 }  // namespace
 
 TUlaz UlazIzJsona(const json& Objekt, const std::string& Mjesto) {
@@ -114,6 +156,8 @@ TUlaz UlazIzJsona(const json& Objekt, const std::string& Mjesto) {
       u.BetaNacin = Enumerator<TBetaNacin>(v, Mjesto, kljuc, ImenaBetaNacin);
     } else if (kljuc == "VrstaArmature") {
       u.VrstaArmature = Enumerator<TVrstaArmature>(v, Mjesto, kljuc, ImenaVrstaArmature);
+    } else if (kljuc == "Otvori") {
+      u.Otvori = OtvoriIzJsona(v, Mjesto);
     } else {
       const auto polje = std::find_if(PoljaUlaza.begin(), PoljaUlaza.end(),
                                       [&](const TPoljeUlaza& p) { return p.Ime == kljuc; });
