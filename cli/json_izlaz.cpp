@@ -135,5 +135,6 @@ ordered_json RezUJson(const TRez& r) {
   j["u0Puni"] = r.u0Puni;
   j["u1Puni"] = r.u1Puni;
   j["uOutPuni"] = r.uOutPuni;
+  j["u1BetaPuni"] = r.u1BetaPuni;
   return j;
 }

@@ -93,6 +93,7 @@ void BetaIzMomenata(const TUlaz& Ulaz, TRez& Rez) {
   // 6.4.2(3): W1 and u1 of the moment terms over the effective parts only; the
   // ratio u1/u1* keeps the full u1 (an opening must not lower beta through it)
   const double u1Puni = Rez.u1Beta;
+  Rez.u1BetaPuni = u1Puni;
   const bool otvori = !Rez.Sektori.empty();
   if (otvori) Rez.u1Beta -= NeucinkovitaDuljina(Obris.data(), Broj, 2 * d, Rez.Sektori);
 

@@ -46,6 +46,7 @@ constexpr TPolje Polja[] = {
     {"stMin", &TRez::stMin},     {"rZadnji", &TRez::rZadnji}, {"rZadnjiMin", &TRez::rZadnjiMin},
     {"aRub", &TRez::aRub},       {"VisinaSipke", &TRez::VisinaSipke},
     {"u0Puni", &TRez::u0Puni},   {"u1Puni", &TRez::u1Puni},   {"uOutPuni", &TRez::uOutPuni},
+    {"u1BetaPuni", &TRez::u1BetaPuni},
 };
 
 bool SegmentKonacan(const TSegment& s) {

@@ -144,6 +144,7 @@ struct TRez {
   std::vector<TRezOtvora> Otvori;  // one per input opening
   std::vector<TSektor> Sektori;     // merged sectors of the counted openings
   double u0Puni = 0, u1Puni = 0, uOutPuni = 0;  // lengths without openings
+  double u1BetaPuni = 0;  // u1 of beta without openings (the ratio u1/u1* keeps it)
 };
 
 // The window's defaults: the worked example of a 400 x 400 interior column.

@@ -119,7 +119,8 @@ TEST(JsonIzlaz, EveryFieldInRecordOrder) {
       "BrojKrakova2", "Opsezi",   "Krakovi",      "Asw1",         "AswPot",       "AswMin",
       "AswUsv",     "vRdcs",      "stIn",         "stOut",        "stInMax",      "stOutMax",
       "stMin",      "rZadnji",    "rZadnjiMin",   "aRub",         "VisinaSipke",
-      "Otvori",     "Sektori",    "u0Puni",       "u1Puni",       "uOutPuni"};
+      "Otvori",     "Sektori",    "u0Puni",       "u1Puni",       "uOutPuni",
+      "u1BetaPuni"};
   const auto j = RezUJson(rez);
   std::vector<std::string> kljucevi;
   for (const auto& [kljuc, v] : j.items()) kljucevi.push_back(kljuc);
