@@ -106,28 +106,24 @@ std::vector<TOtvor> OtvoriIzJsona(const json& v, const std::string& Mjesto) {
     const json& o = v[i];
     if (!o.is_object())
       throw TGreskaUlaza(m + "očekuje se objekt, zadan je " + VrstaVrijednosti(o));
+    // the keys of one opening, and which of them were given
+    struct TKljucOtvora {
+      std::string_view Ime;
+      double TOtvor::*Clan;
+      bool Zadan = false;
+    };
+    TKljucOtvora kljucevi[] = {{"x", &TOtvor::x}, {"y", &TOtvor::y}, {"a", &TOtvor::a},
+                               {"b", &TOtvor::b}, {"D", &TOtvor::D}};
     TOtvor t;
-    bool x = false, y = false, a = false, b = false, D = false;
     for (const auto& [kljuc, vrijednost] : o.items()) {
-      if (kljuc == "x") {
-        t.x = Broj(vrijednost, m, kljuc);
-        x = true;
-      } else if (kljuc == "y") {
-        t.y = Broj(vrijednost, m, kljuc);
-        y = true;
-      } else if (kljuc == "a") {
-        t.a = Broj(vrijednost, m, kljuc);
-        a = true;
-      } else if (kljuc == "b") {
-        t.b = Broj(vrijednost, m, kljuc);
-        b = true;
-      } else if (kljuc == "D") {
-        t.D = Broj(vrijednost, m, kljuc);
-        D = true;
-      } else {
-        throw TGreskaUlaza(m + "nepoznat ključ " + Navedi(kljuc));
-      }
+      const auto k = std::find_if(std::begin(kljucevi), std::end(kljucevi),
+                                  [&](const TKljucOtvora& p) { return p.Ime == kljuc; });
+      if (k == std::end(kljucevi)) throw TGreskaUlaza(m + "nepoznat ključ " + Navedi(kljuc));
+      t.*(k->Clan) = Broj(vrijednost, m, kljuc);
+      k->Zadan = true;
     }
+    const bool x = kljucevi[0].Zadan, y = kljucevi[1].Zadan, a = kljucevi[2].Zadan,
+               b = kljucevi[3].Zadan, D = kljucevi[4].Zadan;
     if (!x || !y) throw TGreskaUlaza(m + "nedostaje položaj x, y");
     if (D && (a || b))
       throw TGreskaUlaza(m + "zadaje se promjer D (okrugli) ili a i b (pravokutni), ne oboje");

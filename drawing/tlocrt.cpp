@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "drawing/crtez.h"
+#include "drawing/tlocrt_otvori.h"
 #include "engine/obris.h"
 
 namespace {
@@ -128,6 +129,7 @@ void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& R
   if (PrikaziArmaturu(Rez)) CrtajArmaturu(P, Ulaz, Rez);
   IsprekidanaLinija(P, Opseg(Rez, 2 * Rez.d), D(3), BojaU1, CrtkanoU1);
   if (ImaVanjskiOpseg(Rez)) IsprekidanaLinija(P, Opseg(Rez, Rez.rOut), D(3), BojaUout, CrtaTockaUout);
+  CrtajOtvore(P, Ulaz, Rez);
 
   Poligon(P, Okrugli ? KrugTocke(0, 0, a) : PravokutnikTocke(-a, -b, a, b), BojaStupa, BojaCrna,
           D(3));
