@@ -328,11 +328,11 @@ bool VanjskiOpsegSOtvorima(TRez& Rez) {
   return true;
 }
 
-bool KrakSmetaOtvoru(const TUlaz& Ulaz, const TRez& Rez, const TKrak& Krak, double aDo) {
+bool KrakSmetaOtvoru(const TUlaz& Ulaz, const TRez& Rez, const TKrak& Krak, double aOd, double aDo) {
   if (Krak.Segment < 0 || Krak.Segment >= std::clamp<int>(Rez.BrojSegmenata, 0, MaxSegmenata))
     return false;
   const TSegment& s = Rez.Obris[Krak.Segment];
-  const TTocka p = TockaSegmenta(s, Krak.Param, 0), q = TockaSegmenta(s, Krak.Param, aDo);
+  const TTocka p = TockaSegmenta(s, Krak.Param, aOd), q = TockaSegmenta(s, Krak.Param, aDo);
   // a straight rail sees directions between those of its ends
   const double k0 = std::atan2(p.Y, p.X);
   const double raspon = Omotaj(std::atan2(q.Y, q.X) - k0);

@@ -37,8 +37,9 @@ double NeucinkovitoDo(const TNeucinkovito& N, int Segment, double t);
 double NeucinkovitaDuljina(const TSegment* Segmenti, int Broj, double a,
                            const std::vector<TSektor>& Sektori);
 
-// A rail from the column face to distance aDo lying in a sector or crossing an opening.
-bool KrakSmetaOtvoru(const TUlaz& Ulaz, const TRez& Rez, const TKrak& Krak, double aDo);
+// A rail whose studs (from distance aOd to aDo off the column face) lie in a
+// sector or cross an opening.
+bool KrakSmetaOtvoru(const TUlaz& Ulaz, const TRez& Rez, const TKrak& Krak, double aOd, double aDo);
 
 // "Otvor 1, 3": the counted openings, for messages.
 std::string PopisUzetihOtvora(const TRez& Rez);

@@ -353,7 +353,8 @@ void OdaberiRaspored(const TUlaz& Ulaz, TRez& Rez) {
   // bound the total and the quick rejection (which sees every rail) is off.
   const bool otvori = !Rez.Sektori.empty();
   const std::vector<TNeucinkovito> neucinkoviti = NeucinkovitiRedovi(Rez);
-  const double duljinaKraka = Rez.Opsezi.empty() ? 0 : Rez.Opsezi.back();
+  const double prviRed = Rez.Opsezi.empty() ? 0 : Rez.Opsezi.front();
+  const double zadnjiRed = Rez.Opsezi.empty() ? 0 : Rez.Opsezi.back();
   // whether rail k of n on a segment meets an opening, worked out once per position
   // the rails kept of n on a segment, worked out once per segment and count
   // with, per row, the largest effective gap between them (a layout in which
@@ -377,7 +378,7 @@ void OdaberiRaspored(const TUlaz& Ulaz, TRez& Rez) {
     const double L = DuljinaSegmenta(s, 0);
     for (int k = 0; k < n; ++k) {
       const TKrak krak{i, ParamKraka(Rez, s, broj, n, k, L)};
-      if (!KrakSmetaOtvoru(Ulaz, Rez, krak, duljinaKraka)) z.Krakovi.push_back(krak);
+      if (!KrakSmetaOtvoru(Ulaz, Rez, krak, prviRed, zadnjiRed)) z.Krakovi.push_back(krak);
     }
     z.Unutar.assign(Rez.Opsezi.size(), 0.0);
     for (std::size_t red = 0; red < Rez.Opsezi.size(); ++red) {

@@ -76,11 +76,23 @@ TEST(Otvori, KvadratniOtvorNaOsiX) {
   TUlaz u = ZadaniUlaz();
   u.Otvori = {Pravokutni(600, 0, 300, 300)};
   EXPECT_EQ(static_cast<int>(r.Krakovi.size()), r.BrojKrakova);
-  for (const TKrak& k : r.Krakovi) EXPECT_FALSE(KrakSmetaOtvoru(u, r, k, r.rZadnji));
+  for (const TKrak& k : r.Krakovi) EXPECT_FALSE(KrakSmetaOtvoru(u, r, k, r.s0, r.rZadnji));
   EXPECT_LE(r.stIn, r.stInMax + 1e-6);
   EXPECT_LE(r.stOut, r.stOutMax + 1e-6);
   EXPECT_NEAR(r.vRdcs, 0.75 * r.vRdc + 1.5 * (r.d / r.sr) * r.AswUsv * r.fywdEf / (r.u1 * r.d),
               1e-9);
+}
+
+// A circle off the column corner: the corner's own rails must turn away from
+// its sector, so a layout exists (rails checked from the first stud on).
+TEST(Otvori, RasporedUzKutStupa) {
+  const TRez r = Izracunaj({Okrugli(-500, 400, 200)});
+  ASSERT_EQ(r.Stanje, stPotrebna) << r.Napomene;
+  TUlaz u = ZadaniUlaz();
+  u.Otvori = {Okrugli(-500, 400, 200)};
+  for (const TKrak& k : r.Krakovi) EXPECT_FALSE(KrakSmetaOtvoru(u, r, k, r.s0, r.rZadnji));
+  EXPECT_LE(r.stIn, r.stInMax + 1e-6);
+  EXPECT_LE(r.stOut, r.stOutMax + 1e-6);
 }
 
 // Nearest point at 7d from the face: listed, ignored, every number as without it.
@@ -242,7 +254,7 @@ TEST(Otvori, SlucajniOtvori) {
       Proracunaj(bezOtvora, b);
       EXPECT_EQ(SviBrojeviRezultata(r), SviBrojeviRezultata(b));
     }
-    for (const TKrak& k : r.Krakovi) EXPECT_FALSE(KrakSmetaOtvoru(u, r, k, r.rZadnji));
+    for (const TKrak& k : r.Krakovi) EXPECT_FALSE(KrakSmetaOtvoru(u, r, k, r.s0, r.rZadnji));
   }
   EXPECT_GT(izracunatih, 40);
 }
