@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/citaj_broj.h"
+#include "app/otvori_tablica.h"
 #include "app/crtez_tab.h"
 #include "app/poruke_seam.h"
 #include "app/spremanje_seam.h"
@@ -131,6 +132,10 @@ void TFrmMain::NapraviLijeviPanel(const std::string& ImeLoga) {
   UnosBox->setWidgetResizable(true);
   UnosSadrzaj = new QWidget;
   NapraviUlaznaPolja();
+  DodajNaslov(QStringLiteral("Otvori"));
+  TablicaOtvora = new TOtvoriTablica(UnosSadrzaj);
+  TablicaOtvora->setGeometry(LijevoOznake, RedY, LijevoPolja + SirinaPolja - LijevoOznake, 170);
+  RedY += 176;
   UnosSadrzaj->setMinimumHeight(RedY);
   UnosBox->setWidget(UnosSadrzaj);
 
@@ -316,6 +321,7 @@ void TFrmMain::CitajUlaz() {
   Ulaz.fiSw = CitajBroj(*PoljefiSw);
   Ulaz.sr = CitajBroj(*Poljesr);
   Ulaz.s0 = CitajBroj(*Poljes0);
+  Ulaz.Otvori = TablicaOtvora->Otvori();
   Ulaz.gamaC = CitajBroj(*PoljegamaC);
   Ulaz.gamaS = CitajBroj(*PoljegamaS);
   Ulaz.alfaCC = CitajBroj(*PoljealfaCC);

@@ -14,6 +14,7 @@ class QPushButton;
 class QScrollArea;
 class QTabWidget;
 class TCrtezTab;
+class TOtvoriTablica;
 
 class TFrmMain : public QWidget {
   Q_OBJECT
@@ -67,6 +68,7 @@ class TFrmMain : public QWidget {
   QPushButton* GumbProracunaj = nullptr;
   QPushButton* GumbIzvjestaj = nullptr;
 
+  TOtvoriTablica* TablicaOtvora = nullptr;
   QLineEdit* PoljeOznaka = nullptr;
   QLineEdit* Poljecx = nullptr;
   QLineEdit* Poljecy = nullptr;

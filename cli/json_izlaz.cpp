@@ -124,6 +124,21 @@ ordered_json RezUJson(const TRez& r) {
   j["aRub"] = r.aRub;
   j["PretankaPloca"] = r.PretankaPloca;
   j["VisinaSipke"] = r.VisinaSipke;
+  ordered_json otvori = ordered_json::array();
+  for (const TRezOtvora& o : r.Otvori)
+    otvori.push_back(ordered_json{{"Uzet", o.Uzet},   {"Udaljenost", o.Udaljenost},
+                                  {"l1", o.l1},       {"l2", o.l2},
+                                  {"Sirina", o.Sirina}, {"Kut1", o.Kut1},
+                                  {"Kut2", o.Kut2},   {"du0", o.du0},
+                                  {"du1", o.du1},     {"duOut", o.duOut}});
+  j["Otvori"] = std::move(otvori);
+  ordered_json sektori = ordered_json::array();
+  for (const TSektor& s : r.Sektori) sektori.push_back(ordered_json{{"Kut1", s.Kut1}, {"Kut2", s.Kut2}});
+  j["Sektori"] = std::move(sektori);
+  j["u0Puni"] = r.u0Puni;
+  j["u1Puni"] = r.u1Puni;
+  j["uOutPuni"] = r.uOutPuni;
+  j["u1BetaPuni"] = r.u1BetaPuni;
   return j;
 }
 

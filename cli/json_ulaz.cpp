@@ -122,6 +122,43 @@ struct TMjestoCitanja {
     return Niz ? "element " + std::to_string(Procitano + 1) + " niza: " : std::string();
   }
 };
+// "Otvori": [{"x": 600, "y": 0, "a": 300, "b": 300}, {"x": -500, "y": 400, "D": 200}]
+std::vector<TOtvor> OtvoriIzJsona(const json& v, const std::string& Mjesto) {
+  if (!v.is_array())
+    Greska(Mjesto, "Otvori", "očekuje se niz, zadan je " + VrstaVrijednosti(v));
+  std::vector<TOtvor> otvori;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const std::string m = Mjesto + "ključ \"Otvori\", otvor " + std::to_string(i + 1) + ": ";
+    const json& o = v[i];
+    if (!o.is_object())
+      throw TGreskaUlaza(m + "očekuje se objekt, zadan je " + VrstaVrijednosti(o));
+    // the keys of one opening, and which of them were given
+    struct TKljucOtvora {
+      std::string_view Ime;
+      double TOtvor::*Clan;
+      bool Zadan = false;
+    };
+    TKljucOtvora kljucevi[] = {{"x", &TOtvor::x}, {"y", &TOtvor::y}, {"a", &TOtvor::a},
+                               {"b", &TOtvor::b}, {"D", &TOtvor::D}};
+    TOtvor t;
+    for (const auto& [kljuc, vrijednost] : o.items()) {
+      const auto k = std::find_if(std::begin(kljucevi), std::end(kljucevi),
+                                  [&](const TKljucOtvora& p) { return p.Ime == kljuc; });
+      if (k == std::end(kljucevi)) throw TGreskaUlaza(m + "nepoznat ključ " + Navedi(kljuc));
+      t.*(k->Clan) = Broj(vrijednost, m, kljuc);
+      k->Zadan = true;
+    }
+    const bool x = kljucevi[0].Zadan, y = kljucevi[1].Zadan, a = kljucevi[2].Zadan,
+               b = kljucevi[3].Zadan, D = kljucevi[4].Zadan;
+    if (!x || !y) throw TGreskaUlaza(m + "nedostaje položaj x, y");
+    if (D && (a || b))
+      throw TGreskaUlaza(m + "zadaje se promjer D (okrugli) ili a i b (pravokutni), ne oboje");
+    if (!D && !(a && b)) throw TGreskaUlaza(m + "nedostaju dimenzije a i b ili promjer D");
+    t.Vrsta = D ? voOkrugli : voPravokutni;
+    otvori.push_back(t);
+  }
+  return otvori;
+}
 
 }  // namespace
 
@@ -141,6 +178,8 @@ TUlaz UlazIzJsona(const json& Objekt, const std::string& Mjesto) {
       u.BetaNacin = Enumerator<TBetaNacin>(v, Mjesto, kljuc, ImenaBetaNacin);
     } else if (kljuc == "VrstaArmature") {
       u.VrstaArmature = Enumerator<TVrstaArmature>(v, Mjesto, kljuc, ImenaVrstaArmature);
+    } else if (kljuc == "Otvori") {
+      u.Otvori = OtvoriIzJsona(v, Mjesto);
     } else {
       const auto polje = std::find_if(PoljaUlaza.begin(), PoljaUlaza.end(),
                                       [&](const TPoljeUlaza& p) { return p.Ime == kljuc; });

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "drawing/crtez.h"
+#include "drawing/tlocrt_otvori.h"
 #include "engine/obris.h"
 
 namespace {
@@ -294,6 +295,8 @@ void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& R
       IsprekidanaLinija(P, uout, D(3), BojaUout, CrtaTockaUout);
     Prep.DodajPoligon(P, uout, D(3));
   }
+  Platno.Sloj(TSloj::Otvori);
+  CrtajOtvore(P, Ulaz, Rez);
 
   Platno.Sloj(TSloj::Stup);
   if (!Okrugli || !Platno.KrugMm(0, 0, a))

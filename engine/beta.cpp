@@ -5,6 +5,8 @@
 #include <numbers>
 
 #include "obris.h"
+#include "otvori.h"
+#include "poruke.h"
 
 namespace {
 
@@ -60,15 +62,15 @@ void BetaUnutarnji(const TUlaz& Ulaz, TRez& Rez) {
 // in both directions, never below u1/u1* of 6.44 and 6.46. The edge perimeter is
 // symmetric about the x axis, so there ey is taken about y = 0.
 void BetaPremaRubu(const TSegment* Obris, int Broj, TRez& Rez, double cx, double cy,
-                   bool Kutni) {
-  TezisteIW1(Obris, Broj, 2 * Rez.d, Rez.xT, Rez.yT, Rez.W1, Rez.W1y);
+                   bool Kutni, double u1Puni) {
+  TezisteIW1(Obris, Broj, 2 * Rez.d, Rez.xT, Rez.yT, Rez.W1, Rez.W1y, &Rez.Sektori);
   Rez.exT = std::fabs(Rez.xT - Rez.ex);
   Rez.eyT = Kutni ? std::fabs(Rez.yT - Rez.ey) : std::fabs(Rez.ey);
   Rez.kBeta = KIzTablice(cx / cy);
   Rez.kBeta2 = Kutni ? KIzTablice(cy / cx) : KIzTablice(cx / (2 * cy));
   Rez.beta = std::max(1 + Rez.kBeta * Rez.u1Beta / Rez.W1 * Rez.exT +
                           Rez.kBeta2 * Rez.u1Beta / Rez.W1y * Rez.eyT,
-                      Rez.u1Beta / Rez.u1Red);
+                      u1Puni / Rez.u1Red);
 }
 
 void BetaIzMomenata(const TUlaz& Ulaz, TRez& Rez) {
@@ -88,6 +90,12 @@ void BetaIzMomenata(const TUlaz& Ulaz, TRez& Rez) {
   bool Zatvoren = false;
   IzgradiObris(obPravokutni, Ulaz.Polozaj, cx, cy, 0, ax, ay, Obris, Broj, Zatvoren);
   Rez.u1Beta = DuljinaOpsega(Obris.data(), Broj, 2 * d);
+  // 6.4.2(3): W1 and u1 of the moment terms over the effective parts only; the
+  // ratio u1/u1* keeps the full u1 (an opening must not lower beta through it)
+  const double u1Puni = Rez.u1Beta;
+  Rez.u1BetaPuni = u1Puni;
+  const bool otvori = !Rez.Sektori.empty();
+  if (otvori) Rez.u1Beta -= NeucinkovitaDuljina(Obris.data(), Broj, 2 * d, Rez.Sektori);
 
   if (Ulaz.Polozaj == poRubni) {
     // u1* of Figure 6.20a
@@ -95,7 +103,7 @@ void BetaIzMomenata(const TUlaz& Ulaz, TRez& Rez) {
     Rez.u1Red = 2 * Pi * d + cy + 2 * Rez.lRedX;
     if (Rez.ex < -NultiE) {
       Rez.BetaSlucaj = bsRubniVan;
-      BetaPremaRubu(Obris.data(), Broj, Rez, cx, cy, false);
+      BetaPremaRubu(Obris.data(), Broj, Rez, cx, cy, false, u1Puni);
     } else {
       // 6.44 with W1 of 6.45: only the eccentricity parallel to the edge counts.
       Rez.BetaSlucaj = bsRubniPrema;
@@ -104,7 +112,11 @@ void BetaIzMomenata(const TUlaz& Ulaz, TRez& Rez) {
       Rez.c2 = cy;
       Rez.kBeta = KIzTablice(cx / (2 * cy));
       Rez.W1 = cy * cy / 4 + cx * cy + 4 * cx * d + 8 * d * d + Pi * d * cy;
-      Rez.beta = Rez.u1Beta / Rez.u1Red + Rez.kBeta * Rez.u1Beta / Rez.W1 * Rez.eBeta;
+      if (otvori) {
+        double W1x = 0;
+        TezisteIW1(Obris.data(), Broj, 2 * d, Rez.xT, Rez.yT, W1x, Rez.W1, &Rez.Sektori);
+      }
+      Rez.beta = u1Puni / Rez.u1Red + Rez.kBeta * Rez.u1Beta / Rez.W1 * Rez.eBeta;
     }
   } else if (Ulaz.Polozaj == poKutni) {
     // u1* of Figure 6.20b
@@ -113,13 +125,23 @@ void BetaIzMomenata(const TUlaz& Ulaz, TRez& Rez) {
     Rez.u1Red = Pi * d + Rez.lRedX + Rez.lRedY;
     if (Rez.ex < -NultiE || Rez.ey < -NultiE) {
       Rez.BetaSlucaj = bsKutniVan;
-      BetaPremaRubu(Obris.data(), Broj, Rez, cx, cy, true);
+      BetaPremaRubu(Obris.data(), Broj, Rez, cx, cy, true, u1Puni);
     } else {
       Rez.BetaSlucaj = bsKutniPrema;  // 6.46
-      Rez.beta = Rez.u1Beta / Rez.u1Red;
+      Rez.beta = u1Puni / Rez.u1Red;
     }
   } else {
     BetaUnutarnji(Ulaz, Rez);
+    if (otvori && Rez.BetaSlucaj == bsJednoosni) {
+      double W1x = 0, W1y = 0;
+      TezisteIW1(Obris.data(), Broj, 2 * d, Rez.xT, Rez.yT, W1x, W1y, &Rez.Sektori);
+      Rez.W1 = std::fabs(Rez.ex) <= NultiE ? W1y : W1x;
+      Rez.beta = 1 + Rez.kBeta * Rez.u1Beta / Rez.W1 * Rez.eBeta;
+    } else if (otvori && (Rez.BetaSlucaj == bsOkrugli || Rez.BetaSlucaj == bsDvoosni)) {
+      DodajPoruku(Rez.Napomene,
+                  "Izraz za beta (6.42, 6.43) ne uzima u obzir otvore uz stup; provjerite beta "
+                  "ili ga zadajte ručno.");
+    }
   }
 }
 
@@ -154,13 +176,18 @@ double KIzTablice(double x) {
 // Midpoint rule, 400 equal parameter steps per segment: W1 = integral of |e| dl
 // over the perimeter (6.4.3(3)) about the centroid's axes.
 void TezisteIW1(const TSegment* Segmenti, int Broj, double a, double& xT, double& yT,
-                double& W1, double& W1y) {
+                double& W1, double& W1y, const std::vector<TSektor>* Sektori) {
+  const bool sOtvorima = Sektori && !Sektori->empty();
+  auto ucinkovita = [&](const TTocka& p) {
+    return !sOtvorima || !USektoru(*Sektori, std::atan2(p.Y, p.X));
+  };
   xT = yT = W1 = W1y = 0;
   double Swx = 0, Swy = 0, Sw = 0;
   for (int s = 0; s < Broj; ++s) {
     const double w = DuljinaSegmenta(Segmenti[s], a) / KorakaPoSegmentu;
     for (int i = 0; i < KorakaPoSegmentu; ++i) {
       const TTocka p = TockaSegmenta(Segmenti[s], (i + 0.5) / KorakaPoSegmentu, a);
+      if (!ucinkovita(p)) continue;
       Swx += w * p.X;
       Swy += w * p.Y;
       Sw += w;
@@ -173,6 +200,7 @@ void TezisteIW1(const TSegment* Segmenti, int Broj, double a, double& xT, double
     const double w = DuljinaSegmenta(Segmenti[s], a) / KorakaPoSegmentu;
     for (int i = 0; i < KorakaPoSegmentu; ++i) {
       const TTocka p = TockaSegmenta(Segmenti[s], (i + 0.5) / KorakaPoSegmentu, a);
+      if (!ucinkovita(p)) continue;
       W1 += w * std::fabs(p.X - xT);
       W1y += w * std::fabs(p.Y - yT);
     }

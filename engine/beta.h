@@ -8,6 +8,7 @@ void IzracunajBeta(const TUlaz& Ulaz, TRez& Rez);
 // k of Table 6.1 for the ratio c1/c2.
 double KIzTablice(double x);
 
-// Numerical centroid and W1 of the perimeter at distance a (midpoint rule).
+// Numerical centroid and W1 of the perimeter at distance a (midpoint rule),
+// over the parts outside Sektori when given.
 void TezisteIW1(const TSegment* Segmenti, int Broj, double a, double& xT, double& yT,
-                double& W1, double& W1y);
+                double& W1, double& W1y, const std::vector<TSektor>* Sektori = nullptr);

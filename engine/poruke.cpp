@@ -1,5 +1,6 @@
 #include "poruke.h"
 
+#include "otvori.h"
 #include "format_broj.h"
 
 namespace {
@@ -62,6 +63,7 @@ void ProvjeriUlaz(const TUlaz& Ulaz, TRez& Rez) {
     DodajPoruku(G, "Ručno zadani beta mora biti najmanje 1,0.");
   if ((u.Polozaj == poRubni || u.Polozaj == poKutni) && (!(u.ax >= 0) || !(u.ay >= 0)))
     DodajPoruku(G, "Prepust ploče ne smije biti negativan.");
+  ProvjeriOtvore(Ulaz, Rez);
 }
 
 std::vector<std::string> RedoviPoruka(const std::string& Tekst) {

@@ -8,6 +8,7 @@
 #include "beta.h"
 #include "format_broj.h"
 #include "obris.h"
+#include "otvori.h"
 #include "poruke.h"
 #include "raspored.h"
 #include "razmak_mozdanika.h"
@@ -47,6 +48,8 @@ constexpr TPolje Polja[] = {
     {"stMin", &TRez::stMin},     {"sMozdanika", &TRez::sMozdanika},
     {"rZadnji", &TRez::rZadnji}, {"rZadnjiMin", &TRez::rZadnjiMin},
     {"aRub", &TRez::aRub},       {"VisinaSipke", &TRez::VisinaSipke},
+    {"u0Puni", &TRez::u0Puni},   {"u1Puni", &TRez::u1Puni},   {"uOutPuni", &TRez::uOutPuni},
+    {"u1BetaPuni", &TRez::u1BetaPuni},
 };
 
 bool SegmentKonacan(const TSegment& s) {
@@ -209,6 +212,7 @@ void Proracunaj(const TUlaz& Ulaz, TRez& Rez) {
     if (!Rez.Greske.empty()) return;
     ProvjeriRubnuUdaljenost(Ulaz, Rez);
   }
+  if (!UzmiOtvore(Ulaz, Rez)) return;
 
   IzracunajBeta(Ulaz, Rez);
 
@@ -241,6 +245,7 @@ void Proracunaj(const TUlaz& Ulaz, TRez& Rez) {
   // 6.54: the perimeter beyond which no reinforcement is needed
   Rez.uoutEf = Rez.beta * Rez.VEdN / (Rez.vRdc * Rez.d);
   Rez.rOut = UdaljenostZaDuljinu(Rez, Rez.uoutEf);
+  if (!VanjskiOpsegSOtvorima(Rez)) return;
   if (!SveKonacno(Rez)) return;
 
   Rez.Izracunato = true;

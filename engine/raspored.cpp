@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "obris.h"
+#include "otvori.h"
 #include "poruke.h"
 
 namespace {
@@ -235,6 +236,78 @@ class TBrzaProvjera {
   std::vector<TRed> redovi_;
 };
 
+// Largest gap of one row; with openings a gap is measured along the effective
+// parts only (6.4.2(3)), N holding the row's ineffective parts.
+double Razmak(const TRez& Rez, const TKrakovi& Krakovi, double& Najmanji, double a,
+              const TNeucinkovito* N) {
+  Najmanji = Nedostizno;
+  if (Krakovi.empty()) return Nedostizno;
+
+  const int broj = BrojKoristenih(Rez);
+  const TDuljine duljine = DuljineOpsega(Rez, a);
+  double najveci = 0;
+  double prvi = 0, prethodni = 0, prviN = 0, prethodniN = 0;
+  bool ima = false, konacan = true;
+  auto razmak = [&](double r) {
+    if (!std::isfinite(r)) konacan = false;
+    najveci = std::max(najveci, r);
+    Najmanji = std::min(Najmanji, r);
+  };
+  for (const TKrak& k : Krakovi) {
+    if (k.Segment < 0 || k.Segment >= broj) continue;
+    const double p = duljine.Pocetak[k.Segment] + k.Param * duljine.Duljina[k.Segment];
+    const double pN = N ? NeucinkovitoDo(*N, k.Segment, k.Param) : 0;
+    if (ima) {
+      razmak((p - prethodni) - (pN - prethodniN));
+    } else {
+      prvi = p;
+      prviN = pN;
+      ima = true;
+    }
+    prethodni = p;
+    prethodniN = pN;
+  }
+  if (!ima) return Nedostizno;
+  // On a closed perimeter the gap across the start of the chain is real; on an
+  // open one the stretches to the free edges are not gaps between rails.
+  if (Rez.Zatvoren) {
+    const double ukupnoN = N ? N->Ukupno : 0;
+    razmak((duljine.Ukupno - prethodni) + prvi - ((ukupnoN - prethodniN) + prviN));
+  }
+  return konacan ? najveci : std::numeric_limits<double>::quiet_NaN();
+}
+
+// Ineffective parts of every row, computed once per layout search.
+std::vector<TNeucinkovito> NeucinkovitiRedovi(const TRez& Rez) {
+  std::vector<TNeucinkovito> r;
+  if (Rez.Sektori.empty()) return r;
+  for (const double a : Rez.Opsezi)
+    r.push_back(NeucinkovitiDijelovi(Rez.Obris.data(), BrojKoristenih(Rez), a, Rez.Sektori));
+  return r;
+}
+
+bool Razmaci(const TRez& Rez, const TKrakovi& Krakovi, double& stIn, double& stOut,
+             double& stMin, double RhoW, double Asw1, const std::vector<TNeucinkovito>& N) {
+  stIn = 0;
+  stOut = 0;
+  stMin = Nedostizno;
+  bool konacni = true;
+  for (std::size_t i = 0; i < Rez.Opsezi.size(); ++i) {
+    const double a = Rez.Opsezi[i];
+    double m = 0;
+    const double g = Razmak(Rez, Krakovi, m, a, i < N.size() ? &N[i] : nullptr);
+    if (!std::isfinite(g) || !std::isfinite(m)) konacni = false;
+    stMin = std::min(stMin, m);
+    // rows within 2d of the column face take the tighter limit 1.5d (9.4.3(1))
+    if (a <= 2 * Rez.d + 1e-6)
+      stIn = std::max(stIn, g);
+    else
+      stOut = std::max(stOut, g);
+  }
+  return konacni && stIn <= Rez.stInMax + 1e-6 && stOut <= Rez.stOutMax + 1e-6 &&
+         Asw1 >= RhoW * Rez.sr * std::max(stIn, stOut) - 1e-9;
+}
+
 }  // namespace
 
 void RasporediKrakove(const TRez& Rez, const int Broj[3], TKrakovi& Krakovi) {
@@ -251,56 +324,14 @@ void RasporediKrakove(const TRez& Rez, const int Broj[3], TKrakovi& Krakovi) {
 }
 
 double RazmakUOpsegu(const TRez& Rez, const TKrakovi& Krakovi, double& Najmanji, double a) {
-  Najmanji = Nedostizno;
-  if (Krakovi.empty()) return Nedostizno;
-
-  const int broj = BrojKoristenih(Rez);
-  const TDuljine duljine = DuljineOpsega(Rez, a);
-  double najveci = 0;
-  double prvi = 0, prethodni = 0;
-  bool ima = false, konacan = true;
-  auto razmak = [&](double r) {
-    if (!std::isfinite(r)) konacan = false;
-    najveci = std::max(najveci, r);
-    Najmanji = std::min(Najmanji, r);
-  };
-  for (const TKrak& k : Krakovi) {
-    if (k.Segment < 0 || k.Segment >= broj) continue;
-    const double p = duljine.Pocetak[k.Segment] + k.Param * duljine.Duljina[k.Segment];
-    if (ima) {
-      razmak(p - prethodni);
-    } else {
-      prvi = p;
-      ima = true;
-    }
-    prethodni = p;
-  }
-  if (!ima) return Nedostizno;
-  // On a closed perimeter the gap across the start of the chain is real; on an
-  // open one the stretches to the free edges are not gaps between rails.
-  if (Rez.Zatvoren) razmak((duljine.Ukupno - prethodni) + prvi);
-  return konacan ? najveci : std::numeric_limits<double>::quiet_NaN();
+  if (Rez.Sektori.empty()) return Razmak(Rez, Krakovi, Najmanji, a, nullptr);
+  const TNeucinkovito N = NeucinkovitiDijelovi(Rez.Obris.data(), BrojKoristenih(Rez), a, Rez.Sektori);
+  return Razmak(Rez, Krakovi, Najmanji, a, &N);
 }
 
 bool ProvjeriRazmake(const TRez& Rez, const TKrakovi& Krakovi, double& stIn, double& stOut,
                      double& stMin, double RhoW, double Asw1) {
-  stIn = 0;
-  stOut = 0;
-  stMin = Nedostizno;
-  bool konacni = true;
-  for (const double a : Rez.Opsezi) {
-    double m = 0;
-    const double g = RazmakUOpsegu(Rez, Krakovi, m, a);
-    if (!std::isfinite(g) || !std::isfinite(m)) konacni = false;
-    stMin = std::min(stMin, m);
-    // rows within 2d of the column face take the tighter limit 1.5d (9.4.3(1))
-    if (a <= 2 * Rez.d + 1e-6)
-      stIn = std::max(stIn, g);
-    else
-      stOut = std::max(stOut, g);
-  }
-  return konacni && stIn <= Rez.stInMax + 1e-6 && stOut <= Rez.stOutMax + 1e-6 &&
-         Asw1 >= RhoW * Rez.sr * std::max(stIn, stOut) - 1e-9;
+  return Razmaci(Rez, Krakovi, stIn, stOut, stMin, RhoW, Asw1, NeucinkovitiRedovi(Rez));
 }
 
 void OdaberiRaspored(const TUlaz& Ulaz, TRez& Rez) {
@@ -318,6 +349,76 @@ void OdaberiRaspored(const TUlaz& Ulaz, TRez& Rez) {
   const int broj = BrojKoristenih(Rez);
   const TRasponi r = RasponiBrojeva(Ulaz, Rez);
   const bool moguc = RubniSegmentiPrimajuKrak(Rez);
+  // With openings the rails in a sector are dropped, so the counts no longer
+  // bound the total and the quick rejection (which sees every rail) is off.
+  const bool otvori = !Rez.Sektori.empty();
+  const std::vector<TNeucinkovito> neucinkoviti = NeucinkovitiRedovi(Rez);
+  const double prviRed = Rez.Opsezi.empty() ? 0 : Rez.Opsezi.front();
+  const double zadnjiRed = Rez.Opsezi.empty() ? 0 : Rez.Opsezi.back();
+  // whether rail k of n on a segment meets an opening, worked out once per position
+  // the rails kept of n on a segment, worked out once per segment and count
+  // with, per row, the largest effective gap between them (a layout in which
+  // that gap breaks a limit fails whatever the other segments hold)
+  struct TZadrzani {
+    bool Gotovo = false;
+    TKrakovi Krakovi;
+    std::vector<double> Unutar;
+  };
+  std::vector<TDuljine> duljineRedova;
+  if (otvori)
+    for (const double a : Rez.Opsezi) duljineRedova.push_back(DuljineOpsega(Rez, a));
+  std::array<std::vector<TZadrzani>, MaxSegmenata> zadrzani;
+  auto zadrzaniNa = [&](int i, int n) -> const TZadrzani& {
+    auto& poBroju = zadrzani[i];
+    if (poBroju.size() <= static_cast<size_t>(n)) poBroju.resize(n + 1);
+    TZadrzani& z = poBroju[n];
+    if (z.Gotovo) return z;
+    z.Gotovo = true;
+    const TSegment& s = Rez.Obris[i];
+    const double L = DuljinaSegmenta(s, 0);
+    for (int k = 0; k < n; ++k) {
+      const TKrak krak{i, ParamKraka(Rez, s, broj, n, k, L)};
+      if (!KrakSmetaOtvoru(Ulaz, Rez, krak, prviRed, zadnjiRed)) z.Krakovi.push_back(krak);
+    }
+    z.Unutar.assign(Rez.Opsezi.size(), 0.0);
+    for (std::size_t red = 0; red < Rez.Opsezi.size(); ++red) {
+      const TDuljine& du = duljineRedova[red];
+      for (std::size_t k = 1; k < z.Krakovi.size(); ++k) {
+        const double t0 = z.Krakovi[k - 1].Param, t1 = z.Krakovi[k].Param;
+        const double razmak = (t1 - t0) * du.Duljina[i] - (NeucinkovitoDo(neucinkoviti[red], i, t1) -
+                                                         NeucinkovitoDo(neucinkoviti[red], i, t0));
+        z.Unutar[red] = std::max(z.Unutar[red], razmak);
+      }
+    }
+    return z;
+  };
+  auto zadrzaniKrakovi = [&](int i, int n) -> const TKrakovi& { return zadrzaniNa(i, n).Krakovi; };
+  auto odbijaOkoOtvora = [&](const int* b) {
+    for (std::size_t red = 0; red < Rez.Opsezi.size(); ++red) {
+      double g = 0;
+      for (int i = 0; i < broj; ++i)
+        if (const int m = b[std::clamp<int>(Rez.Obris[i].Grupa, 0, 2)]; m > 0)
+          g = std::max(g, zadrzaniNa(i, m).Unutar[red]);
+      const double granica = Rez.Opsezi[red] <= 2 * Rez.d + 1e-6 ? Rez.stInMax : Rez.stOutMax;
+      if (!(g <= granica + 1e-6) || Asw1 < RhoW * Rez.sr * g - 1e-9) return true;
+    }
+    return false;
+  };
+  auto brojOkoOtvora = [&](const int* b) {
+    int n = 0;
+    for (int i = 0; i < broj; ++i)
+      if (const int m = b[std::clamp<int>(Rez.Obris[i].Grupa, 0, 2)]; m > 0)
+        n += static_cast<int>(zadrzaniKrakovi(i, m).size());
+    return n;
+  };
+  auto rasporediOkoOtvora = [&](const int* b, TKrakovi& Krakovi) {
+    Krakovi.clear();
+    for (int i = 0; i < broj; ++i)
+      if (const int m = b[std::clamp<int>(Rez.Obris[i].Grupa, 0, 2)]; m > 0) {
+        const TKrakovi& z = zadrzaniKrakovi(i, m);
+        Krakovi.insert(Krakovi.end(), z.begin(), z.end());
+      }
+  };
   if (moguc) {
     TBrzaProvjera brza(Rez, r, RhoW, Asw1);
     kandidat.reserve(512);
@@ -332,22 +433,29 @@ void OdaberiRaspored(const TUlaz& Ulaz, TRez& Rez) {
     for (b[2] = r.Grupa[2].Od; b[2] <= r.Grupa[2].Do; ++b[2]) {
       b[0] = r.Grupa[0].Od;
       b[1] = r.Grupa[1].Od;
-      if (ukupno(b) > najboljiBroj) break;
-      if (brza.OdbijaGrupu(2, b[2])) continue;
+      if (!otvori && ukupno(b) > najboljiBroj) break;
+      if (!otvori && brza.OdbijaGrupu(2, b[2])) continue;
       for (b[0] = r.Grupa[0].Od; b[0] <= r.Grupa[0].Do; ++b[0]) {
         b[1] = r.Grupa[1].Od;
-        if (ukupno(b) > najboljiBroj) break;
-        if (brza.OdbijaGrupu(0, b[0])) continue;
+        if (!otvori && ukupno(b) > najboljiBroj) break;
+        if (!otvori && brza.OdbijaGrupu(0, b[0])) continue;
         for (b[1] = r.Grupa[1].Od; b[1] <= r.Grupa[1].Do; ++b[1]) {
-          const int n = ukupno(b);
-          if (n > najboljiBroj) break;
-          if (brza.OdbijaGrupu(1, b[1])) continue;
-          if (Rez.AswPot - 1e-6 > n * Asw1) continue;
-
-          if (brza.Odbija(b)) continue;
-          RasporediKrakove(Rez, b, kandidat);
+          int n = ukupno(b);
+          if (!otvori) {
+            if (n > najboljiBroj) break;
+            if (brza.OdbijaGrupu(1, b[1])) continue;
+            if (Rez.AswPot - 1e-6 > n * Asw1) continue;
+            if (brza.Odbija(b)) continue;
+            RasporediKrakove(Rez, b, kandidat);
+          }
+          if (otvori) {
+            n = brojOkoOtvora(b);
+            if (n == 0 || n > najboljiBroj || Rez.AswPot - 1e-6 > n * Asw1) continue;
+            if (odbijaOkoOtvora(b)) continue;
+            rasporediOkoOtvora(b, kandidat);
+          }
           double stIn, stOut, stMin;
-          if (!ProvjeriRazmake(Rez, kandidat, stIn, stOut, stMin, RhoW, Asw1)) continue;
+          if (!Razmaci(Rez, kandidat, stIn, stOut, stMin, RhoW, Asw1, neucinkoviti)) continue;
 
           // fewest rails first, then the smallest largest spacing, with a slight
           // preference for equal counts on the two kinds of straight sides
@@ -371,6 +479,9 @@ void OdaberiRaspored(const TUlaz& Ulaz, TRez& Rez) {
     DodajPoruku(Rez.Napomene,
                 "Nije pronađen raspored krakova koji zadovoljava uvjete 9.4.3. Povećajte promjer "
                 "armature ili smanjite radijalni razmak.");
+    if (otvori)
+      DodajPoruku(Rez.Napomene, "Krakovi ne smiju ležati u sektoru otvora niti prolaziti kroz "
+                                "otvor (" + PopisUzetihOtvora(Rez) + ", 6.4.2(3)).");
     return;
   }
 

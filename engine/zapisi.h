@@ -30,6 +30,17 @@ enum TBetaSlucaj : std::uint8_t {
   bsKutniVan = 9
 };
 
+enum TVrstaOtvora : std::uint8_t { voPravokutni = 0, voOkrugli = 1 };
+
+// An opening in the slab: an axis-aligned rectangle a x b or a circle of diameter D,
+// centred at (x, y) from the column centre (mm, the plan's axes).
+struct TOtvor {
+  TVrstaOtvora Vrsta = voPravokutni;
+  double x = 0, y = 0, a = 0, b = 0, D = 0;
+};
+
+constexpr int MaxOtvora = 8;
+
 // Input of one column. Forces in kN, moments in kNm, lengths in mm, stresses in MPa.
 struct TUlaz {
   std::string Oznaka;
@@ -45,6 +56,7 @@ struct TUlaz {
   double vMinKoef = 0;  // factor of vmin, 6.3N
   double VEd = 0, Mx = 0, My = 0, BetaRucno = 0;
   double fiSw = 0, sr = 0, s0 = 0;
+  std::vector<TOtvor> Otvori;  // 6.4.2(3)
 };
 
 // One segment of the column outline: a straight line or a circular arc.
@@ -72,6 +84,22 @@ using TKrakovi = std::vector<TKrak>;
 using TDoubles = std::vector<double>;
 
 constexpr int MaxSegmenata = 8;
+
+// Directions counter-clockwise from Kut1 to Kut2 (radians from +x): an
+// ineffective part of every control perimeter, 6.4.2(3).
+struct TSektor {
+  double Kut1 = 0, Kut2 = 0;
+};
+
+// One opening as the calculation took it. Kut1, Kut2 in (-pi, pi]; du* are the
+// lengths removed by this opening's own sector.
+struct TRezOtvora {
+  bool Uzet = false;         // nearer than 6d to the column face
+  double Udaljenost = 0;     // from the column face to the nearest point
+  double l1 = 0, l2 = 0, Sirina = 0;
+  double Kut1 = 0, Kut2 = 0;
+  double du0 = 0, du1 = 0, duOut = 0;
+};
 using TObris = std::array<TSegment, MaxSegmenata>;
 
 // Result of one calculation. Value-initialised (all zero) at the start of
@@ -118,6 +146,10 @@ struct TRez {
   double aRub = 0;
   bool PretankaPloca = false;  // reinforcement needed in a slab thinner than 200 mm (9.3.2(1))
   double VisinaSipke = 0;
+  std::vector<TRezOtvora> Otvori;  // one per input opening
+  std::vector<TSektor> Sektori;     // merged sectors of the counted openings
+  double u0Puni = 0, u1Puni = 0, uOutPuni = 0;  // lengths without openings
+  double u1BetaPuni = 0;  // u1 of beta without openings (the ratio u1/u1* keeps it)
 };
 
 // The window's defaults: the worked example of a 400 x 400 interior column.

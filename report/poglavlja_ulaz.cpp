@@ -5,6 +5,7 @@
 
 #include "engine/format_broj.h"
 #include "report/omml.h"
+#include "report/poglavlje_otvori.h"
 #include "report/tablice.h"
 #include "report/xml_tekst.h"
 
@@ -64,6 +65,7 @@ void PoglavljeUlaz(const TUlaz& U) {
       std::string(Promjer) + Broj(U.fiSw, 0));
   Red("kmax / koef. vmin", Broj(U.kMax, 2) + " / " + Broj(U.vMinKoef, 3), "", "");
   TablicaKraj();
+  OtvoriUlaz(U);
 }
 
 void PoglavljeCvrstoce(const TUlaz& U, const TRez& R) {
@@ -130,7 +132,8 @@ void PoglavljeVisina(const TUlaz& U, const TRez& R) {
 void FormulaU1(const TUlaz& U, const TRez& R) {
   const std::string d = MBroj(R.d, 1);
   const std::string u1 = MSimbol("u", "1");
-  const std::string Rezultat = P("=") + MBroj(R.u1, 0) + P(" mm");
+  // with openings the formula gives the full length; the effective one follows
+  const std::string Rezultat = P("=") + MBroj(R.Sektori.empty() ? R.u1 : R.u1Puni, 0) + P(" mm");
   const std::string c_x = MSimbol("c", "x"), c_y = MSimbol("c", "y");
   const std::string a_x = MSimbol("a", "x"), a_y = MSimbol("a", "y");
   const std::string Dva = MBroj(2, 0), Cetiri = MBroj(4, 0);
@@ -172,7 +175,7 @@ void FormulaU1(const TUlaz& U, const TRez& R) {
 void FormulaU0(const TUlaz& U, const TRez& R) {
   const std::string d = MBroj(R.d, 1);
   const std::string u0 = MSimbol("u", "0");
-  const std::string Rezultat = P("=") + MBroj(R.u0, 0) + P(" mm");
+  const std::string Rezultat = P("=") + MBroj(R.Sektori.empty() ? R.u0 : R.u0Puni, 0) + P(" mm");
   const bool Pravokutni = U.Oblik == obPravokutni;
   // A circular column is taken as the square of equal perimeter, side b.
   const std::string S1 = Pravokutni ? MSimbol("c", "x") : MRun("b");
@@ -214,4 +217,5 @@ void PoglavljeOpsezi(const TUlaz& U, const TRez& R) {
 
   WTekst("Opseg uz rub stupa:");
   FormulaU0(U, R);
+  OtvoriOpsezi(U, R);
 }

@@ -21,7 +21,9 @@ std::string U1() { return MSimbol("u", "1"); }
 
 // u1 / u1* (6.44, 6.46) with the symbols or with the values.
 std::string OmjerU1(const TRez& Rez, bool SVrijednostima) {
-  if (SVrijednostima) return MRazlomak(MBroj(Rez.u1Beta, 0), MBroj(Rez.u1Red, 0));
+  // with openings the ratio keeps the full u1 (6.4.2(3))
+  const double u1 = Rez.Sektori.empty() ? Rez.u1Beta : Rez.u1BetaPuni;
+  if (SVrijednostima) return MRazlomak(MBroj(u1, 0), MBroj(Rez.u1Red, 0));
   return MRazlomak(U1(), MU1Zvijezda());
 }
 
@@ -73,6 +75,19 @@ void Dvoosni(const TRez& Rez) {
              "6.43");
 }
 
+// With openings W1 and u1 of the moment term are integrated along the effective
+// parts of u1 instead of the closed forms 6.41 and 6.45. Returns whether it said so.
+bool W1UcinkovitogOpsega(const TRez& Rez) {
+  if (Rez.Sektori.empty()) return false;
+  WOdlomak(WRun("Zbog otvora uz stup (6.4.2(3)) ") + MOMath(MSimbol("W", "1")) + WRun(" i ") +
+               MOMath(U1()) + WRun(" određeni su numeričkom integracijom po učinkovitim dijelovima "
+                                  "kontrolnog opsega: ") +
+               MOMath(MSimbol("W", "1") + MRunP(Jednako) + MBroj(Rez.W1, 0) + MMm2()) + WRun(", ") +
+               MOMath(U1() + MRunP(Jednako) + MBroj(Rez.u1Beta, 0) + MRunP(" mm")) + WRun("."),
+           "");
+  return true;
+}
+
 // 6.39 with W1 of 6.41.
 void Jednoosni(const TRez& Rez) {
   WOdlomak(WRun("Stranica paralelna s ekscentricitetom je ") +
@@ -83,11 +98,12 @@ void Jednoosni(const TRez& Rez) {
                MOMath(MRun("k") + MRunP(Jednako) + MBroj(Rez.kBeta, 3)) + WRun("."),
            "");
   const std::string c1 = MSimbol("c", "1"), c2 = MSimbol("c", "2"), d = MRun("d");
-  FormulaRed(MSimbol("W", "1") + MRunP(Jednako) + MRazlomak(Kvadrat(c1), MBroj(2, 0)) + MRunP(Plus) +
-                 c1 + c2 + MRunP(Plus) + MBroj(4, 0) + c2 + d + MRunP(Plus) + MBroj(16, 0) +
-                 Kvadrat(d) + MRunP(Plus) + MBroj(2, 0) + Pi() + d + c1 + MRunP(Jednako) +
-                 MBroj(Rez.W1, 0) + MMm2(),
-             "6.41");
+  if (!W1UcinkovitogOpsega(Rez))
+    FormulaRed(MSimbol("W", "1") + MRunP(Jednako) + MRazlomak(Kvadrat(c1), MBroj(2, 0)) + MRunP(Plus) +
+                   c1 + c2 + MRunP(Plus) + MBroj(4, 0) + c2 + d + MRunP(Plus) + MBroj(16, 0) +
+                   Kvadrat(d) + MRunP(Plus) + MBroj(2, 0) + Pi() + d + c1 + MRunP(Jednako) +
+                   MBroj(Rez.W1, 0) + MMm2(),
+               "6.41");
   FormulaRed(Beta() + MRunP(Jednako) + MBroj(1, 0) + MRunP(Plus) + MRun("k") +
                  MRazlomak(U1(), MSimbol("W", "1")) + MRun("e") + MRunP(Jednako) + MBroj(1, 0) +
                  MRunP(Plus) + MBroj(Rez.kBeta, 3) + MRazlomak(MBroj(Rez.u1Beta, 0), MBroj(Rez.W1, 0)) +
@@ -107,10 +123,11 @@ void RubniPrema(const TRez& Rez) {
                MOMath(c1 + MRunP("/") + MZagrade(MBroj(2, 0) + c2)) + WRun(": ") +
                MOMath(MRun("k") + MRunP(Jednako) + MBroj(Rez.kBeta, 3)) + WRun("."),
            "");
-  FormulaRed(MSimbol("W", "1") + MRunP(Jednako) + MRazlomak(Kvadrat(c2), MBroj(4, 0)) + MRunP(Plus) +
-                 c1 + c2 + MRunP(Plus) + MBroj(4, 0) + c1 + d + MRunP(Plus) + MBroj(8, 0) +
-                 Kvadrat(d) + MRunP(Plus) + Pi() + d + c2 + MRunP(Jednako) + MBroj(Rez.W1, 0) + MMm2(),
-             "6.45");
+  if (!W1UcinkovitogOpsega(Rez))
+    FormulaRed(MSimbol("W", "1") + MRunP(Jednako) + MRazlomak(Kvadrat(c2), MBroj(4, 0)) + MRunP(Plus) +
+                   c1 + c2 + MRunP(Plus) + MBroj(4, 0) + c1 + d + MRunP(Plus) + MBroj(8, 0) +
+                   Kvadrat(d) + MRunP(Plus) + Pi() + d + c2 + MRunP(Jednako) + MBroj(Rez.W1, 0) + MMm2(),
+               "6.45");
   FormulaRed(Beta() + MRunP(Jednako) + OmjerU1(Rez, false) + MRunP(Plus) + MRun("k") +
                  MRazlomak(U1(), MSimbol("W", "1")) + MSimbol("e", "par") + MRunP(Jednako) +
                  OmjerU1(Rez, true) + MRunP(Plus) + MBroj(Rez.kBeta, 3) +

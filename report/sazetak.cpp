@@ -5,6 +5,7 @@
 #include "engine/format_broj.h"
 #include "engine/poruke.h"
 #include "engine/specifikacija.h"
+#include "report/poglavlje_otvori.h"
 
 namespace {
 
@@ -49,6 +50,10 @@ std::vector<std::string> Sazetak(const TRez& Rez, const TSpecifikacija& Spec) {
   DodajRedak(r, "Koef. armiranja rho,l", 5, Rez.rhoL, "");
   DodajRedak(r, "Opseg u0", 0, Rez.u0, "mm");
   DodajRedak(r, "Opseg u1 (2d)", 0, Rez.u1, "mm");
+  if (!Rez.Otvori.empty()) {
+    DodajRedak(r, "Opseg u1 bez otvora", 0, Rez.u1Puni, "mm");
+    OtvoriUSazetku(Rez, r);
+  }
   DodajRedak(r, "Beta", 3, Rez.beta, "");
   r.emplace_back();
   DodajRedak(r, "vEd,0", 3, Rez.vEd0, "MPa");

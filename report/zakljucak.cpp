@@ -109,7 +109,11 @@ void PoglavljeZakljucak(const TUlaz& Ulaz, const TRez& Rez) {
   WNaslov2("Osnova proračuna");
   WTekst("Proračun prema HRN EN 1992-1-1, točke 6.4 i 9.4.3. Vrijednosti nacionalno određenih parametara "
          "navedene su u poglavlju 1.");
-  WTekst("Pretpostavke: armatura za proboj je okomita na ploču (&#945; = 90°), ploča je konstantne debljine, "
-         "bez otvora u blizini stupa i bez kapitela; armatura ploče je jednolika u širini oko stupa; temeljne "
+  // 6.4.2(3): the openings entered were taken; without any the check assumes none
+  const std::string Otvori = Ulaz.Otvori.empty()
+                                 ? "bez otvora u blizini stupa"
+                                 : "otvori u blizini stupa uzeti su prema 6.4.2(3) i slici 6.14";
+  WTekst("Pretpostavke: armatura za proboj je okomita na ploču (&#945; = 90°), ploča je konstantne debljine, " +
+         Otvori + " i bez kapitela; armatura ploče je jednolika u širini oko stupa; temeljne "
          "ploče nisu obuhvaćene.");
 }

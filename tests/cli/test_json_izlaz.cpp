@@ -121,7 +121,8 @@ TEST(JsonIzlaz, EveryFieldInRecordOrder) {
       "BrojKrakova2", "Opsezi",   "Krakovi",      "Asw1",         "AswPot",       "AswMin",
       "AswUsv",     "vRdcs",      "stIn",         "stOut",        "stInMax",      "stOutMax",
       "stMin",      "sMozdanika", "rZadnji",      "rZadnjiMin",   "aRub",         "PretankaPloca",
-      "VisinaSipke"};
+      "VisinaSipke", "Otvori",    "Sektori",      "u0Puni",       "u1Puni",       "uOutPuni",
+      "u1BetaPuni"};
   const auto j = RezUJson(rez);
   std::vector<std::string> kljucevi;
   for (const auto& [kljuc, v] : j.items()) kljucevi.push_back(kljuc);
@@ -177,4 +178,27 @@ TEST(JsonIzlaz, BadCountsAndEnumerationsStayWithinTheRecord) {
   EXPECT_EQ(j["Stanje"], 9);
   r.BrojSegmenata = -5;
   EXPECT_TRUE(RezUJson(r)["Obris"].empty());
+}
+
+// The example of the command's description: one opening counted, one beyond 6d.
+TEST(JsonIzlaz, OpeningsAndEffectiveLengths) {
+  TUlaz u = ZadaniUlaz();
+  u.Otvori = {{voPravokutni, 600, 0, 300, 300, 0}, {voOkrugli, -1900, 400, 0, 0, 200}};
+  TRez rez;
+  Proracunaj(u, rez);
+  ASSERT_TRUE(rez.Izracunato) << rez.Greske;
+  const json j = json::parse(RezUJson(rez).dump());
+  ASSERT_EQ(j.at("Otvori").size(), 2u);
+  const json& o = j["Otvori"][0];
+  EXPECT_EQ(o.at("Uzet"), true);
+  EXPECT_EQ(j["Otvori"][1].at("Uzet"), false);
+  EXPECT_EQ(o.size(), 10u);
+  for (const char* ime : {"l1", "l2", "Sirina", "Kut1", "Kut2", "du0", "du1", "duOut"})
+    EXPECT_TRUE(o.at(ime).is_number()) << ime;
+  EXPECT_NEAR(o["du1"].get<double>(), 405.3, 0.05);
+  EXPECT_NEAR(o["du0"].get<double>(), 133.33, 0.005);
+  IstiBroj(j.at("u1"), rez.u1, "u1");
+  IstiBroj(j.at("u1Puni"), rez.u1Puni, "u1Puni");
+  EXPECT_NEAR(j["u1Puni"].get<double>() - j["u1"].get<double>(), o["du1"].get<double>(), 1e-9);
+  ASSERT_EQ(j.at("Sektori").size(), 1u);
 }

@@ -90,6 +90,13 @@ TEST(JsonUlaz, BadInputIsNamed) {
       {"42", "objekt ili niz objekata"},
       {R"([{"h": 250}, {"bogus": 1}])", "element 2 niza: nepoznat ključ \"bogus\""},
       {R"([{}, 3])", "element 2 niza: očekuje se JSON objekt, zadan je broj"},
+      {R"({"Otvori": {}})", "ključ \"Otvori\": očekuje se niz, zadan je objekt"},
+      {R"({"Otvori": [{"x": 1, "y": 2, "D": 9}, 5]})", "ključ \"Otvori\", otvor 2: očekuje se objekt"},
+      {R"({"Otvori": [{"x": 1, "y": 2, "a": "9", "b": 1}]})", "otvor 1: ključ \"a\": očekuje se broj"},
+      {R"({"Otvori": [{"x": 1, "y": 2, "a": 9}]})", "otvor 1: nedostaju dimenzije a i b ili promjer D"},
+      {R"({"Otvori": [{"x": 1, "y": 2, "a": 9, "b": 9, "D": 9}]})", "otvor 1: zadaje se promjer D"},
+      {R"({"Otvori": [{"x": 1, "D": 9}]})", "otvor 1: nedostaje položaj x, y"},
+      {R"({"Otvori": [{"x": 1, "y": 1, "D": 9, "R": 1}]})", "otvor 1: nepoznat ključ \"R\""},
   };
   for (const auto& [tekst, dio] : slucajevi) {
     try {
@@ -112,4 +119,18 @@ TEST(JsonUlaz, ArrayKeepsOrderAndShape) {
   EXPECT_TRUE(UcitajUlaze(R"([{}])").Niz);
   EXPECT_FALSE(UcitajUlaze(R"({})").Niz);
   EXPECT_TRUE(UcitajUlaze("[]").Stupci.empty());
+}
+
+TEST(JsonUlaz, OpeningsRectangleOrCircle) {
+  const TUlaz u = UlazIzJsona(json::parse(
+      R"({"Otvori": [{"x": 600, "y": 0, "a": 300, "b": 300}, {"x": -500, "y": 400, "D": 200}]})"));
+  ASSERT_EQ(u.Otvori.size(), 2u);
+  EXPECT_EQ(u.Otvori[0].Vrsta, voPravokutni);
+  EXPECT_EQ(u.Otvori[0].x, 600);
+  EXPECT_EQ(u.Otvori[0].a, 300);
+  EXPECT_EQ(u.Otvori[0].b, 300);
+  EXPECT_EQ(u.Otvori[1].Vrsta, voOkrugli);
+  EXPECT_EQ(u.Otvori[1].y, 400);
+  EXPECT_EQ(u.Otvori[1].D, 200);
+  EXPECT_TRUE(UlazIzJsona(json::parse(R"({"Otvori": []})")).Otvori.empty());
 }

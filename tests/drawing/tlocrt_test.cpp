@@ -284,3 +284,21 @@ TEST(Tlocrt, GraniceObuhvacajuOpsegeISlobodneRubove) {
 }
 
 }  // namespace
+
+// A counted opening: hatched white polygon, the ineffective part of u1 thin
+// grey over slab colour, two dashed sector lines; an ignored one is labelled.
+TEST(Tlocrt, Otvori) {
+  TUlaz u = ZadaniUlaz();
+  u.Otvori = {{voPravokutni, 600, 0, 300, 300, 0}, {voOkrugli, -1600, 0, 0, 0, 100}};
+  const TTlocrt t(u);
+  ASSERT_TRUE(t.Rez.Izracunato) << t.Rez.Greske;
+  ASSERT_FALSE(t.Rez.Otvori[1].Uzet);
+  int bijelih = 0;
+  for (const TZapis& z : t.Platno.Sve(TZapis::zPoligon)) bijelih += z.Cetka.Boja == BojaBijela;
+  EXPECT_EQ(bijelih, 2);
+  EXPECT_GE(t.Platno.Linije(BojaCrna).size(), 10u);  // hatching
+  EXPECT_FALSE(t.Platno.Linije(0xA0A0A0).empty());  // ineffective u1 and uout
+  EXPECT_FALSE(t.Platno.Linije(BojaKote).empty());  // sector lines
+  const auto tekstovi = t.Platno.Tekstovi();
+  EXPECT_EQ(std::count(tekstovi.begin(), tekstovi.end(), "otvor izvan 6d"), 1);
+}

@@ -1,0 +1,33 @@
+// The "Otvori" table of the input panel: openings near the column, one per row
+// (type, x, y, a, b or D), with add and remove.
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "engine/zapisi.h"
+
+class QPushButton;
+class QTableWidget;
+
+class TOtvoriTablica : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TOtvoriTablica(QWidget* Roditelj = nullptr);
+
+  // The rows as openings; a circle takes its D from the "a / D" column. Throws
+  // std::runtime_error naming the opening and the column of a bad number.
+  std::vector<TOtvor> Otvori() const;
+  void PostaviOtvore(const std::vector<TOtvor>& Otvori);
+
+ public slots:
+  void DodajRed();
+  void UkloniRed();
+
+ private:
+  void OsvjeziGumbe();
+
+  QTableWidget* Tablica = nullptr;
+  QPushButton* GumbDodaj = nullptr;
+  QPushButton* GumbUkloni = nullptr;
+};

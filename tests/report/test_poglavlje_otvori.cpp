@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/proracun.h"
+#include "report/poglavlja_provjera.h"
+#include "report/poglavlja_ulaz.h"
+#include "report/sazetak.h"
+#include "xml_provjera.h"
+
+namespace {
+
+using Redovi = std::vector<std::string>;
+
+// The 400 x 400 example with a 300 x 300 opening 600 mm out on x (counted) and
+// a 200 mm circle 1900 mm out (beyond 6d = 1224 mm).
+class Otvori : public zvtest::TijeloTest {
+ protected:
+  void SetUp() override {
+    zvtest::TijeloTest::SetUp();
+    U = ZadaniUlaz();
+    U.Otvori = {{voPravokutni, 600, 0, 300, 300, 0}, {voOkrugli, -1900, 400, 0, 0, 200}};
+    Proracunaj(U, R);
+    ASSERT_TRUE(R.Izracunato) << R.Greske;
+  }
+  Redovi Citaj() const { return zvtest::CitljiviRedovi(Tijelo); }
+  TUlaz U;
+  TRez R;
+};
+
+}  // namespace
+
+TEST_F(Otvori, UlazniPodaciNavodeOtvore) {
+  PoglavljeUlaz(U);
+  const Redovi r = Citaj();
+  ASSERT_GE(r.size(), 3u);
+  EXPECT_EQ(Redovi(r.end() - 3, r.end()), (Redovi{
+                                               "Otvor | Oblik | Središte x / y [mm] | a × b ili D [mm]",
+                                               "1 | pravokutni | 600 / 0 | 300 × 300",
+                                               "2 | okrugli | -1900 / 400 | D = 200",
+                                           }));
+  ZV_OCEKUJ_VALJAN_FRAGMENT(Tijelo);
+}
+
+// Hand values: u1 = 4164 - (400 + 2 * 408 * 0.00653) = 3758, u0 = 1600 - 400/3 = 1467.
+TEST_F(Otvori, OpseziPoOtvoru) {
+  PoglavljeOpsezi(U, R);
+  const Redovi r = Citaj();
+  ASSERT_GE(r.size(), 10u);
+  EXPECT_EQ(r[2], "u_1=2(c_x+c_y)+4πd=2(400+400)+4π·204,0=4164 mm | sl. 6.13");
+  EXPECT_EQ(r[4], "u_0=2(c_x+c_y)=1600 mm | 6.4.5(3)");
+  EXPECT_NE(r[5].find("6.4.2(3), slika 6.14"), std::string::npos) << r[5];
+  EXPECT_EQ(Redovi(r.begin() + 6, r.end()),
+            (Redovi{
+                "Otvor | l1 [mm] | l2 [mm] | Širina [mm] | Kut sektora [°] | Δu0 [mm] | Δu1 [mm] | Δuout [mm]",
+                "1 | 300 | 300 | - | -18,4 do 18,4 (36,9) | 133 | 405 | 637",
+                "2 | izvan 6d (1612 mm), nije uzet |  |  |  |  |  | ",
+                "u_1=4164−405=3758 mm | 6.4.2(3)",
+                "u_0=1600−133=1467 mm | 6.4.2(3)",
+            }));
+  ZV_OCEKUJ_VALJAN_FRAGMENT(Tijelo);
+}
+
+TEST_F(Otvori, PretpostavkeISazetak) {
+  PoglavljeZakljucak(U, R);
+  EXPECT_NE(Tijelo.find("otvori u blizini stupa uzeti su prema 6.4.2(3) i slici 6.14 i bez kapitela"),
+            std::string::npos);
+  EXPECT_EQ(Tijelo.find("bez otvora"), std::string::npos);
+  const Redovi s = PrikaziRezultate(R);
+  ASSERT_GE(s.size(), 7u);
+  EXPECT_EQ(s[3], "Opseg u1 (2d)                        3758 mm");
+  EXPECT_EQ(s[4], "Opseg u1 bez otvora                  4164 mm");
+  EXPECT_EQ(s[5], "Otvor 1: u1 manji za 405 mm");
+  EXPECT_EQ(s[6], "Otvor 2: izvan 6d, nije uzet");
+}
