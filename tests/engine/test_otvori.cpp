@@ -24,6 +24,9 @@ TOtvor Okrugli(double x, double y, double D) { return {voOkrugli, x, y, 0, 0, D}
 // The default 400 x 400 interior column, d = 204 mm.
 TRez Izracunaj(std::vector<TOtvor> Otvori, void (*Izmjena)(TUlaz&) = nullptr) {
   TUlaz u = ZadaniUlaz();
+  // An opening raises vEd,1 past 1.5 vRd,c of the worked example; kmax 2.0 keeps
+  // the layout cases reaching the layout.
+  u.kMax = 2.0;
   if (Izmjena) Izmjena(u);
   u.Otvori = std::move(Otvori);
   TRez r;

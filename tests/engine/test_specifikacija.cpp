@@ -62,7 +62,8 @@ TEST(Specifikacija, BrojeviZaOblikeIPolozaje) {
       [](TUlaz& u) { u.cx = 600; u.cy = 300; },
   };
   for (const auto& Izmjena : Slucajevi) {
-    const TUlaz u = Ulaz(Izmjena);
+    TUlaz u = Ulaz(Izmjena);
+    u.kMax = 2.0;  // the D 400 column needs 1.506 vRd,c
     const TRez r = Izracunaj(u);
     ASSERT_EQ(r.Stanje, stPotrebna);
     const TSpecifikacija s = Specifikacija(u, r);
@@ -86,7 +87,8 @@ TEST(Specifikacija, BezRasporedaPrazna) {
       [](TUlaz& u) { u.fck = 90; u.fywk = 200; u.fiSw = 6; u.h = 300; u.VEd = 1500; },  // no layout
   };
   for (const auto& Izmjena : Slucajevi) {
-    const TUlaz u = Ulaz(Izmjena);
+    TUlaz u = Ulaz(Izmjena);
+    u.kMax = 2.0;  // the D 400 column needs 1.506 vRd,c
     const TSpecifikacija s = Specifikacija(u, Izracunaj(u));
     EXPECT_FALSE(s.Postoji);
     EXPECT_EQ(s.Ukupno, 0);

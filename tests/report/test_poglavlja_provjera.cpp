@@ -278,8 +278,7 @@ TEST(PoglavljaProvjera, KMaxPretankaPlocaIRazmakMozdanika) {
       "*Razmak moždanika: *Moždanici susjednih krakova uz stup su na osnom razmaku od samo 52 mm, manjem "
       "od 3 Ø + 10 mm = 70 mm, pa bi se glave mogle dodirivati: provjerite raspored s proizvođačem.";
   r = Citaj(PoglavljeArmatura, Ulaz, Izracunaj(Ulaz));
-  ASSERT_FALSE(r.empty());
-  EXPECT_EQ(r.back(), Razmak);
+  EXPECT_TRUE(Ima(r, Razmak));
   EXPECT_FALSE(Ima(Citaj(PoglavljeArmatura, Primjer(), Izracunaj(Primjer())), Razmak));
 }
 

@@ -20,6 +20,7 @@ class Otvori : public zvtest::TijeloTest {
   void SetUp() override {
     zvtest::TijeloTest::SetUp();
     U = ZadaniUlaz();
+    U.kMax = 2.0;  // the opening raises vEd,1 past 1.5 vRd,c
     U.Otvori = {{voPravokutni, 600, 0, 300, 300, 0}, {voOkrugli, -1900, 400, 0, 0, 200}};
     Proracunaj(U, R);
     ASSERT_TRUE(R.Izracunato) << R.Greske;
