@@ -30,6 +30,12 @@ enum TBetaSlucaj : std::uint8_t {
   bsKutniVan = 9
 };
 
+// One load combination of a column: the reactions of one analysis case.
+struct TKombinacija {
+  std::string Naziv;
+  double VEd = 0, Mx = 0, My = 0;
+};
+
 // Input of one column. Forces in kN, moments in kNm, lengths in mm, stresses in MPa.
 struct TUlaz {
   std::string Oznaka;
@@ -43,6 +49,8 @@ struct TUlaz {
   double CRdcKoef = 0, k1 = 0, vRdMaxKoef = 0, sigmaCp = 0;
   double VEd = 0, Mx = 0, My = 0, BetaRucno = 0;
   double fiSw = 0, sr = 0, s0 = 0;
+  // Load combinations; empty: VEd, Mx, My above are the only one.
+  std::vector<TKombinacija> Kombinacije;
 };
 
 // One segment of the column outline: a straight line or a circular arc.
@@ -71,6 +79,16 @@ using TDoubles = std::vector<double>;
 
 constexpr int MaxSegmenata = 8;
 using TObris = std::array<TSegment, MaxSegmenata>;
+
+// One combination calculated as a single column (beta, vEd,0, vEd,1 of its own
+// run) with its utilisations under the governing combination's layout.
+struct TRezKombinacije {
+  std::string Naziv;
+  double VEd = 0, Mx = 0, My = 0;
+  double beta = 0, BetaVEd = 0, vEd0 = 0, vEd1 = 0;
+  double Iskoristenost0 = 0;  // vEd,0 / vRd,max
+  double Iskoristenost1 = 0;  // vEd,1 / vRd,c, or / vRd,cs where reinforcement is needed
+};
 
 // Result of one calculation. Value-initialised (all zero) at the start of
 // every calculation, so nothing of an earlier result survives.
@@ -113,6 +131,10 @@ struct TRez {
   double rZadnji = 0, rZadnjiMin = 0;
   double aRub = 0;
   double VisinaSipke = 0;
+  // Filled by ProracunajKombinacije: every combination, and the index of the
+  // governing one whose values are all of the above (-1 when rejected).
+  std::vector<TRezKombinacije> Kombinacije;
+  std::int32_t Mjerodavna = -1;
 };
 
 // The window's defaults: the worked example of a 400 x 400 interior column.
