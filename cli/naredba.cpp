@@ -7,7 +7,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "engine/proracun.h"
+#include "engine/kombinacije.h"
+#include "engine/reakcije.h"
 #include "izlazne_datoteke.h"
 #include "json_izlaz.h"
 #include "json_ulaz.h"
@@ -17,13 +18,15 @@
 
 const char* const UputaCli =
     "Upotreba: zelvarinta-cli [--json] [--plan SLIKA.png] [--section SLIKA.png]\n"
-    "                         [--docx PUTANJA] [DATOTEKA]\n"
+    "                         [--docx PUTANJA] [--reactions TABLICA.csv] [DATOTEKA]\n"
     "Čita JSON objekt (ili niz objekata) s poljima TUlaz iz DATOTEKE ili sa\n"
     "standardnog ulaza i ispisuje sažetak rezultata, ili sa --json sva polja\n"
     "TRez (jedan JSON objekt po retku).\n"
     "--plan i --section spremaju tlocrt i presjek (jedan stup) kao PNG.\n"
     "--docx sprema izvještaj u Wordu; za niz stupaca PUTANJA je mapa, a svaki\n"
     "izvještaj se zove Zelvarinta_<oznaka>.docx.\n"
+    "--reactions čita kombinacije opterećenja (Stup;Kombinacija;VEd;Mx;My) iz CSV\n"
+    "tablice: stup iste oznake dobiva njene kombinacije, ostali postaju novi stupovi.\n"
     "Izlazni kod: 0 proračun završen, 1 proračun s greškama,\n"
     "2 pogrešna upotreba, neispravan ulaz ili neuspjelo spremanje.\n";
 
@@ -72,10 +75,13 @@ TOpcije ProcitajOpcije(const std::vector<std::string>& Argumenti) {
   for (std::size_t i = 0; i < Argumenti.size(); ++i) {
     const std::string& a = Argumenti[i];
     if (!bezOpcija && a.size() > 1 && a[0] == '-') {
-      if (a == "--plan" || a == "--section" || a == "--docx") {
+      if (a == "--plan" || a == "--section" || a == "--docx" || a == "--reactions") {
         if (i + 1 >= Argumenti.size() || Argumenti[i + 1].empty())
           throw TGreskaUpotrebe("opcija " + a + " traži putanju");
-        std::string& cilj = a == "--plan" ? o.Tlocrt : a == "--section" ? o.Presjek : o.Docx;
+        std::string& cilj = a == "--plan"      ? o.Tlocrt
+                            : a == "--section" ? o.Presjek
+                            : a == "--docx"    ? o.Docx
+                                               : o.Reakcije;
         cilj = Argumenti[++i];
       } else if (a == "--") {
         bezOpcija = true;
@@ -106,6 +112,14 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
       return IzlazUspjeh;
     }
     ulazi = UcitajUlaze(ProcitajUlaz(opcije, Ulaz));
+    if (!opcije.Reakcije.empty()) {
+      try {
+        // new columns turn a single object into a list
+        if (PrimijeniReakcije(ulazi.Stupci, UcitajReakcije(opcije.Reakcije)) > 0) ulazi.Niz = true;
+      } catch (const std::runtime_error& e) {
+        throw TGreskaUlaza(e.what());
+      }
+    }
     if (ulazi.Niz && (!opcije.Tlocrt.empty() || !opcije.Presjek.empty()))
       throw TGreskaUpotrebe("--plan i --section vrijede za jedan stup, ne za niz");
   } catch (const TGreskaUpotrebe& e) {
@@ -140,7 +154,7 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
   TRez rez;
   for (std::size_t i = 0; i < ulazi.Stupci.size(); ++i) {
     const TUlaz& u = ulazi.Stupci[i];
-    Proracunaj(u, rez);
+    ProracunajKombinacije(u, rez);
     if (!rez.Izracunato) kod = IzlazGreskeProracuna;
 
     if (rez.Izracunato) {

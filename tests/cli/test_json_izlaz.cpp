@@ -118,7 +118,8 @@ TEST(JsonIzlaz, EveryFieldInRecordOrder) {
       "sr",         "s0",         "BrojOpsega",   "BrojKrakova",  "BrojKrakova0", "BrojKrakova1",
       "BrojKrakova2", "Opsezi",   "Krakovi",      "Asw1",         "AswPot",       "AswMin",
       "AswUsv",     "vRdcs",      "stIn",         "stOut",        "stInMax",      "stOutMax",
-      "stMin",      "rZadnji",    "rZadnjiMin",   "aRub",         "VisinaSipke"};
+      "stMin",      "rZadnji",    "rZadnjiMin",   "aRub",         "VisinaSipke",  "Kombinacije",
+      "Mjerodavna"};
   const auto j = RezUJson(rez);
   std::vector<std::string> kljucevi;
   for (const auto& [kljuc, v] : j.items()) kljucevi.push_back(kljuc);
