@@ -36,6 +36,18 @@ std::vector<TKombinacija> KombinacijeStupa(const TUlaz& Ulaz) {
   return {TKombinacija{"", Ulaz.VEd, Ulaz.Mx, Ulaz.My}};
 }
 
+TUlaz UlazMjerodavne(const TUlaz& Ulaz, const TRez& Rez) {
+  TUlaz u = Ulaz;
+  if (Rez.Mjerodavna < 0 || static_cast<std::size_t>(Rez.Mjerodavna) >= Rez.Kombinacije.size())
+    return u;
+  const TRezKombinacije& k = Rez.Kombinacije[static_cast<std::size_t>(Rez.Mjerodavna)];
+  u.Kombinacije.clear();
+  u.VEd = k.VEd;
+  u.Mx = k.Mx;
+  u.My = k.My;
+  return u;
+}
+
 void ProracunajKombinacije(const TUlaz& Ulaz, TRez& Rez) {
   Rez = TRez{};
   const std::vector<TKombinacija> lista = KombinacijeStupa(Ulaz);

@@ -16,3 +16,8 @@ std::vector<TKombinacija> KombinacijeStupa(const TUlaz& Ulaz);
 // A rejected combination rejects the column; with more than one combination its
 // name leads each error line. Never throws for bad input.
 void ProracunajKombinacije(const TUlaz& Ulaz, TRez& Rez);
+
+// Ulaz with the governing combination's VEd, Mx, My (as its own run saw them)
+// and no list: what the summary, drawings and report chapters describe.
+// Ulaz itself when Rez holds no governing combination.
+TUlaz UlazMjerodavne(const TUlaz& Ulaz, const TRez& Rez);

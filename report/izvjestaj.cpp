@@ -7,7 +7,9 @@
 #include "codec/png.h"
 #include "codec/zip_pisac.h"
 #include "drawing/slike.h"
+#include "engine/kombinacije.h"
 #include "report/paket.h"
+#include "report/kombinacije.h"
 #include "report/poglavlja_provjera.h"
 #include "report/poglavlja_ulaz.h"
 #include "report/stilovi.h"
@@ -43,6 +45,7 @@ void IzgradiTijelo(const TUlaz& Ulaz, const TRez& Rez, std::time_t Sada, bool Im
   WOdlomak(WRunB("Norma: ") + WRun("HRN EN 1992-1-1, točke 6.4 i 9.4.3"));
 
   PoglavljeUlaz(Ulaz);
+  TablicaKombinacija(Rez);
   PoglavljeCvrstoce(Ulaz, Rez);
   PoglavljeVisina(Ulaz, Rez);
   PoglavljeOpsezi(Ulaz, Rez);
@@ -79,7 +82,8 @@ void SpremiIzvjestaj(const std::string& Datoteka, const TUlaz& Ulaz, const TRez&
   }
   const bool ImaLogo = !png3.empty();
 
-  IzgradiTijelo(Ulaz, Rez, Sada, ImaLogo, LogoSirina, LogoVisina, W1, H1, W2, H2);
+  // the chapters describe the governing combination
+  IzgradiTijelo(UlazMjerodavne(Ulaz, Rez), Rez, Sada, ImaLogo, LogoSirina, LogoVisina, W1, H1, W2, H2);
   const std::string dokument = DokumentXml(Tijelo);
 
   SpremiDatoteku(Datoteka, [&](std::ostream& Izlaz) {

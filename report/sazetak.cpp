@@ -4,6 +4,7 @@
 
 #include "engine/format_broj.h"
 #include "engine/poruke.h"
+#include "report/kombinacije.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void DodajRedak(std::vector<std::string>& Redovi, const std::string& Oznaka, int
 }  // namespace
 
 std::vector<std::string> PrikaziRezultate(const TRez& Rez) {
-  std::vector<std::string> r;
+  std::vector<std::string> r = RedoviKombinacija(Rez);
   DodajRedak(r, "Staticka visina d", 1, Rez.d, "mm");
   DodajRedak(r, "Koef. armiranja rho,l", 5, Rez.rhoL, "");
   DodajRedak(r, "Opseg u0", 0, Rez.u0, "mm");
