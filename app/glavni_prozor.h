@@ -14,6 +14,7 @@ class QPushButton;
 class QScrollArea;
 class QTabWidget;
 class TCrtezTab;
+class TKombinacijeTablica;
 
 class TFrmMain : public QWidget {
   Q_OBJECT
@@ -29,6 +30,8 @@ class TFrmMain : public QWidget {
   void ProracunajKlik();
   void IzvjestajKlik();
   void OsvjeziPolja();
+  // "Uvoz reakcija...": the combinations of this column's label from a CSV table.
+  void UvozReakcijaKlik();
 
  protected:
   // Enter anywhere in the panel (edits and lists pass it on) runs the calculate
@@ -80,9 +83,7 @@ class TFrmMain : public QWidget {
   QLineEdit* Poljefck = nullptr;
   QLineEdit* Poljefywk = nullptr;
   QLineEdit* PoljesigmaCp = nullptr;
-  QLineEdit* PoljeVEd = nullptr;
-  QLineEdit* PoljeMx = nullptr;
-  QLineEdit* PoljeMy = nullptr;
+  TKombinacijeTablica* TablicaKombinacija = nullptr;
   QLineEdit* PoljeBetaRucno = nullptr;
   QLineEdit* PoljefiSw = nullptr;
   QLineEdit* Poljesr = nullptr;

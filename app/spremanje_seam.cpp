@@ -28,6 +28,12 @@ QString PitajImeIzvjestaja(QWidget* Vlasnik, const QString& Predlozeno) {
   return Dijalog.selectedFiles().constFirst();
 }
 
+QString PitajDatotekuReakcija(QWidget* Vlasnik) {
+  if (Spremanje().PitajUcitavanje) return Spremanje().PitajUcitavanje(Vlasnik);
+  return QFileDialog::getOpenFileName(Vlasnik, QStringLiteral("Uvoz reakcija"), QString(),
+                                      QStringLiteral("Tablica reakcija (*.csv *.txt)"));
+}
+
 void OtvoriDatoteku(const QString& Datoteka) {
   if (Spremanje().Otvori) {
     Spremanje().Otvori(Datoteka);
