@@ -18,16 +18,20 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <vector>
 
 #include "app/citaj_broj.h"
 #include "app/otvori_tablica.h"
 #include "app/crtez_tab.h"
+#include "app/kombinacije_tablica.h"
 #include "app/poruke_seam.h"
 #include "app/spremanje_seam.h"
 #include "drawing/platno_dxf.h"
 #include "engine/proracun.h"
 #include "report/imena_datoteka.h"
+#include "engine/kombinacije.h"
+#include "engine/reakcije.h"
 #include "report/izvjestaj.h"
 #include "report/sazetak.h"
 #include "resources/logo.h"
@@ -216,13 +220,13 @@ void TFrmMain::NapraviUlaznaPolja() {
   PoljesigmaCp = Polje("sigmaCp", QStringLiteral("Tlak u ploči sigma,cp [MPa]"), QStringLiteral("0"));
 
   DodajNaslov(QStringLiteral("Opterećenje"));
-  PoljeVEd = Polje("VEd", QStringLiteral("VEd [kN]"), QStringLiteral("700"));
   IzborBetaNacin = Izbor("BetaNacin", QStringLiteral("Koeficijent beta"),
                          {QStringLiteral("Približno (sl. 6.21N)"), QStringLiteral("Iz momenata"),
                           QStringLiteral("Ručni unos")});
-  PoljeMx = Polje("Mx", QStringLiteral("Mx - ekscentr. u smjeru x [kNm]"), QStringLiteral("0"));
-  PoljeMy = Polje("My", QStringLiteral("My - ekscentr. u smjeru y [kNm]"), QStringLiteral("0"));
   PoljeBetaRucno = Polje("BetaRucno", QStringLiteral("Beta (ručno)"), QStringLiteral("1,15"));
+  TablicaKombinacija = new TKombinacijeTablica(UnosSadrzaj);
+  TablicaKombinacija->move(LijevoOznake, RedY);
+  RedY += TablicaKombinacija->height() + 4;
 
   DodajNaslov(QStringLiteral("Armatura za proboj"));
   IzborVrstaArmature = Izbor("VrstaArmature", QStringLiteral("Vrsta"),
@@ -288,8 +292,7 @@ void TFrmMain::OsvjeziPolja() {
   PoljeD->setEnabled(!Pravokutni);
   Poljeax->setEnabled(Polozaj != poUnutarnji);
   Poljeay->setEnabled(Polozaj == poKutni);
-  PoljeMx->setEnabled(BetaNacin == bnIzMomenata);
-  PoljeMy->setEnabled(BetaNacin == bnIzMomenata);
+  TablicaKombinacija->OmoguciMomente(BetaNacin == bnIzMomenata);
   PoljeBetaRucno->setEnabled(BetaNacin == bnRucno);
 }
 
@@ -314,10 +317,8 @@ void TFrmMain::CitajUlaz() {
   Ulaz.fck = CitajBroj(*Poljefck);
   Ulaz.fywk = CitajBroj(*Poljefywk);
   Ulaz.sigmaCp = CitajBroj(*PoljesigmaCp);
-  Ulaz.VEd = CitajBroj(*PoljeVEd);
-  Ulaz.Mx = CitajBroj(*PoljeMx);
-  Ulaz.My = CitajBroj(*PoljeMy);
   Ulaz.BetaRucno = CitajBroj(*PoljeBetaRucno);
+  TablicaKombinacija->CitajU(Ulaz);
   Ulaz.fiSw = CitajBroj(*PoljefiSw);
   Ulaz.sr = CitajBroj(*Poljesr);
   Ulaz.s0 = CitajBroj(*Poljes0);
@@ -357,7 +358,7 @@ void TFrmMain::IzvrsiProracun() {
   PostaviCrteze();
 
   CitajUlaz();
-  Proracunaj(Ulaz, Rez);
+  ProracunajKombinacije(Ulaz, Rez);
   if (!Rez.Izracunato) {
     PostaviCrteze();
     PrikaziGreskuProracuna(this, QString::fromStdString(Rez.Greske));
@@ -406,6 +407,31 @@ void TFrmMain::IzvozDxfKlik() {
     PrikaziGreskuAplikacije(this, QString::fromUtf8(e.what()));
   } catch (...) {
     PrikaziGreskuAplikacije(this, QStringLiteral("Nepoznata greška."));
+  }
+}
+
+// The window holds one column: it takes the table's rows of its own label, and
+// says how many other columns the table holds (the headless command takes them all).
+void TFrmMain::UvozReakcijaKlik() {
+  try {
+    const QString Ime = PitajDatotekuReakcija(this);
+    if (Ime.isEmpty()) return;
+    std::vector<TUlaz> Stupci(1);
+    Stupci[0].Oznaka = Obrezi(PoljeOznaka->text().toStdString());
+    const int Ostalih = PrimijeniReakcije(Stupci, UcitajReakcije(Ime.toStdString()));
+    if (Stupci[0].Kombinacije.empty())
+      throw std::runtime_error("Tablica reakcija nema redaka stupa \"" + Stupci[0].Oznaka + "\".");
+    TablicaKombinacija->Postavi(Stupci[0].Kombinacije);
+    QString Poruka = QStringLiteral("Uvezeno je %1 kombinacija stupa %2.")
+                         .arg(Stupci[0].Kombinacije.size())
+                         .arg(QString::fromStdString(Stupci[0].Oznaka));
+    if (Ostalih > 0)
+      Poruka += QStringLiteral("\nTablica ima još %1 stupaca; prozor drži jedan stup pa novi stupovi "
+                               "nisu stvoreni (stvoreno: 0).")
+                    .arg(Ostalih);
+    PrikaziObavijest(this, Poruka);
+  } catch (const std::exception& e) {
+    PrikaziGreskuAplikacije(this, QString::fromUtf8(e.what()));
   }
 }
 

@@ -15,6 +15,7 @@ class QScrollArea;
 class QTabWidget;
 class TCrtezTab;
 class TOtvoriTablica;
+class TKombinacijeTablica;
 
 class TFrmMain : public QWidget {
   Q_OBJECT
@@ -32,6 +33,8 @@ class TFrmMain : public QWidget {
   // "Datoteka > Izvoz u DXF...": the plan of the current result as a DXF file.
   void IzvozDxfKlik();
   void OsvjeziPolja();
+  // "Uvoz reakcija...": the combinations of this column's label from a CSV table.
+  void UvozReakcijaKlik();
 
  protected:
   // Enter anywhere in the panel (edits and lists pass it on) runs the calculate
@@ -84,9 +87,7 @@ class TFrmMain : public QWidget {
   QLineEdit* Poljefck = nullptr;
   QLineEdit* Poljefywk = nullptr;
   QLineEdit* PoljesigmaCp = nullptr;
-  QLineEdit* PoljeVEd = nullptr;
-  QLineEdit* PoljeMx = nullptr;
-  QLineEdit* PoljeMy = nullptr;
+  TKombinacijeTablica* TablicaKombinacija = nullptr;
   QLineEdit* PoljeBetaRucno = nullptr;
   QLineEdit* PoljefiSw = nullptr;
   QLineEdit* Poljesr = nullptr;

@@ -17,7 +17,8 @@ void Prikazi(QWidget* Vlasnik, TVrstaPoruke Vrsta, const QString& Naslov, QStrin
     Prikaz()(Vlasnik, Poruka);
     return;
   }
-  QMessageBox Okvir(QMessageBox::Critical, Poruka.Naslov, Poruka.Tekst, QMessageBox::Ok, Vlasnik);
+  const auto Ikona = Vrsta == TVrstaPoruke::Obavijest ? QMessageBox::Information : QMessageBox::Critical;
+  QMessageBox Okvir(Ikona, Poruka.Naslov, Poruka.Tekst, QMessageBox::Ok, Vlasnik);
   Okvir.setTextFormat(Qt::PlainText);
   Okvir.exec();
 }
@@ -32,4 +33,8 @@ void PrikaziGreskuProracuna(QWidget* Vlasnik, const QString& Tekst) {
 
 void PrikaziGreskuAplikacije(QWidget* Vlasnik, const QString& Tekst) {
   Prikazi(Vlasnik, TVrstaPoruke::GreskaAplikacije, NaslovAplikacije, Tekst);
+}
+
+void PrikaziObavijest(QWidget* Vlasnik, const QString& Tekst) {
+  Prikazi(Vlasnik, TVrstaPoruke::Obavijest, NaslovAplikacije, Tekst);
 }

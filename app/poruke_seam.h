@@ -13,6 +13,7 @@ inline const QString NaslovAplikacije = QStringLiteral("Zelvarinta");
 enum class TVrstaPoruke {
   GreskaProracuna,   // the engine rejected the input: standard error caption
   GreskaAplikacije,  // an error that left a command: caption NaslovAplikacije
+  Obavijest,         // what a command did: caption NaslovAplikacije, information icon
 };
 
 struct TPoruka {
@@ -30,3 +31,5 @@ TPrikazPoruka PostaviPrikazPoruka(TPrikazPoruka Novi);
 // Modal error box, error icon, one OK button. CR LF in Tekst becomes a line break.
 void PrikaziGreskuProracuna(QWidget* Vlasnik, const QString& Tekst);
 void PrikaziGreskuAplikacije(QWidget* Vlasnik, const QString& Tekst);
+// Modal information box, one OK button.
+void PrikaziObavijest(QWidget* Vlasnik, const QString& Tekst);

@@ -39,6 +39,12 @@ QString PitajImeDxf(QWidget* Vlasnik, const QString& Predlozeno) {
                   QStringLiteral("DXF crtež (*.dxf)"), QStringLiteral("dxf"));
 }
 
+QString PitajDatotekuReakcija(QWidget* Vlasnik) {
+  if (Spremanje().PitajUcitavanje) return Spremanje().PitajUcitavanje(Vlasnik);
+  return QFileDialog::getOpenFileName(Vlasnik, QStringLiteral("Uvoz reakcija"), QString(),
+                                      QStringLiteral("Tablica reakcija (*.csv *.txt)"));
+}
+
 void OtvoriDatoteku(const QString& Datoteka) {
   if (Spremanje().Otvori) {
     Spremanje().Otvori(Datoteka);

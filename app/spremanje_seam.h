@@ -11,6 +11,8 @@ struct TSpremanje {
   // The chosen file name, or an empty text when the user cancelled.
   std::function<QString(QWidget* Vlasnik, const QString& Predlozeno)> PitajIme;
   std::function<void(const QString& Datoteka)> Otvori;
+  // The chosen file to read, or an empty text when the user cancelled.
+  std::function<QString(QWidget* Vlasnik)> PitajUcitavanje;
 };
 
 // Replaces the dialog and the open request; empty functions restore the real ones.
@@ -22,6 +24,8 @@ QString PitajImeIzvjestaja(QWidget* Vlasnik, const QString& Predlozeno);
 
 // "Izvoz u DXF": filter "DXF crtež (*.dxf)", default extension "dxf", the same confirmation.
 QString PitajImeDxf(QWidget* Vlasnik, const QString& Predlozeno);
+// "Uvoz reakcija": an existing CSV table to read.
+QString PitajDatotekuReakcija(QWidget* Vlasnik);
 
 // Opens the file with the program the system associates with it; the outcome is not examined.
 void OtvoriDatoteku(const QString& Datoteka);

@@ -139,6 +139,20 @@ ordered_json RezUJson(const TRez& r) {
   j["u1Puni"] = r.u1Puni;
   j["uOutPuni"] = r.uOutPuni;
   j["u1BetaPuni"] = r.u1BetaPuni;
+  ordered_json kombinacije = ordered_json::array();
+  for (const TRezKombinacije& k : r.Kombinacije)
+    kombinacije.push_back(ordered_json{{"Naziv", k.Naziv},
+                                       {"VEd", k.VEd},
+                                       {"Mx", k.Mx},
+                                       {"My", k.My},
+                                       {"beta", k.beta},
+                                       {"BetaVEd", k.BetaVEd},
+                                       {"vEd0", k.vEd0},
+                                       {"vEd1", k.vEd1},
+                                       {"Iskoristenost0", k.Iskoristenost0},
+                                       {"Iskoristenost1", k.Iskoristenost1}});
+  j["Kombinacije"] = std::move(kombinacije);
+  j["Mjerodavna"] = r.Mjerodavna;
   return j;
 }
 

@@ -12,7 +12,8 @@
 
 // Every TRez field under its own name, in record order. Doubles keep their
 // exact value (a non-finite one becomes null), Greske and Napomene are arrays
-// of lines, enumerations are enumerator names, Obris holds the used segments.
+// of lines, enumerations are enumerator names, Obris holds the used segments,
+// Kombinacije one object per load combination.
 nlohmann::ordered_json RezUJson(const TRez& Rez);
 
 // The schedule of the punching reinforcement; null when no layout was adopted.

@@ -158,6 +158,29 @@ std::vector<TOtvor> OtvoriIzJsona(const json& v, const std::string& Mjesto) {
     otvori.push_back(t);
   }
   return otvori;
+// "Kombinacije": [{"Naziv": "ULS1", "VEd": 700, "Mx": 0, "My": 0}, ...]; Mx, My may be left out.
+std::vector<TKombinacija> Kombinacije(const json& v, const std::string& Mjesto,
+                                      std::string_view Kljuc) {
+  if (!v.is_array()) Greska(Mjesto, Kljuc, "očekuje se niz, zadan je " + VrstaVrijednosti(v));
+  std::vector<TKombinacija> lista;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const std::string mjesto =
+        Mjesto + "ključ " + Navedi(Kljuc) + ", element " + std::to_string(i + 1) + ": ";
+    if (!v[i].is_object())
+      throw TGreskaUlaza(mjesto + "očekuje se JSON objekt, zadan je " + VrstaVrijednosti(v[i]));
+    TKombinacija k;
+    for (const char* obvezan : {"Naziv", "VEd"})
+      if (!v[i].contains(obvezan)) throw TGreskaUlaza(mjesto + "nedostaje ključ " + Navedi(obvezan));
+    for (const auto& [kljuc, x] : v[i].items()) {
+      if (kljuc == "Naziv") k.Naziv = Tekst(x, mjesto, kljuc);
+      else if (kljuc == "VEd") k.VEd = Broj(x, mjesto, kljuc);
+      else if (kljuc == "Mx") k.Mx = Broj(x, mjesto, kljuc);
+      else if (kljuc == "My") k.My = Broj(x, mjesto, kljuc);
+      else throw TGreskaUlaza(mjesto + "nepoznat ključ " + Navedi(kljuc));
+    }
+    lista.push_back(std::move(k));
+  }
+  return lista;
 }
 
 }  // namespace
@@ -180,6 +203,8 @@ TUlaz UlazIzJsona(const json& Objekt, const std::string& Mjesto) {
       u.VrstaArmature = Enumerator<TVrstaArmature>(v, Mjesto, kljuc, ImenaVrstaArmature);
     } else if (kljuc == "Otvori") {
       u.Otvori = OtvoriIzJsona(v, Mjesto);
+    } else if (kljuc == "Kombinacije") {
+      u.Kombinacije = Kombinacije(v, Mjesto, kljuc);
     } else {
       const auto polje = std::find_if(PoljaUlaza.begin(), PoljaUlaza.end(),
                                       [&](const TPoljeUlaza& p) { return p.Ime == kljuc; });

@@ -18,7 +18,8 @@ struct TGreskaUlaza : std::runtime_error {
 
 // One TUlaz from a JSON object whose keys are TUlaz field names. A missing key
 // keeps the window's default (ZadaniUlaz). Enumerations take the enumerator
-// name or its value. Mjesto prefixes the messages ("" for a single object).
+// name or its value; "Kombinacije" is an array of objects with Naziv, VEd and
+// optional Mx, My. Mjesto prefixes the messages ("" for a single object).
 TUlaz UlazIzJsona(const nlohmann::json& Objekt, const std::string& Mjesto = "");
 
 struct TUlazi {

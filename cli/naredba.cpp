@@ -9,6 +9,8 @@
 
 #include "drawing/platno_dxf.h"
 #include "engine/proracun.h"
+#include "engine/kombinacije.h"
+#include "engine/reakcije.h"
 #include "izlazne_datoteke.h"
 #include "json_izlaz.h"
 #include "json_ulaz.h"
@@ -18,7 +20,8 @@
 
 const char* const UputaCli =
     "Upotreba: zelvarinta-cli [--json] [--plan SLIKA.png] [--section SLIKA.png]\n"
-    "                         [--docx PUTANJA] [--dxf PUTANJA] [DATOTEKA]\n"
+    "                         [--docx PUTANJA] [--dxf PUTANJA] [--reactions TABLICA.csv]\n"
+    "                         [DATOTEKA]\n"
     "Čita JSON objekt (ili niz objekata) s poljima TUlaz iz DATOTEKE ili sa\n"
     "standardnog ulaza i ispisuje sažetak rezultata, ili sa --json sva polja\n"
     "TRez (jedan JSON objekt po retku).\n"
@@ -27,6 +30,8 @@ const char* const UputaCli =
     "izvještaj se zove Zelvarinta_<oznaka>.docx.\n"
     "--dxf sprema tlocrt kao DXF crtež (mm, 1:1) na isti način: za niz stupaca\n"
     "PUTANJA je mapa s datotekama Zelvarinta_<oznaka>.dxf.\n"
+    "--reactions čita kombinacije opterećenja (Stup;Kombinacija;VEd;Mx;My) iz CSV\n"
+    "tablice: stup iste oznake dobiva njene kombinacije, ostali postaju novi stupovi.\n"
     "Izlazni kod: 0 proračun završen, 1 proračun s greškama,\n"
     "2 pogrešna upotreba, neispravan ulaz ili neuspjelo spremanje.\n";
 
@@ -107,13 +112,15 @@ TOpcije ProcitajOpcije(const std::vector<std::string>& Argumenti) {
   for (std::size_t i = 0; i < Argumenti.size(); ++i) {
     const std::string& a = Argumenti[i];
     if (!bezOpcija && a.size() > 1 && a[0] == '-') {
-      if (a == "--plan" || a == "--section" || a == "--docx" || a == "--dxf") {
+      if (a == "--plan" || a == "--section" || a == "--docx" || a == "--dxf" ||
+          a == "--reactions") {
         if (i + 1 >= Argumenti.size() || Argumenti[i + 1].empty())
           throw TGreskaUpotrebe("opcija " + a + " traži putanju");
         std::string& cilj = a == "--plan"      ? o.Tlocrt
                             : a == "--section" ? o.Presjek
                             : a == "--dxf"     ? o.Dxf
-                                               : o.Docx;
+                            : a == "--docx"    ? o.Docx
+                                               : o.Reakcije;
         cilj = Argumenti[++i];
       } else if (a == "--") {
         bezOpcija = true;
@@ -144,6 +151,14 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
       return IzlazUspjeh;
     }
     ulazi = UcitajUlaze(ProcitajUlaz(opcije, Ulaz));
+    if (!opcije.Reakcije.empty()) {
+      try {
+        // new columns turn a single object into a list
+        if (PrimijeniReakcije(ulazi.Stupci, UcitajReakcije(opcije.Reakcije)) > 0) ulazi.Niz = true;
+      } catch (const std::runtime_error& e) {
+        throw TGreskaUlaza(e.what());
+      }
+    }
     if (ulazi.Niz && (!opcije.Tlocrt.empty() || !opcije.Presjek.empty()))
       throw TGreskaUpotrebe("--plan i --section vrijede za jedan stup, ne za niz");
   } catch (const TGreskaUpotrebe& e) {
@@ -169,7 +184,7 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
   TRez rez;
   for (std::size_t i = 0; i < ulazi.Stupci.size(); ++i) {
     const TUlaz& u = ulazi.Stupci[i];
-    Proracunaj(u, rez);
+    ProracunajKombinacije(u, rez);
     if (!rez.Izracunato) kod = IzlazGreskeProracuna;
 
     if (rez.Izracunato) {

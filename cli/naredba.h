@@ -23,6 +23,7 @@ struct TOpcije {
   std::string Presjek;   // --section: PNG of the section (one column)
   std::string Docx;      // --docx: the report file, or for an array the folder of reports
   std::string Dxf;       // --dxf: the plan as DXF, or for an array the folder of plans
+  std::string Reakcije;  // --reactions: CSV table of load combinations per column
 };
 
 // Command-line arguments without the program name. Throws TGreskaUpotrebe.

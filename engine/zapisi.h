@@ -41,6 +41,12 @@ struct TOtvor {
 
 constexpr int MaxOtvora = 8;
 
+// One load combination of a column: the reactions of one analysis case.
+struct TKombinacija {
+  std::string Naziv;
+  double VEd = 0, Mx = 0, My = 0;
+};
+
 // Input of one column. Forces in kN, moments in kNm, lengths in mm, stresses in MPa.
 struct TUlaz {
   std::string Oznaka;
@@ -57,6 +63,8 @@ struct TUlaz {
   double VEd = 0, Mx = 0, My = 0, BetaRucno = 0;
   double fiSw = 0, sr = 0, s0 = 0;
   std::vector<TOtvor> Otvori;  // 6.4.2(3)
+  // Load combinations; empty: VEd, Mx, My above are the only one.
+  std::vector<TKombinacija> Kombinacije;
 };
 
 // One segment of the column outline: a straight line or a circular arc.
@@ -101,6 +109,16 @@ struct TRezOtvora {
   double du0 = 0, du1 = 0, duOut = 0;
 };
 using TObris = std::array<TSegment, MaxSegmenata>;
+
+// One combination calculated as a single column (beta, vEd,0, vEd,1 of its own
+// run) with its utilisations under the governing combination's layout.
+struct TRezKombinacije {
+  std::string Naziv;
+  double VEd = 0, Mx = 0, My = 0;
+  double beta = 0, BetaVEd = 0, vEd0 = 0, vEd1 = 0;
+  double Iskoristenost0 = 0;  // vEd,0 / vRd,max
+  double Iskoristenost1 = 0;  // vEd,1 / vRd,c, or / vRd,cs where reinforcement is needed
+};
 
 // Result of one calculation. Value-initialised (all zero) at the start of
 // every calculation, so nothing of an earlier result survives.
@@ -150,6 +168,10 @@ struct TRez {
   std::vector<TSektor> Sektori;     // merged sectors of the counted openings
   double u0Puni = 0, u1Puni = 0, uOutPuni = 0;  // lengths without openings
   double u1BetaPuni = 0;  // u1 of beta without openings (the ratio u1/u1* keeps it)
+  // Filled by ProracunajKombinacije: every combination, and the index of the
+  // governing one whose values are all of the above (-1 when rejected).
+  std::vector<TRezKombinacije> Kombinacije;
+  std::int32_t Mjerodavna = -1;
 };
 
 // The window's defaults: the worked example of a 400 x 400 interior column.

@@ -8,7 +8,9 @@
 #include "codec/zip_pisac.h"
 #include "drawing/slike.h"
 #include "engine/verzija.h"
+#include "engine/kombinacije.h"
 #include "report/paket.h"
+#include "report/kombinacije.h"
 #include "report/poglavlja_provjera.h"
 #include "report/poglavlja_ulaz.h"
 #include "report/stilovi.h"
@@ -45,6 +47,7 @@ void IzgradiTijelo(const TUlaz& Ulaz, const TRez& Rez, std::time_t Sada, bool Im
   WOdlomak(WRunB("Program: ") + WRun(std::string("Zelvarinta ") + ZelvarintaVerzija));
 
   PoglavljeUlaz(Ulaz);
+  TablicaKombinacija(Rez);
   PoglavljeCvrstoce(Ulaz, Rez);
   PoglavljeVisina(Ulaz, Rez);
   PoglavljeOpsezi(Ulaz, Rez);
@@ -86,7 +89,8 @@ void SpremiIzvjestaj(const std::string& Datoteka, const TUlaz& Ulaz, const TRez&
   }
   const bool ImaLogo = !png3.empty();
 
-  IzgradiTijelo(Ulaz, Rez, Sada, ImaLogo, LogoSirina, LogoVisina, W1, H1, W2, H2);
+  // the chapters describe the governing combination
+  IzgradiTijelo(UlazMjerodavne(Ulaz, Rez), Rez, Sada, ImaLogo, LogoSirina, LogoVisina, W1, H1, W2, H2);
   const std::string dokument = DokumentXml(Tijelo);
   const std::string naslov = "Proračun armature za proboj" +
                              (Ulaz.Oznaka.empty() ? std::string() : " – " + Ulaz.Oznaka);

@@ -6,6 +6,7 @@
 #include "engine/poruke.h"
 #include "engine/specifikacija.h"
 #include "report/poglavlje_otvori.h"
+#include "report/kombinacije.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void DodajSpecifikaciju(std::vector<std::string>& r, const TSpecifikacija& s) {
 }
 
 std::vector<std::string> Sazetak(const TRez& Rez, const TSpecifikacija& Spec) {
-  std::vector<std::string> r;
+  std::vector<std::string> r = RedoviKombinacija(Rez);
   DodajRedak(r, "Staticka visina d", 1, Rez.d, "mm");
   DodajRedak(r, "Koef. armiranja rho,l", 5, Rez.rhoL, "");
   DodajRedak(r, "Opseg u0", 0, Rez.u0, "mm");

@@ -10,5 +10,6 @@ int main(int argc, char** argv) {
   Neuspjeh |= TestoviAplikacija(argc, argv);
   Neuspjeh |= TestoviIzvjestajKlik(argc, argv);
   Neuspjeh |= TestoviOtvoriTablica(argc, argv);
+  Neuspjeh |= TestoviKombinacijeTablica(argc, argv);
   return Neuspjeh;
 }

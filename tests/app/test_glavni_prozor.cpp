@@ -52,21 +52,18 @@ const TRedPolja RedoviPolja[] = {
     {"fck", "fck [MPa]", "30", 420},
     {"fywk", "fywk [MPa]", "500", 444},
     {"sigmaCp", "Tlak u ploči sigma,cp [MPa]", "0", 468},
-    {"VEd", "VEd [kN]", "700", 518},
-    {"Mx", "Mx - ekscentr. u smjeru x [kNm]", "0", 567},
-    {"My", "My - ekscentr. u smjeru y [kNm]", "0", 591},
-    {"BetaRucno", "Beta (ručno)", "1,15", 615},
-    {"fiSw", "Promjer [mm]", "10", 690},
-    {"sr", "Razmak sr [mm] (0 = auto)", "0", 714},
-    {"s0", "Razmak s0 [mm] (0 = auto)", "0", 738},
-    {"gamaC", "gama,c", "1,5", 788},
-    {"gamaS", "gama,s", "1,15", 812},
-    {"alfaCC", "alfa,cc", "1,0", 836},
-    {"CRdcKoef", "CRd,c = koef. / gama,c", "0,18", 860},
-    {"k1", "k1", "0,10", 884},
-    {"vRdMaxKoef", "Koef. u vRd,max", "0,40", 908},
-    {"kMax", "kmax", "1,5", 932},
-    {"vMinKoef", "Koef. u vmin", "0,035", 956},
+    {"BetaRucno", "Beta (ručno)", "1,15", 543},
+    {"fiSw", "Promjer [mm]", "10", 752},
+    {"sr", "Razmak sr [mm] (0 = auto)", "0", 776},
+    {"s0", "Razmak s0 [mm] (0 = auto)", "0", 800},
+    {"gamaC", "gama,c", "1,5", 850},
+    {"gamaS", "gama,s", "1,15", 874},
+    {"alfaCC", "alfa,cc", "1,0", 898},
+    {"CRdcKoef", "CRd,c = koef. / gama,c", "0,18", 922},
+    {"k1", "k1", "0,10", 946},
+    {"vRdMaxKoef", "Koef. u vRd,max", "0,40", 970},
+    {"kMax", "kmax", "1,5", 994},
+    {"vMinKoef", "Koef. u vmin", "0,035", 1018},
 };
 
 // The results of the worked example: 400 x 400 interior column, d 204, VEd 700 kN.
@@ -227,8 +224,8 @@ void TTestGlavniProzor::PoljaSOznakamaIZadanimVrijednostima() {
                                                                     {QStringLiteral("Ploča"), 230},
                                                                     {QStringLiteral("Materijali"), 400},
                                                                     {QStringLiteral("Opterećenje"), 498},
-                                                                    {QStringLiteral("Armatura za proboj"), 645},
-                                                                    {QStringLiteral("Nacionalni parametri"), 768}}) {
+                                                                    {QStringLiteral("Armatura za proboj"), 707},
+                                                                    {QStringLiteral("Nacionalni parametri"), 830}}) {
     const QLabel* Naslov = nullptr;
     for (const QLabel* l : Oznake)
       if (l->text() == Tekst) Naslov = l;
@@ -238,7 +235,7 @@ void TTestGlavniProzor::PoljaSOznakamaIZadanimVrijednostima() {
   }
   // The rows are taller than the visible part of the panel, which scrolls.
   auto* Unos = Prozor->findChild<QScrollArea*>(QStringLiteral("UnosBox"));
-  QVERIFY(Unos->widget()->height() >= 956 + 21);
+  QVERIFY(Unos->widget()->height() >= 1018 + 21);
   QVERIFY(Unos->verticalScrollBar()->maximum() > 0);
 }
 
@@ -248,8 +245,8 @@ void TTestGlavniProzor::PopisiSamoZaOdabir() {
       {"Polozaj", {QStringLiteral("U sredini ploče"), QStringLiteral("Na rubu"), QStringLiteral("U kutu")}, 79},
       {"BetaNacin",
        {QStringLiteral("Približno (sl. 6.21N)"), QStringLiteral("Iz momenata"), QStringLiteral("Ručni unos")},
-       542},
-      {"VrstaArmature", {QStringLiteral("Moždanici s glavama"), QStringLiteral("Vertikalne vilice")}, 665},
+       518},
+      {"VrstaArmature", {QStringLiteral("Moždanici s glavama"), QStringLiteral("Vertikalne vilice")}, 727},
   };
   for (const auto& [Ime, Stavke, Y] : Popisi) {
     QComboBox* Cb = Izbor(Ime);
@@ -266,7 +263,7 @@ void TTestGlavniProzor::PopisiSamoZaOdabir() {
 
 void TTestGlavniProzor::OmogucenaPoljaNaPocetku() {
   const std::set<QString> Ocekivano = {
-      "Oznaka", "cx", "cy", "h", "c", "fix", "sx", "fiy", "sy", "fck", "fywk", "sigmaCp", "VEd", "fiSw", "sr", "s0",
+      "Oznaka", "cx", "cy", "h", "c", "fix", "sx", "fiy", "sy", "fck", "fywk", "sigmaCp", "fiSw", "sr", "s0",
       "gamaC", "gamaS", "alfaCC", "CRdcKoef", "k1", "vRdMaxKoef", "kMax", "vMinKoef"};
   QCOMPARE(OmogucenaPolja(), Ocekivano);
 }
@@ -279,8 +276,8 @@ void TTestGlavniProzor::PraviloOmogucavanja_data() {
   QTest::newRow("Okrugli") << "Oblik" << 1 << QStringList{"D"} << QStringList{"cx", "cy"};
   QTest::newRow("Na rubu") << "Polozaj" << 1 << QStringList{"ax"} << QStringList{"ay"};
   QTest::newRow("U kutu") << "Polozaj" << 2 << QStringList{"ax", "ay"} << QStringList{};
-  QTest::newRow("Iz momenata") << "BetaNacin" << 1 << QStringList{"Mx", "My"} << QStringList{"BetaRucno"};
-  QTest::newRow("Rucni unos") << "BetaNacin" << 2 << QStringList{"BetaRucno"} << QStringList{"Mx", "My"};
+  QTest::newRow("Iz momenata") << "BetaNacin" << 1 << QStringList{} << QStringList{"BetaRucno"};
+  QTest::newRow("Rucni unos") << "BetaNacin" << 2 << QStringList{"BetaRucno"} << QStringList{};
   QTest::newRow("Vertikalne vilice") << "VrstaArmature" << 1 << QStringList{} << QStringList{};
 }
 
@@ -404,7 +401,7 @@ void TTestGlavniProzor::GreskaProracunaCuvaStariSazetak() {
 
 // Enter in an edit, on a list or on the calculate button runs the command exactly once.
 void TTestGlavniProzor::EnterPokreceProracun() {
-  QTest::keyClick(Polje("VEd"), Qt::Key_Return);
+  QTest::keyClick(Polje("h"), Qt::Key_Return);
   QVERIFY(Prozor->ImaRezultatProracuna());
   QCOMPARE(Memo()->toPlainText(), QString::fromUtf8(SazetakPrimjera));
 

@@ -7,3 +7,4 @@ int TestoviGlavniProzor(int argc, char** argv);
 int TestoviAplikacija(int argc, char** argv);
 int TestoviIzvjestajKlik(int argc, char** argv);
 int TestoviOtvoriTablica(int argc, char** argv);
+int TestoviKombinacijeTablica(int argc, char** argv);

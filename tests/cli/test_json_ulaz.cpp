@@ -97,6 +97,18 @@ TEST(JsonUlaz, BadInputIsNamed) {
       {R"({"Otvori": [{"x": 1, "y": 2, "a": 9, "b": 9, "D": 9}]})", "otvor 1: zadaje se promjer D"},
       {R"({"Otvori": [{"x": 1, "D": 9}]})", "otvor 1: nedostaje položaj x, y"},
       {R"({"Otvori": [{"x": 1, "y": 1, "D": 9, "R": 1}]})", "otvor 1: nepoznat ključ \"R\""},
+      {R"({"Kombinacije": {}})", "ključ \"Kombinacije\": očekuje se niz, zadan je objekt"},
+      {R"({"Kombinacije": [{"Naziv": "A", "VEd": 1}, 5]})",
+       "ključ \"Kombinacije\", element 2: očekuje se JSON objekt"},
+      {R"({"Kombinacije": [{"VEd": 700}]})", "element 1: nedostaje ključ \"Naziv\""},
+      {R"({"Kombinacije": [{"Naziv": "A"}]})", "element 1: nedostaje ključ \"VEd\""},
+      {R"({"Kombinacije": [{"Naziv": "A", "VEd": "7"}]})",
+       "element 1: ključ \"VEd\": očekuje se broj, zadan je tekst"},
+      {R"({"Kombinacije": [{"Naziv": 1, "VEd": 7}]})", "element 1: ključ \"Naziv\""},
+      {R"({"Kombinacije": [{"Naziv": "A", "VEd": 7, "Mz": 0}]})",
+       "element 1: nepoznat ključ \"Mz\""},
+      {R"([{}, {"Kombinacije": [{"Naziv": "A", "VEd": 7, "My": null}]}])",
+       "element 2 niza: ključ \"Kombinacije\", element 1: ključ \"My\""},
   };
   for (const auto& [tekst, dio] : slucajevi) {
     try {
@@ -108,6 +120,21 @@ TEST(JsonUlaz, BadInputIsNamed) {
       EXPECT_EQ(poruka.find('\n'), std::string::npos) << poruka;
     }
   }
+}
+
+TEST(JsonUlaz, Kombinacije) {
+  const TUlaz u = UlazIzJsona(json::parse(
+      R"({"VEd": 1, "Kombinacije": [{"My": -4.5, "Naziv": "ULS1", "VEd": 700, "Mx": 12},
+                                     {"Naziv": "ULS2", "VEd": 650.25}]})"));
+  ASSERT_EQ(u.Kombinacije.size(), 2u);
+  EXPECT_EQ(u.Kombinacije[0].Naziv, "ULS1");
+  EXPECT_EQ(u.Kombinacije[0].VEd, 700);
+  EXPECT_EQ(u.Kombinacije[0].Mx, 12);
+  EXPECT_EQ(u.Kombinacije[0].My, -4.5);
+  EXPECT_EQ(u.Kombinacije[1].VEd, 650.25);
+  EXPECT_EQ(u.Kombinacije[1].Mx, 0);
+  EXPECT_EQ(u.VEd, 1);
+  EXPECT_TRUE(UlazIzJsona(json::parse(R"({"Kombinacije": []})")).Kombinacije.empty());
 }
 
 TEST(JsonUlaz, ArrayKeepsOrderAndShape) {

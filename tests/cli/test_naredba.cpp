@@ -189,6 +189,69 @@ TEST(Naredba, ReadsAFile) {
   EXPECT_NE(mapa.Greske.find("ne može pročitati"), std::string::npos) << mapa.Greske;
 }
 
+// A combination with the moments governs although its VEd is the smaller.
+TEST(Naredba, KombinacijeUJsonu) {
+  const Ishod i = Pokreni(R"({"BetaNacin": "bnIzMomenata", "Kombinacije": [
+      {"Naziv": "ULS1", "VEd": 700}, {"Naziv": "ULS2", "VEd": 650, "Mx": 120}]})",
+                          {"--json"});
+  EXPECT_EQ(i.Kod, IzlazUspjeh);
+  const json j = json::parse(i.Izlaz);
+  EXPECT_EQ(j["Mjerodavna"], 1);
+  ASSERT_EQ(j["Kombinacije"].size(), 2u);
+  const json& k = j["Kombinacije"][1];
+  std::vector<std::string> kljucevi;
+  const auto poRedu = nlohmann::ordered_json::parse(i.Izlaz);
+  for (const auto& [kljuc, v] : poRedu["Kombinacije"][1].items()) kljucevi.push_back(kljuc);
+  EXPECT_EQ(kljucevi, (std::vector<std::string>{"Naziv", "VEd", "Mx", "My", "beta", "BetaVEd",
+                                                 "vEd0", "vEd1", "Iskoristenost0",
+                                                 "Iskoristenost1"}));
+  EXPECT_EQ(k["Naziv"], "ULS2");
+  EXPECT_EQ(k["Mx"], 120.0);
+  EXPECT_EQ(j["beta"], k["beta"]);
+  EXPECT_EQ(j["VEdN"], 650000.0);
+  EXPECT_EQ(k["BetaVEd"].get<double>(), k["beta"].get<double>() * 650);
+  EXPECT_EQ(k["Iskoristenost1"].get<double>(), j["vEd1"].get<double>() / j["vRdcs"].get<double>());
+
+  const Ishod odbijen = Pokreni(
+      R"({"Kombinacije": [{"Naziv": "ULS1", "VEd": 700}, {"Naziv": "ULS2", "VEd": -1}]})");
+  EXPECT_EQ(odbijen.Kod, IzlazGreskeProracuna);
+  EXPECT_EQ(odbijen.Greske, "Kombinacija \"ULS2\": Sila VEd mora biti veća od 0.\n");
+}
+
+// The sample table: S1 of the input gets its combinations, S2 and S3 are new columns.
+TEST(Naredba, ReakcijeIzTablice) {
+  const std::string tablica = ZV_SOURCE_DIR "/examples/reakcije.csv";
+  const Ishod i = Pokreni(R"({"Oznaka": "S1", "h": 300})", {"--json", "--reactions", tablica});
+  EXPECT_EQ(i.Kod, IzlazUspjeh) << i.Greske;
+  const auto retci = Retci(i.Izlaz);
+  ASSERT_EQ(retci.size(), 3u);
+  const json s1 = json::parse(retci[0]), s3 = json::parse(retci[2]);
+  EXPECT_EQ(s1["d"], 254.0);  // the input's own slab
+  EXPECT_EQ(s1["Kombinacije"].size(), 3u);
+  EXPECT_EQ(s1["Kombinacije"][0]["Naziv"], "ULS1 1,35G+1,5Q");
+  EXPECT_EQ(s1["Kombinacije"][2]["Mx"], 20.0);
+  EXPECT_EQ(s1["BetaSlucaj"], "bsPriblizno");
+  EXPECT_EQ(s3["BetaSlucaj"], "bsDvoosni");  // a new column takes beta from the moments
+  EXPECT_EQ(s3["Mjerodavna"], 1);
+  EXPECT_EQ(s3["Kombinacije"][1]["VEd"], 455.2);
+
+  // new columns make a list: headed summaries
+  const Ishod sazetak = Pokreni("{}", {"--reactions", tablica});
+  EXPECT_EQ(sazetak.Kod, IzlazUspjeh);
+  EXPECT_EQ(Retci(sazetak.Izlaz).at(0), "=== S1 ===");
+
+  const auto los = std::filesystem::path(testing::TempDir()) /
+                   ("zv_reakcije_" + std::to_string(getpid()) + ".csv");
+  std::ofstream(los) << "Stup;Kombinacija;VEd\nS1;A;700\nS1;B;-700\n";
+  const Ishod greska = Pokreni("{}", {"--reactions", los.string()});
+  std::filesystem::remove(los);
+  EXPECT_EQ(greska.Kod, IzlazGreskaUlaza);
+  EXPECT_EQ(greska.Izlaz, "");
+  EXPECT_EQ(greska.Greske, "zelvarinta-cli: Tablica reakcija \"" + los.string() +
+                               "\", redak 3: VEd mora biti veći od 0.\n");
+  EXPECT_EQ(Pokreni("{}", {"--reactions"}).Kod, IzlazGreskaUlaza);
+}
+
 // The built program itself, through a shell: exit codes and streams.
 TEST(Naredba, BinaryEndToEnd) {
   const std::string program = std::string(ZV_BINARY_DIR) + "/cli/zelvarinta-cli";

@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/kombinacije.h"
 #include "engine/proracun.h"
 #include "report/izvjestaj.h"
 #include "resources/logo.h"
@@ -243,6 +244,26 @@ TEST_F(Izvjestaj, PandocCitaPoglavljaIFormule) {
   }
   EXPECT_NE(tex.find("\\frac"), std::string::npos);
   EXPECT_NE(tex.find("\\section"), std::string::npos);
+}
+
+// The chapters follow the governing combination; its table sits in chapter 1.
+TEST_F(Izvjestaj, KombinacijeUPoglavljuUlaza) {
+  Ulaz.BetaNacin = bnIzMomenata;
+  Ulaz.Kombinacije = {{"ULS1", 700, 0, 0}, {"ULS2", 650, 120, 0}};
+  ProracunajKombinacije(Ulaz, Rez);
+  ASSERT_EQ(Rez.Mjerodavna, 1);
+  const fs::path s = Mapa / "s.docx", r = Mapa / "r";
+  SpremiIzvjestaj(s.string(), Ulaz, Rez, PrikvaceniSat());
+  EXPECT_TRUE(Citaj(s, r)["errors"].empty());
+  const std::string dok = Procitaj(r / "word/document.xml");
+  const auto tablica = dok.find("Kombinacije opterećenja");
+  ASSERT_NE(tablica, std::string::npos);
+  EXPECT_LT(tablica, dok.find("2. Proračunske"));
+  // the input table shows the governing VEd and Mx
+  EXPECT_LT(dok.find(">650,0<"), tablica);
+  EXPECT_LT(dok.find(">120,0<"), tablica);
+  EXPECT_EQ(dok.find(">700,0<"), dok.find(">700,0<", tablica));
+  ZV_OCEKUJ_VALJAN_DIO(dok);
 }
 
 TEST_F(Izvjestaj, NeuspjehNeOstavljaDjelomicnuDatoteku) {

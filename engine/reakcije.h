@@ -1,0 +1,35 @@
+// Column reactions exported by a slab analysis: a CSV table with one row per
+// column and load combination.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "zapisi.h"
+
+struct TReakcijeStupa {
+  std::string Stup;  // the column label
+  std::vector<TKombinacija> Kombinacije;  // in table order
+};
+
+struct TReakcije {
+  std::vector<TReakcijeStupa> Stupci;  // in order of first appearance
+  bool ImaMomente = false;             // the table has an Mx or My column
+};
+
+// The table: a header naming the columns Stup, Kombinacija, VEd and optionally
+// Mx, My in any order; separator ';', ',' or tab as found in the header; decimal
+// comma or point; fields may be quoted; UTF-8 with or without BOM; CR LF or LF.
+// Any bad row throws std::runtime_error naming Datoteka and the line: nothing is
+// returned in part.
+TReakcije ProcitajReakcije(std::string_view Tekst, const std::string& Datoteka);
+
+// Reads the file (a UTF-8 path) and parses it as above.
+TReakcije UcitajReakcije(const std::string& Datoteka);
+
+// Every column labelled as a table column gets its combinations replaced; each
+// other table column becomes a new column with the defaults of ZadaniUlaz (beta
+// from the moments when the table has them), appended in table order.
+// Returns how many columns were created.
+int PrimijeniReakcije(std::vector<TUlaz>& Stupci, const TReakcije& Reakcije);

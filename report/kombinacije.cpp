@@ -1,0 +1,87 @@
+#include "report/kombinacije.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/format_broj.h"
+#include "report/tablice.h"
+#include "report/xml_tekst.h"
+
+namespace {
+
+// More than one combination and a governing one: only then is there a list to show.
+bool ImaKombinacije(const TRez& Rez) {
+  return Rez.Kombinacije.size() > 1 && Rez.Mjerodavna >= 0 &&
+         static_cast<std::size_t>(Rez.Mjerodavna) < Rez.Kombinacije.size();
+}
+
+// The resistance the second utilisation is measured against.
+std::string VRd1(const TRez& Rez) { return Rez.Stanje == stPotrebna ? "vRd,cs" : "vRd,c"; }
+
+void Dopuni(std::string& Red, std::size_t Sirina) {
+  if (Red.size() < Sirina) Red.append(Sirina - Red.size(), ' ');
+}
+
+// Text right-aligned in a field of Sirina characters after a blank; nothing is cut.
+void Desno(std::string& Red, const std::string& Tekst, std::size_t Sirina) {
+  Red += ' ';
+  if (Tekst.size() < Sirina) Red.append(Sirina - Tekst.size(), ' ');
+  Red += Tekst;
+}
+
+}  // namespace
+
+std::vector<std::string> RedoviKombinacija(const TRez& Rez) {
+  std::vector<std::string> r;
+  if (!ImaKombinacije(Rez)) return r;
+  // the summary is plain ASCII, as the rest of it
+  std::string zaglavlje = "  Kombinacija";
+  Dopuni(zaglavlje, 20);
+  Desno(zaglavlje, "beta*VEd [kN]", 13);
+  Desno(zaglavlje, "vEd,0/vRd,max", 13);
+  Desno(zaglavlje, "vEd,1/" + VRd1(Rez), 13);
+  r.push_back(zaglavlje);
+  for (std::size_t i = 0; i < Rez.Kombinacije.size(); ++i) {
+    const TRezKombinacije& k = Rez.Kombinacije[i];
+    std::string red = (static_cast<int>(i) == Rez.Mjerodavna ? "* " : "  ") + k.Naziv;
+    Dopuni(red, 20);
+    Desno(red, FormatBroj(k.BetaVEd, 1), 13);
+    Desno(red, FormatBroj(k.Iskoristenost0, 3), 13);
+    Desno(red, FormatBroj(k.Iskoristenost1, 3), 13);
+    r.push_back(std::move(red));
+  }
+  r.push_back("* mjerodavna kombinacija: " + Rez.Kombinacije[Rez.Mjerodavna].Naziv);
+  r.emplace_back();
+  return r;
+}
+
+void TablicaKombinacija(const TRez& Rez) {
+  if (!ImaKombinacije(Rez)) return;
+  const auto& lista = Rez.Kombinacije;
+  const int g = Rez.Mjerodavna;
+
+  WNaslov2("Kombinacije opterećenja");
+  // name, VEd, Mx, My, beta, vEd,0, vEd,1, two utilisations: 9070 twips
+  TablicaPocetak({1310, 900, 950, 950, 850, 900, 900, 1105, 1205});
+  const std::string vRd1 = VRd1(Rez);
+  TablicaRed({WRunB("Naziv"), WRunB("VEd [kN]"), WRunB("Mx [kNm]"), WRunB("My [kNm]"),
+              WRunB("&#946;"), WRunB("vEd,0 [MPa]"), WRunB("vEd,1 [MPa]"),
+              WRunB("vEd,0 / vRd,max"), WRunB("vEd,1 / " + vRd1)},
+             true);
+  for (std::size_t i = 0; i < lista.size(); ++i) {
+    const TRezKombinacije& k = lista[i];
+    const bool m = static_cast<int>(i) == g;
+    const auto celija = [m](const std::string& t) { return m ? WRunB(t) : WRun(t); };
+    TablicaRed({celija(k.Naziv + (m ? " *" : "")), celija(FormatBroj(k.VEd, 1)),
+                celija(FormatBroj(k.Mx, 1)), celija(FormatBroj(k.My, 1)),
+                celija(FormatBroj(k.beta, 3)), celija(FormatBroj(k.vEd0, 3)),
+                celija(FormatBroj(k.vEd1, 3)), celija(FormatBroj(k.Iskoristenost0, 3)),
+                celija(FormatBroj(k.Iskoristenost1, 3))},
+               false);
+  }
+  TablicaKraj();
+  WOdlomak(WRun("* Mjerodavna je kombinacija " + lista[g].Naziv +
+                " s najvećim umnoškom &#946;·VEd = " + FormatBroj(lista[g].BetaVEd, 1) +
+                " kN; proračun u nastavku slijedi nju, a njen raspored armature nosi i ostale "
+                "kombinacije."));
+}

@@ -1,0 +1,182 @@
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "app/glavni_prozor.h"
+#include "app/kombinacije_tablica.h"
+#include "app/poruke_seam.h"
+#include "app/spremanje_seam.h"
+#include "testovi.h"
+
+namespace {
+
+struct TSnimac {
+  std::vector<TPoruka> Poruke;
+  TPrikazPoruka Prije;
+  TSpremanje PrijeSpremanja;
+  QString Datoteka;  // what the open dialog answers
+  TSnimac() {
+    Prije = PostaviPrikazPoruka([this](QWidget*, const TPoruka& p) { Poruke.push_back(p); });
+    TSpremanje s;
+    s.PitajUcitavanje = [this](QWidget*) { return Datoteka; };
+    PrijeSpremanja = PostaviSpremanje(s);
+  }
+  ~TSnimac() {
+    PostaviPrikazPoruka(Prije);
+    PostaviSpremanje(PrijeSpremanja);
+  }
+};
+
+}  // namespace
+
+class TTestKombinacijeTablica : public QObject {
+  Q_OBJECT
+ private slots:
+  void init();
+  void cleanup();
+  void JedanRedNaPocetkuIMomentiPremaBeti();
+  void ViseKombinacijaUSazetku();
+  void GreskaImenujeRedIPolje();
+  void UvozReakcija();
+
+ private:
+  QTableWidget* Tablica() { return Prozor->findChild<QTableWidget*>(QStringLiteral("TablicaKombinacija")); }
+  QPushButton* Gumb(const char* Ime) { return Prozor->findChild<QPushButton*>(QLatin1String(Ime)); }
+  void Upisi(int Red, int Stupac, const QString& Tekst) { Tablica()->item(Red, Stupac)->setText(Tekst); }
+
+  std::unique_ptr<TSnimac> Snimac;
+  std::unique_ptr<TFrmMain> Prozor;
+};
+
+void TTestKombinacijeTablica::init() {
+  Snimac = std::make_unique<TSnimac>();
+  Prozor = std::make_unique<TFrmMain>();
+  Prozor->show();
+  QVERIFY(QTest::qWaitForWindowExposed(Prozor.get()));
+}
+
+void TTestKombinacijeTablica::cleanup() {
+  Prozor.reset();
+  Snimac.reset();
+}
+
+void TTestKombinacijeTablica::JedanRedNaPocetkuIMomentiPremaBeti() {
+  QTableWidget* t = Tablica();
+  QVERIFY(t);
+  QCOMPARE(t->rowCount(), 1);
+  QCOMPARE(t->horizontalHeaderItem(1)->text(), QStringLiteral("VEd [kN]"));
+  QCOMPARE(t->item(0, 0)->text(), QStringLiteral("K1"));
+  QCOMPARE(t->item(0, 1)->text(), QStringLiteral("700"));
+  QVERIFY(!Gumb("GumbUkloniKombinaciju")->isEnabled());
+  Gumb("GumbUkloniKombinaciju")->click();
+  QCOMPARE(t->rowCount(), 1);
+
+  const auto Omogucen = [t](int r, int s) { return bool(t->item(r, s)->flags() & Qt::ItemIsEnabled); };
+  QVERIFY(Omogucen(0, 1));
+  QVERIFY(!Omogucen(0, 2) && !Omogucen(0, 3));
+  auto* Beta = Prozor->findChild<QComboBox*>(QStringLiteral("BetaNacin"));
+  Beta->setCurrentIndex(bnIzMomenata);
+  QVERIFY(Omogucen(0, 2) && Omogucen(0, 3));
+  Gumb("GumbDodajKombinaciju")->click();
+  QCOMPARE(t->rowCount(), 2);
+  QCOMPARE(t->item(1, 0)->text(), QStringLiteral("K2"));
+  QVERIFY(Omogucen(1, 2));  // a new row follows the beta method
+  QVERIFY(Gumb("GumbUkloniKombinaciju")->isEnabled());
+  Beta->setCurrentIndex(bnRucno);
+  QVERIFY(!Omogucen(1, 3));
+}
+
+// Two rows: the second governs with its moment; the summary lists both.
+void TTestKombinacijeTablica::ViseKombinacijaUSazetku() {
+  Prozor->findChild<QComboBox*>(QStringLiteral("BetaNacin"))->setCurrentIndex(bnIzMomenata);
+  Gumb("GumbDodajKombinaciju")->click();
+  Upisi(1, 1, QStringLiteral("650,5"));
+  Upisi(1, 2, QStringLiteral("120"));
+  Gumb("GumbProracunaj")->click();
+  QVERIFY(Snimac->Poruke.empty());
+  QVERIFY(Prozor->ImaRezultatProracuna());
+  const TUlaz& u = Prozor->UlazProracuna();
+  QCOMPARE(u.Kombinacije.size(), std::size_t{2});
+  QCOMPARE(u.Kombinacije[1].VEd, 650.5);
+  QCOMPARE(Prozor->RezProracuna().Mjerodavna, 1);
+  const QString s = Prozor->findChild<QPlainTextEdit*>(QStringLiteral("MemoRezultati"))->toPlainText();
+  QVERIFY2(s.startsWith(QStringLiteral("  Kombinacija")), qPrintable(s));
+  QVERIFY(s.contains(QStringLiteral("\n* K2 ")));
+
+  // back to one row: today's single column
+  Tablica()->setCurrentCell(1, 0);
+  Gumb("GumbUkloniKombinaciju")->click();
+  Gumb("GumbProracunaj")->click();
+  QVERIFY(Prozor->UlazProracuna().Kombinacije.empty());
+  QVERIFY(Prozor->findChild<QPlainTextEdit*>(QStringLiteral("MemoRezultati"))
+              ->toPlainText()
+              .startsWith(QStringLiteral("Staticka visina d")));
+}
+
+void TTestKombinacijeTablica::GreskaImenujeRedIPolje() {
+  Gumb("GumbDodajKombinaciju")->click();
+  Upisi(1, 3, QStringLiteral("1x"));
+  Gumb("GumbProracunaj")->click();
+  QCOMPARE(Snimac->Poruke.size(), std::size_t{1});
+  QCOMPARE(Snimac->Poruke[0].Tekst, QStringLiteral("Neispravan broj u polju: kombinacija 2, My [kNm]"));
+  QVERIFY(!Prozor->ImaRezultatProracuna());
+
+  // a rejected combination: the engine's message names it
+  Upisi(1, 3, QStringLiteral("0"));
+  Gumb("GumbProracunaj")->click();
+  QCOMPARE(Snimac->Poruke.size(), std::size_t{2});
+  QCOMPARE(Snimac->Poruke[1].Vrsta, TVrstaPoruke::GreskaProracuna);
+  QCOMPARE(Snimac->Poruke[1].Tekst, QStringLiteral("Kombinacija \"K2\": Sila VEd mora biti veća od 0."));
+}
+
+void TTestKombinacijeTablica::UvozReakcija() {
+  // cancelled: nothing
+  Prozor->UvozReakcijaKlik();
+  QVERIFY(Snimac->Poruke.empty());
+
+  Snimac->Datoteka = QStringLiteral(ZV_SOURCE_DIR "/examples/reakcije.csv");
+  Prozor->UvozReakcijaKlik();
+  QCOMPARE(Snimac->Poruke.size(), std::size_t{1});
+  QCOMPARE(Snimac->Poruke[0].Vrsta, TVrstaPoruke::Obavijest);
+  QCOMPARE(Snimac->Poruke[0].Tekst,
+           QStringLiteral("Uvezeno je 3 kombinacija stupa S1.\nTablica ima još 2 stupaca; prozor drži jedan "
+                          "stup pa novi stupovi nisu stvoreni (stvoreno: 0)."));
+  QTableWidget* t = Tablica();
+  QCOMPARE(t->rowCount(), 3);
+  QCOMPARE(t->item(1, 0)->text(), QStringLiteral("ULS2 1,35G+1,5W"));
+  QCOMPARE(t->item(1, 2)->text(), QStringLiteral("95"));
+
+  // a bad table changes nothing and names the line
+  const QString Losa = QDir::temp().filePath(QStringLiteral("zv_reakcije_prozor.csv"));
+  std::ofstream(Losa.toStdString()) << "Stup;Kombinacija;VEd\nS1;A;1\nS1;B;x\n";
+  Snimac->Datoteka = Losa;
+  Prozor->UvozReakcijaKlik();
+  QFile::remove(Losa);
+  QCOMPARE(Snimac->Poruke.size(), std::size_t{2});
+  QCOMPARE(Snimac->Poruke[1].Vrsta, TVrstaPoruke::GreskaAplikacije);
+  QVERIFY2(Snimac->Poruke[1].Tekst.contains(QStringLiteral("redak 3: polje VEd nije broj")),
+           qPrintable(Snimac->Poruke[1].Tekst));
+  QCOMPARE(t->rowCount(), 3);
+
+  // a table without this column's label
+  Prozor->findChild<QLineEdit*>(QStringLiteral("Oznaka"))->setText(QStringLiteral("S9"));
+  Snimac->Datoteka = QStringLiteral(ZV_SOURCE_DIR "/examples/reakcije.csv");
+  Prozor->UvozReakcijaKlik();
+  QCOMPARE(Snimac->Poruke.back().Tekst, QStringLiteral("Tablica reakcija nema redaka stupa \"S9\"."));
+  QCOMPARE(t->rowCount(), 3);
+}
+
+int TestoviKombinacijeTablica(int argc, char** argv) {
+  TTestKombinacijeTablica t;
+  return QTest::qExec(&t, argc, argv);
+}
+
+#include "test_kombinacije_tablica.moc"
