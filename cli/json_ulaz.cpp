@@ -122,6 +122,7 @@ struct TMjestoCitanja {
     return Niz ? "element " + std::to_string(Procitano + 1) + " niza: " : std::string();
   }
 };
+
 // "Otvori": [{"x": 600, "y": 0, "a": 300, "b": 300}, {"x": -500, "y": 400, "D": 200}]
 std::vector<TOtvor> OtvoriIzJsona(const json& v, const std::string& Mjesto) {
   if (!v.is_array())
@@ -158,6 +159,8 @@ std::vector<TOtvor> OtvoriIzJsona(const json& v, const std::string& Mjesto) {
     otvori.push_back(t);
   }
   return otvori;
+}
+
 // "Kombinacije": [{"Naziv": "ULS1", "VEd": 700, "Mx": 0, "My": 0}, ...]; Mx, My may be left out.
 std::vector<TKombinacija> Kombinacije(const json& v, const std::string& Mjesto,
                                       std::string_view Kljuc) {

@@ -211,7 +211,8 @@ TEST(Kombinacije, MjerodavnaJeStupSvojomKombinacijomINosiOstale) {
     if (r.Stanje == stPotrebna) {
       EXPECT_LE(m.Iskoristenost1, 1 + 1e-12);
     } else if (r.Stanje == stPrekoracenVRdMax) {
-      EXPECT_GT(m.Iskoristenost0, 1);
+      // over vRd,max, or with reinforcement over kmax · vRd,c (6.4.5(1))
+      EXPECT_TRUE(m.Iskoristenost0 > 1 || m.vEd1 > r.kMaxVRdc) << m.Iskoristenost0;
     }
     if (HasFailure()) return;
   }
