@@ -138,11 +138,12 @@ struct TGeneratorStupova {
     u.D = U(200, 700);
     u.ax = I(3) == 0 ? U(0, 300) : 0;
     u.ay = I(3) == 0 ? U(0, 300) : 0;
-    u.h = U(180, 400);
+    u.h = U(200, 400);  // thinner slabs take no punching reinforcement (9.3.2(1))
     u.fck = U(20, 50);
     u.sigmaCp = I(3) == 0 ? U(0, 2) : 0;
     u.BetaRucno = U(1, 1.6);
     u.fiSw = U(8, 16);
+    u.kMax = U(1.5, 2.5);  // enough columns reach a layout
     const int n = 2 + I(5);
     for (int i = 0; i < n; ++i) {
       if (i > 0 && I(5) == 0) {
