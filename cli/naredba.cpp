@@ -1,6 +1,7 @@
 #include "naredba.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -11,19 +12,21 @@
 #include "izlazne_datoteke.h"
 #include "json_izlaz.h"
 #include "json_ulaz.h"
+#include "serija.h"
 #include "report/imena_datoteka.h"
 #include "report/izvjestaj.h"
 #include "report/sazetak.h"
 
 const char* const UputaCli =
     "Upotreba: zelvarinta-cli [--json] [--plan SLIKA.png] [--section SLIKA.png]\n"
-    "                         [--docx PUTANJA] [DATOTEKA]\n"
+    "                         [--docx PUTANJA] [-j N] [DATOTEKA]\n"
     "Čita JSON objekt (ili niz objekata) s poljima TUlaz iz DATOTEKE ili sa\n"
     "standardnog ulaza i ispisuje sažetak rezultata, ili sa --json sva polja\n"
     "TRez (jedan JSON objekt po retku).\n"
     "--plan i --section spremaju tlocrt i presjek (jedan stup) kao PNG.\n"
     "--docx sprema izvještaj u Wordu; za niz stupaca PUTANJA je mapa, a svaki\n"
     "izvještaj se zove Zelvarinta_<oznaka>.docx.\n"
+    "-j N, --jobs N: broj niti za izvještaje i velike nizove (zadano: broj jezgri).\n"
     "Izlazni kod: 0 proračun završen, 1 proračun s greškama,\n"
     "2 pogrešna upotreba, neispravan ulaz ili neuspjelo spremanje.\n";
 
@@ -50,17 +53,26 @@ std::string ProcitajUlaz(const TOpcije& Opcije, std::istream& Ulaz) {
   throw TGreskaUlaza("datoteka se ne može pročitati: " + Opcije.Datoteka);
 }
 
+// The column's label, or its place in the array when it has none, on one line.
+std::string OznakaStupca(const std::string& Oznaka, std::size_t Redni) {
+  std::string o = Oznaka.empty() ? '#' + std::to_string(Redni) : Oznaka;
+  std::replace_if(o.begin(), o.end(), [](char z) { return z == '\n' || z == '\r'; }, ' ');
+  return o;
+}
+
 // A header line per column of an array, so the summaries can be told apart.
 std::string Zaglavlje(const std::string& Oznaka, std::size_t Redni) {
-  std::string red = "=== ";
-  if (Oznaka.empty()) {
-    red += '#';
-    red += std::to_string(Redni);
-  } else {
-    red += Oznaka;
-  }
-  std::replace_if(red.begin(), red.end(), [](char z) { return z == '\n' || z == '\r'; }, ' ');
-  return red + " ===";
+  return "=== " + OznakaStupca(Oznaka, Redni) + " ===";
+}
+
+// A whole number of threads, 1 to 1024.
+unsigned ProcitajBrojPoslova(const std::string& Opcija, const std::string& Tekst) {
+  unsigned n = 0;
+  const char* kraj = Tekst.data() + Tekst.size();
+  const auto [p, ec] = std::from_chars(Tekst.data(), kraj, n);
+  if (Tekst.empty() || ec != std::errc() || p != kraj || n < 1 || n > 1024)
+    throw TGreskaUpotrebe("opcija " + Opcija + " traži broj niti od 1 do 1024");
+  return n;
 }
 
 }  // namespace
@@ -77,6 +89,8 @@ TOpcije ProcitajOpcije(const std::vector<std::string>& Argumenti) {
           throw TGreskaUpotrebe("opcija " + a + " traži putanju");
         std::string& cilj = a == "--plan" ? o.Tlocrt : a == "--section" ? o.Presjek : o.Docx;
         cilj = Argumenti[++i];
+      } else if (a == "-j" || a == "--jobs") {
+        o.Poslova = ProcitajBrojPoslova(a, i + 1 < Argumenti.size() ? Argumenti[++i] : "");
       } else if (a == "--") {
         bezOpcija = true;
       } else if (a == "--json") {
@@ -137,30 +151,24 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
   }
 
   int kod = IzlazUspjeh;
-  TRez rez;
-  for (std::size_t i = 0; i < ulazi.Stupci.size(); ++i) {
+  bool neSpremljeno = false;
+  const unsigned radnika =
+      BrojRadnika(opcije, ulazi.Stupci.size(),
+                  !izvjestaji.empty() || !opcije.Tlocrt.empty() || !opcije.Presjek.empty());
+  ObradiSeriju(ulazi.Stupci, opcije, izvjestaji, radnika, [&](std::size_t i, const TStupSerije& s) {
     const TUlaz& u = ulazi.Stupci[i];
-    Proracunaj(u, rez);
+    const TRez& rez = s.Rez;
     if (!rez.Izracunato) kod = IzlazGreskeProracuna;
-
-    if (rez.Izracunato) {
-      try {
-        if (!opcije.Tlocrt.empty()) PisiSliku(true, opcije.Tlocrt, u, rez);
-        if (!opcije.Presjek.empty()) PisiSliku(false, opcije.Presjek, u, rez);
-        if (!izvjestaji.empty()) {
-          OsigurajQt();
-          SpremiIzvjestaj(izvjestaji[i], u, rez);
-        }
-      } catch (const std::exception& e) {
-        Greske << Program << e.what() << '\n';
-        return IzlazGreskaUlaza;
-      }
+    // A file that could not be written is named with its column; the others go on.
+    if (!s.Greska.empty()) {
+      Greske << Program << "stup " << OznakaStupca(u.Oznaka, i + 1) << ": " << s.Greska << '\n';
+      neSpremljeno = true;
     }
 
     if (opcije.Json) {
       Izlaz << RezUJson(rez).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
             << '\n';
-      continue;
+      return;
     }
     std::ostream& tok = rez.Izracunato ? Izlaz : Greske;
     if (ulazi.Niz) tok << Zaglavlje(u.Oznaka, i + 1) << '\n';
@@ -168,10 +176,11 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
       const auto redovi = RedoviPoruka(rez.Greske);
       for (const std::string& red : redovi) Greske << red << '\n';
       if (redovi.empty()) Greske << Program << "proračun nije završen\n";
-      continue;
+      return;
     }
     for (const std::string& red : PrikaziRezultate(rez)) Izlaz << red << '\n';
-  }
+  });
+  if (neSpremljeno) kod = IzlazGreskaUlaza;
 
   Izlaz.flush();
   if (!Izlaz) {
