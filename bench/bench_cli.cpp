@@ -1,9 +1,11 @@
 // The headless command on a batch of random columns: JSON in, summaries out.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -58,7 +60,39 @@ void BM_Cli10000Stupaca(benchmark::State& stanje) {
       benchmark::Counter(10000.0 * stanje.iterations(), benchmark::Counter::kIsRate);
   stanje.counters["izlaz_kB"] = bajtova / 1024.0;
 }
+// The same batch on one thread: what the parallel calculation is measured against.
+void BM_Cli10000StupacaJedanPosao(benchmark::State& stanje) {
+  const std::string ulaz = NasumicniStupci(10000);
+  for (auto _ : stanje) {
+    std::istringstream tok(ulaz);
+    std::ostringstream izlaz, greske;
+    benchmark::DoNotOptimize(PokreniCli({"-j", "1"}, tok, izlaz, greske));
+  }
+  stanje.counters["stupaca/s"] =
+      benchmark::Counter(10000.0 * stanje.iterations(), benchmark::Counter::kIsRate);
+}
+
+// 100 reports into a folder on Arg threads (0: one per core). Peak memory is measured
+// on the command itself (/usr/bin/time -v), one run per setting.
+void BM_Cli100Izvjestaja(benchmark::State& stanje) {
+  const std::string ulaz = NasumicniStupci(100);
+  const auto mapa = std::filesystem::temp_directory_path() / "zv_bench_izvjestaji";
+  std::vector<std::string> argumenti = {"--docx", mapa.string()};
+  if (stanje.range(0) > 0) {
+    argumenti.push_back("-j");
+    argumenti.push_back(std::to_string(stanje.range(0)));
+  }
+  for (auto _ : stanje) {
+    std::istringstream tok(ulaz);
+    std::ostringstream izlaz, greske;
+    benchmark::DoNotOptimize(PokreniCli(argumenti, tok, izlaz, greske));
+  }
+  std::filesystem::remove_all(mapa);
+}
+
 BENCHMARK(BM_Cli10000Stupaca)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cli10000StupacaJedanPosao)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cli100Izvjestaja)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

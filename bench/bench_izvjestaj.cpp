@@ -100,11 +100,22 @@ void BM_SpremiIzvjestaj(benchmark::State& s) {
   std::filesystem::remove(datoteka);
 }
 
+// As in a batch: one set of buffers through every report (the target: at most 1.5 times
+// the sum of the four stages above).
+void BM_SpremiIzvjestajRadno(benchmark::State& s) {
+  const std::string datoteka =
+      (std::filesystem::temp_directory_path() / "zv_bench_izvjestaj_r.docx").string();
+  TRadnoIzvjestaja radno;
+  for (auto _ : s) SpremiIzvjestaj(datoteka, Primjer().Ulaz, Primjer().Rez, 0, nullptr, &radno);
+  std::filesystem::remove(datoteka);
+}
+
 BENCHMARK(BM_Slike)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PngKodiranje)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XmlDijelovi)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZipPisanje)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpremiIzvjestaj)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpremiIzvjestajRadno)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

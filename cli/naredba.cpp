@@ -1,6 +1,7 @@
 #include "naredba.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include "izlazne_datoteke.h"
 #include "json_izlaz.h"
 #include "json_ulaz.h"
+#include "serija.h"
 #include "report/imena_datoteka.h"
 #include "report/izvjestaj.h"
 #include "report/sazetak.h"
@@ -21,7 +23,7 @@
 const char* const UputaCli =
     "Upotreba: zelvarinta-cli [--json] [--plan SLIKA.png] [--section SLIKA.png]\n"
     "                         [--docx PUTANJA] [--dxf PUTANJA] [--reactions TABLICA.csv]\n"
-    "                         [DATOTEKA]\n"
+    "                         [-j N] [DATOTEKA]\n"
     "Čita JSON objekt (ili niz objekata) s poljima TUlaz iz DATOTEKE ili sa\n"
     "standardnog ulaza i ispisuje sažetak rezultata, ili sa --json sva polja\n"
     "TRez (jedan JSON objekt po retku).\n"
@@ -32,6 +34,7 @@ const char* const UputaCli =
     "PUTANJA je mapa s datotekama Zelvarinta_<oznaka>.dxf.\n"
     "--reactions čita kombinacije opterećenja (Stup;Kombinacija;VEd;Mx;My) iz CSV\n"
     "tablice: stup iste oznake dobiva njene kombinacije, ostali postaju novi stupovi.\n"
+    "-j N, --jobs N: broj niti za izvještaje i velike nizove (zadano: broj jezgri).\n"
     "Izlazni kod: 0 proračun završen, 1 proračun s greškama,\n"
     "2 pogrešna upotreba, neispravan ulaz ili neuspjelo spremanje.\n";
 
@@ -80,9 +83,14 @@ std::string ZaTerminal(std::string_view Tekst) {
   return t;
 }
 
+// The column's label, or its place in the array when it has none, on one line.
+std::string OznakaStupca(const std::string& Oznaka, std::size_t Redni) {
+  return Oznaka.empty() ? '#' + std::to_string(Redni) : ZaTerminal(Oznaka);
+}
+
 // A header line per column of an array, so the summaries can be told apart.
 std::string Zaglavlje(const std::string& Oznaka, std::size_t Redni) {
-  return "=== " + (Oznaka.empty() ? "#" + std::to_string(Redni) : ZaTerminal(Oznaka)) + " ===";
+  return "=== " + OznakaStupca(Oznaka, Redni) + " ===";
 }
 
 // The file of each column for an output option: the path itself for one column,
@@ -101,6 +109,16 @@ std::vector<std::string> Putanje(const std::string& Putanja, const char* Nastava
   for (const std::string& ime : ImenaDatoteka(oznake, Nastavak))
     r.push_back((fs::path(Putanja) / ime).string());
   return r;
+}
+
+// A whole number of threads, 1 to 1024.
+unsigned ProcitajBrojPoslova(const std::string& Opcija, const std::string& Tekst) {
+  unsigned n = 0;
+  const char* kraj = Tekst.data() + Tekst.size();
+  const auto [p, ec] = std::from_chars(Tekst.data(), kraj, n);
+  if (Tekst.empty() || ec != std::errc() || p != kraj || n < 1 || n > 1024)
+    throw TGreskaUpotrebe("opcija " + Opcija + " traži broj niti od 1 do 1024");
+  return n;
 }
 
 }  // namespace
@@ -122,6 +140,8 @@ TOpcije ProcitajOpcije(const std::vector<std::string>& Argumenti) {
                             : a == "--docx"    ? o.Docx
                                                : o.Reakcije;
         cilj = Argumenti[++i];
+      } else if (a == "-j" || a == "--jobs") {
+        o.Poslova = ProcitajBrojPoslova(a, i + 1 < Argumenti.size() ? Argumenti[++i] : "");
       } else if (a == "--") {
         bezOpcija = true;
       } else if (a == "--json") {
@@ -181,25 +201,19 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
   }
 
   int kod = IzlazUspjeh;
-  TRez rez;
-  for (std::size_t i = 0; i < ulazi.Stupci.size(); ++i) {
+  bool neSpremljeno = false;
+  const unsigned radnika =
+      BrojRadnika(opcije, ulazi.Stupci.size(),
+                  !izvjestaji.empty() || !crtezi.empty() || !opcije.Tlocrt.empty() ||
+                      !opcije.Presjek.empty());
+  ObradiSeriju(ulazi.Stupci, opcije, izvjestaji, crtezi, radnika, [&](std::size_t i, const TStupSerije& s) {
     const TUlaz& u = ulazi.Stupci[i];
-    ProracunajKombinacije(u, rez);
+    const TRez& rez = s.Rez;
     if (!rez.Izracunato) kod = IzlazGreskeProracuna;
-
-    if (rez.Izracunato) {
-      try {
-        if (!opcije.Tlocrt.empty()) PisiSliku(true, opcije.Tlocrt, u, rez);
-        if (!opcije.Presjek.empty()) PisiSliku(false, opcije.Presjek, u, rez);
-        if (!crtezi.empty()) SpremiDxf(crtezi[i], u, rez);
-        if (!izvjestaji.empty()) {
-          OsigurajQt();
-          SpremiIzvjestaj(izvjestaji[i], u, rez);
-        }
-      } catch (const std::exception& e) {
-        Greske << Program << ZaTerminal(e.what()) << '\n';
-        return IzlazGreskaUlaza;
-      }
+    // A file that could not be written is named with its column; the others go on.
+    if (!s.Greska.empty()) {
+      Greske << Program << "stup " << OznakaStupca(u.Oznaka, i + 1) << ": " << ZaTerminal(s.Greska) << '\n';
+      neSpremljeno = true;
     }
 
     if (opcije.Json) {
@@ -207,7 +221,7 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
       j["Specifikacija"] = SpecifikacijaUJson(Specifikacija(u, rez));
       Izlaz << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
             << '\n';
-      continue;
+      return;
     }
     std::ostream& tok = rez.Izracunato ? Izlaz : Greske;
     if (ulazi.Niz) tok << Zaglavlje(u.Oznaka, i + 1) << '\n';
@@ -215,10 +229,11 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
       const auto redovi = RedoviPoruka(rez.Greske);
       for (const std::string& red : redovi) Greske << red << '\n';
       if (redovi.empty()) Greske << Program << "proračun nije završen\n";
-      continue;
+      return;
     }
     for (const std::string& red : PrikaziRezultate(u, rez)) Izlaz << red << '\n';
-  }
+  });
+  if (neSpremljeno) kod = IzlazGreskaUlaza;
 
   Izlaz.flush();
   if (!Izlaz) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <stdexcept>
 
 namespace {
 
@@ -140,61 +141,119 @@ inline std::size_t DuljinaJednakih(const std::uint8_t* A, const std::uint8_t* B,
 constexpr std::size_t NajvecaDuljina = 258;
 constexpr std::size_t Prozor = 32768;
 constexpr std::size_t Piksel = 3;  // one pixel back in 24-bit rows
-// A literal costs at most 9 bits and a match of n >= 3 bytes at most 31 <= 9 n bits.
-constexpr std::size_t Odsjecak = 1 << 16;
+// The input window grows to at least this before old bytes are moved down.
+constexpr std::size_t NajmanjiProzor = 1 << 16;
 
 }  // namespace
 
-void DeflateFiksni(const std::uint8_t* Podaci, std::size_t N, std::size_t Korak,
-                   std::string& Izlaz) {
-  std::size_t napisano = Izlaz.size();
-  // Room for the output of the next piece of input, plus the 8-byte stores of the writer.
-  auto osiguraj = [&](std::size_t ulaza) {
-    const std::size_t treba = napisano + (9 * ulaza + 7) / 8 + 16;
-    if (treba > Izlaz.size()) Izlaz.resize(std::max(treba, 2 * Izlaz.size()));
-  };
-  auto bajt = [&] { return reinterpret_cast<std::uint8_t*>(Izlaz.data()); };
-
-  osiguraj(0);
+void TDeflatePotok::Pocni(std::size_t N, std::size_t Korak, std::string& Izlaz) {
+  N_ = N;
+  Korak_ = Korak;
+  Izlaz_ = &Izlaz;
+  PocetakProzora_ = Uneseno_ = Pos_ = 0;
+  Napisano_ = Izlaz.size();
+  Izlaz.resize(Napisano_ + 16);
   TBitPisac b;
-  b.Izlaz = bajt() + napisano;
+  b.Izlaz = reinterpret_cast<std::uint8_t*>(Izlaz.data()) + Napisano_;
   PisiBitove(b, 1, 1);  // BFINAL
   PisiBitove(b, 1, 2);  // BTYPE 01: fixed Huffman codes
+  Napisano_ = static_cast<std::size_t>(b.Izlaz - reinterpret_cast<std::uint8_t*>(Izlaz.data()));
+  Bitovi_ = b.Buffer;
+  BrojBitova_ = b.BrojBitova;
+}
 
-  const bool redNatrag = Korak >= 1 && Korak <= Prozor;
+std::uint8_t* TDeflatePotok::Mjesto(std::size_t Broj) {
+  const std::size_t kraj = Uneseno_ - PocetakProzora_;
+  if (kraj + Broj > Prozor_.size()) {
+    // Keep what the matches still look back at: one row, or one pixel.
+    const std::size_t natrag = std::max(Korak_ <= Prozor ? Korak_ : 0, Piksel);
+    const std::size_t od = Pos_ > natrag ? std::max(Pos_ - natrag, PocetakProzora_) : PocetakProzora_;
+    const std::size_t pomak = od - PocetakProzora_;
+    if (pomak > 0) std::memmove(Prozor_.data(), Prozor_.data() + pomak, kraj - pomak);
+    PocetakProzora_ = od;
+    const std::size_t treba = kraj - pomak + Broj;
+    if (treba > Prozor_.size()) Prozor_.resize(std::max(treba, NajmanjiProzor));
+  }
+  return Prozor_.data() + (Uneseno_ - PocetakProzora_);
+}
+
+void TDeflatePotok::Dodano(std::size_t Broj) {
+  Uneseno_ += Broj;
+  // A match reaches at most NajvecaDuljina ahead: encode only what cannot change when
+  // more input arrives.
+  if (Uneseno_ >= N_)
+    Kodiraj(N_);
+  else if (Uneseno_ > NajvecaDuljina)
+    Kodiraj(Uneseno_ - NajvecaDuljina);
+}
+
+void TDeflatePotok::Kodiraj(std::size_t Do) {
+  if (Pos_ >= Do) return;
+  std::string& izlaz = *Izlaz_;
+  // Room for the output of this piece of input (at most 9 bits a byte), the longest
+  // match past its end and the 8-byte stores of the writer.
+  const std::size_t treba = Napisano_ + (9 * (Do - Pos_ + NajvecaDuljina) + 7) / 8 + 16;
+  if (treba > izlaz.size()) izlaz.resize(std::max(treba, 2 * izlaz.size()));
+  auto* pocetak = reinterpret_cast<std::uint8_t*>(izlaz.data());
+  TBitPisac b;
+  b.Izlaz = pocetak + Napisano_;
+  b.Buffer = Bitovi_;
+  b.BrojBitova = BrojBitova_;
+
+  const bool redNatrag = Korak_ >= 1 && Korak_ <= Prozor;
   const TKod kod3 = KodUdaljenosti(static_cast<int>(Piksel));
-  const TKod kodRed = redNatrag ? KodUdaljenosti(static_cast<int>(Korak)) : TKod{};
-
-  std::size_t pos = 0;
-  while (pos < N) {
-    const std::size_t kraj = std::min(N, pos + Odsjecak);
-    napisano = static_cast<std::size_t>(b.Izlaz - bajt());
-    osiguraj(kraj - pos + NajvecaDuljina);
-    b.Izlaz = bajt() + napisano;
-
-    while (pos < kraj) {
-      const std::uint8_t* p = Podaci + pos;
-      const std::size_t maks = std::min(NajvecaDuljina, N - pos);
-      // Candidates in order: 3 bytes back, then one row back; a later one must be
-      // strictly longer, so on equal lengths the pixel distance wins.
-      const std::size_t l3 = pos >= Piksel ? DuljinaJednakih(p, p - Piksel, maks) : 0;
-      const std::size_t lRed = redNatrag && pos >= Korak && l3 < maks
-                                   ? DuljinaJednakih(p, p - Korak, maks)
-                                   : 0;
-      if (lRed > l3 && lRed >= 3) {
-        PisiPodudaranje(b, static_cast<int>(lRed), kodRed);
-        pos += lRed;
-      } else if (l3 >= 3) {
-        PisiPodudaranje(b, static_cast<int>(l3), kod3);
-        pos += l3;
-      } else {
-        PisiSimbol(b, *p);
-        ++pos;
-      }
+  const TKod kodRed = redNatrag ? KodUdaljenosti(static_cast<int>(Korak_)) : TKod{};
+  std::size_t pos = Pos_;
+  while (pos < Do) {
+    const std::uint8_t* p = Prozor_.data() + (pos - PocetakProzora_);
+    const std::size_t maks = std::min(NajvecaDuljina, N_ - pos);
+    // Candidates in order: 3 bytes back, then one row back; a later one must be
+    // strictly longer, so on equal lengths the pixel distance wins.
+    const std::size_t l3 = pos >= Piksel ? DuljinaJednakih(p, p - Piksel, maks) : 0;
+    const std::size_t lRed =
+        redNatrag && pos >= Korak_ && l3 < maks ? DuljinaJednakih(p, p - Korak_, maks) : 0;
+    if (lRed > l3 && lRed >= 3) {
+      PisiPodudaranje(b, static_cast<int>(lRed), kodRed);
+      pos += lRed;
+    } else if (l3 >= 3) {
+      PisiPodudaranje(b, static_cast<int>(l3), kod3);
+      pos += l3;
+    } else {
+      PisiSimbol(b, *p);
+      ++pos;
     }
   }
+  Pos_ = pos;
+  Napisano_ = static_cast<std::size_t>(b.Izlaz - pocetak);
+  Bitovi_ = b.Buffer;
+  BrojBitova_ = b.BrojBitova;
+}
+
+void TDeflatePotok::Zavrsi() {
+  if (Uneseno_ != N_) throw std::logic_error("TDeflatePotok::Zavrsi prije kraja ulaza");
+  Kodiraj(N_);
+  std::string& izlaz = *Izlaz_;
+  if (Napisano_ + 16 > izlaz.size()) izlaz.resize(Napisano_ + 16);
+  TBitPisac b;
+  b.Izlaz = reinterpret_cast<std::uint8_t*>(izlaz.data()) + Napisano_;
+  b.Buffer = Bitovi_;
+  b.BrojBitova = BrojBitova_;
   PisiSimbol(b, 256);  // end of block
   // Fewer than 8 bits are pending; the stored word already holds them zero-padded.
-  napisano = static_cast<std::size_t>(b.Izlaz - bajt()) + (b.BrojBitova > 0 ? 1 : 0);
-  Izlaz.resize(napisano);
+  izlaz.resize(static_cast<std::size_t>(b.Izlaz - reinterpret_cast<std::uint8_t*>(izlaz.data())) +
+               (b.BrojBitova > 0 ? 1 : 0));
+  Izlaz_ = nullptr;
+}
+
+void DeflateFiksni(const std::uint8_t* Podaci, std::size_t N, std::size_t Korak,
+                   std::string& Izlaz) {
+  TDeflatePotok potok;
+  potok.Pocni(N, Korak, Izlaz);
+  for (std::size_t pos = 0; pos < N;) {
+    const std::size_t n = std::min(N - pos, NajmanjiProzor);
+    std::memcpy(potok.Mjesto(n), Podaci + pos, n);
+    potok.Dodano(n);
+    pos += n;
+  }
+  potok.Zavrsi();
 }

@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cstring>
-#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -105,31 +104,14 @@ std::string PngBlok(std::string_view Tip, std::string_view Podaci) {
   return blok;
 }
 
-void BitmapUPng(const TRaster& Bitmapa, std::string& Png) {
-  if (Bitmapa.Sirina <= 0 || Bitmapa.Visina <= 0)
+void RedoviUPng(int Sirina, int Visina, const TIzvorReda& Izvor, std::string& Png,
+                TPngRadno& Radno) {
+  if (Sirina <= 0 || Visina <= 0)
     throw std::invalid_argument("PNG slika mora imati barem jedan piksel.");
-  const auto w = static_cast<std::size_t>(Bitmapa.Sirina);
-  const auto h = static_cast<std::size_t>(Bitmapa.Visina);
-  if (Bitmapa.Pikseli.size() / 3 / w != h || Bitmapa.Pikseli.size() != 3 * w * h)
-    throw std::invalid_argument("Pikseli slike ne odgovaraju njezinoj veličini.");
-
-  // Filter type 2 (Up) on every row: each byte minus the byte above it, modulo 256; the
-  // row above the first is zero. Pixels are stored blue, green, red and go out red, green,
-  // blue; the difference commutes with the reordering, so the rows above are read
-  // straight from the raster.
+  const auto w = static_cast<std::size_t>(Sirina);
+  const auto h = static_cast<std::size_t>(Visina);
   const std::size_t red = 3 * w;
   const std::size_t korak = red + 1;
-  const std::size_t n = korak * h;
-  auto f = std::make_unique_for_overwrite<std::uint8_t[]>(n);
-  const std::vector<std::uint8_t> nula(red, 0);  // the row above the first
-  std::uint32_t adler = 1;
-  for (std::size_t y = 0; y < h; ++y) {
-    const std::uint8_t* tren = Bitmapa.Red(static_cast<int>(y));
-    std::uint8_t* cilj = f.get() + y * korak;
-    cilj[0] = 2;
-    FiltrirajRed(tren, y == 0 ? nula.data() : tren - red, cilj + 1, red);
-    adler = Adler32Nastavi(adler, cilj, korak);  // while the row is still in cache
-  }
 
   Png.clear();
   Png.append("\x89PNG\r\n\x1A\n", 8);
@@ -149,9 +131,42 @@ void BitmapUPng(const TRaster& Bitmapa, std::string& Png) {
   // dictionary, and 0x7801 is a multiple of 31 as the check requires.
   Png.push_back(0x78);
   Png.push_back(0x01);
-  DeflateFiksni(f.get(), n, korak, Png);
+
+  // Filter type 2 (Up) on every row: each byte minus the byte above it, modulo 256; the
+  // row above the first is zero. Pixels come blue, green, red and go out red, green,
+  // blue; the difference commutes with the reordering. Each row is filtered straight
+  // into the deflate window.
+  Radno.Redovi.assign(3 * red, 0);  // the zero row, then two for the source
+  const std::uint8_t* gore = Radno.Redovi.data();
+  TDeflatePotok& deflate = Radno.Deflate;
+  deflate.Pocni(korak * h, korak, Png);
+  std::uint32_t adler = 1;
+  for (std::size_t y = 0; y < h; ++y) {
+    const std::uint8_t* tren =
+        Izvor(static_cast<int>(y), Radno.Redovi.data() + (1 + y % 2) * red);
+    std::uint8_t* cilj = deflate.Mjesto(korak);
+    cilj[0] = 2;
+    FiltrirajRed(tren, gore, cilj + 1, red);
+    adler = Adler32Nastavi(adler, cilj, korak);  // while the row is still in cache
+    deflate.Dodano(korak);
+    gore = tren;
+  }
+  deflate.Zavrsi();
   DodajBigEndian32(Png, adler);
   ZavrsiBlok(Png, idat);
 
   Png += PngBlok("IEND", {});
+}
+
+void BitmapUPng(const TRaster& Bitmapa, std::string& Png) {
+  if (Bitmapa.Sirina <= 0 || Bitmapa.Visina <= 0)
+    throw std::invalid_argument("PNG slika mora imati barem jedan piksel.");
+  const auto w = static_cast<std::size_t>(Bitmapa.Sirina);
+  const auto h = static_cast<std::size_t>(Bitmapa.Visina);
+  if (Bitmapa.Pikseli.size() / 3 / w != h || Bitmapa.Pikseli.size() != 3 * w * h)
+    throw std::invalid_argument("Pikseli slike ne odgovaraju njezinoj veličini.");
+  TPngRadno radno;
+  RedoviUPng(
+      Bitmapa.Sirina, Bitmapa.Visina,
+      [&](int y, std::uint8_t*) { return Bitmapa.Red(y); }, Png, radno);
 }

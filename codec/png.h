@@ -3,10 +3,32 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "codec/deflate.h"
 #include "codec/raster.h"
+
+// Row y of a picture as 3 * width bytes, blue, green, red. Rows are asked for once
+// each, top to bottom. The source returns its own memory, or fills Meduspremnik
+// (3 * width bytes) and returns that; a returned row must stay as it is until the
+// row after it has been asked for (the encoder alternates two buffers).
+using TIzvorReda = std::function<const std::uint8_t*(int y, std::uint8_t* Meduspremnik)>;
+
+// What an encoder allocates, kept from picture to picture: the two row buffers and
+// the deflate window. One per thread.
+struct TPngRadno {
+  std::vector<std::uint8_t> Redovi;
+  TDeflatePotok Deflate;
+};
+
+// The bytes of a complete PNG file of a Sirina x Visina picture read a row at a time:
+// nothing of picture size is allocated besides Png itself. Throws
+// std::invalid_argument for a picture without pixels.
+void RedoviUPng(int Sirina, int Visina, const TIzvorReda& Izvor, std::string& Png,
+                TPngRadno& Radno);
 
 // The bytes of a complete PNG file of the raster. Throws std::invalid_argument for a raster
 // without pixels or whose pixel buffer does not match its size.

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "codec/crc32.h"
+#include "codec/vrijeme.h"
 
 namespace {
 
@@ -31,9 +32,11 @@ std::uint32_t DosVrijemeIz(const std::tm& Lokalno) {
 }
 
 TZipPisac::TZipPisac(std::ostream& Stream, std::time_t Sada) : Stream(Stream) {
-  const std::time_t t = Sada != 0 ? Sada : std::time(nullptr);
-  if (const std::tm* lokalno = std::localtime(&t)) DosVrijeme = DosVrijemeIz(*lokalno);
+  if (const auto t = VrijemeZapisa(Sada)) DosVrijeme = DosVrijemeIz(*t);
 }
+
+TZipPisac::TZipPisac(std::ostream& Stream, const std::tm& Vrijeme)
+    : Stream(Stream), DosVrijeme(DosVrijemeIz(Vrijeme)) {}
 
 void TZipPisac::PisiWord(std::uint16_t Vrijednost) {
   Zaglavlje.push_back(static_cast<char>(Vrijednost & 0xFFu));

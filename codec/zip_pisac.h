@@ -28,6 +28,8 @@ class TZipPisac {
  public:
   // Sada: the creation time stamped on every entry (0 = now).
   explicit TZipPisac(std::ostream& Stream, std::time_t Sada = 0);
+  // Vrijeme: the calendar time stamped on every entry, as given.
+  TZipPisac(std::ostream& Stream, const std::tm& Vrijeme);
   TZipPisac(const TZipPisac&) = delete;
   TZipPisac& operator=(const TZipPisac&) = delete;
 

@@ -115,19 +115,20 @@ int TPlatnoQt::VisinaTeksta(const std::string&) {
   return Slikar_.fontMetrics().height();
 }
 
+void RedSlike(const QImage& Slika, int y, std::uint8_t* Cilj) {
+  const QRgb* izvor = reinterpret_cast<const QRgb*>(Slika.constScanLine(y));
+  for (int x = 0, w = Slika.width(); x < w; ++x) {
+    Cilj[3 * x] = static_cast<std::uint8_t>(qBlue(izvor[x]));
+    Cilj[3 * x + 1] = static_cast<std::uint8_t>(qGreen(izvor[x]));
+    Cilj[3 * x + 2] = static_cast<std::uint8_t>(qRed(izvor[x]));
+  }
+}
+
 TRaster URaster(const QImage& Slika) {
   const QImage rgb = Slika.format() == QImage::Format_RGB32
                          ? Slika
                          : Slika.convertToFormat(QImage::Format_RGB32);
   TRaster r(rgb.width(), rgb.height());
-  for (int y = 0; y < rgb.height(); ++y) {
-    const QRgb* izvor = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-    std::uint8_t* cilj = r.Red(y);
-    for (int x = 0; x < rgb.width(); ++x) {
-      cilj[3 * x] = static_cast<std::uint8_t>(qBlue(izvor[x]));
-      cilj[3 * x + 1] = static_cast<std::uint8_t>(qGreen(izvor[x]));
-      cilj[3 * x + 2] = static_cast<std::uint8_t>(qRed(izvor[x]));
-    }
-  }
+  for (int y = 0; y < rgb.height(); ++y) RedSlike(rgb, y, r.Red(y));
   return r;
 }

@@ -1,5 +1,5 @@
 // The canvas over QPainter on a QImage: the screen tabs draw off screen on
-// one, the report pictures copy one into a 24-bit raster.
+// one, the report pictures are encoded from one row by row.
 #pragma once
 
 #include <QFont>
@@ -40,6 +40,10 @@ class TPlatnoQt : public TPlatno {
   bool ImaOlovku_ = false;
   bool ImaFont_ = false;
 };
+
+// Row y of a Format_RGB32 image as 3 * width bytes blue, green, red: what the PNG
+// encoder reads, one row at a time, without a copy of the whole image.
+void RedSlike(const QImage& Slika, int y, std::uint8_t* Cilj);
 
 // A 24-bit raster (blue, green, red) of the image's pixels.
 TRaster URaster(const QImage& Slika);

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <stdexcept>
 
 #include "codec/png.h"
@@ -35,14 +36,21 @@ int VisinaSlikePresjeka(int W, const TUlaz& Ulaz, const TRez& Rez) {
 }
 
 void SlikaPng(bool Tlocrt, const TUlaz& Ulaz, const TRez& Rez, int& Sirina, int& Visina,
-              std::string& Png) {
+              std::string& Png, TRadnoSlike& Radno) {
   Sirina = SirinaSlike;
   Visina = Tlocrt ? VisinaSlikeTlocrta(Sirina, Ulaz, Rez) : VisinaSlikePresjeka(Sirina, Ulaz, Rez);
   // A degenerate result must not ask for an empty or gigantic raster; the
   // drawing fits itself to whatever height it gets.
   Visina = std::clamp(Visina, 1, 3 * Sirina);
-  QImage Slika(Sirina, Visina, QImage::Format_RGB32);
-  if (Slika.isNull()) throw std::runtime_error("Nema dovoljno memorije za sliku crteža.");
+  const std::size_t pikseli = static_cast<std::size_t>(Sirina) * static_cast<std::size_t>(Visina);
+  try {
+    if (Radno.Povrsina.size() < pikseli) Radno.Povrsina.resize(pikseli);
+  } catch (const std::bad_alloc&) {
+    throw std::runtime_error("Nema dovoljno memorije za sliku crteža.");
+  }
+  // The image paints on the kept surface; the drawing starts by filling all of it.
+  QImage Slika(reinterpret_cast<uchar*>(Radno.Povrsina.data()), Sirina, Visina,
+               static_cast<qsizetype>(Sirina) * 4, QImage::Format_RGB32);
   {
     TPlatnoQt Platno(Slika);
     if (Tlocrt)
@@ -50,5 +58,11 @@ void SlikaPng(bool Tlocrt, const TUlaz& Ulaz, const TRez& Rez, int& Sirina, int&
     else
       CrtajPresjek(Platno, Sirina, Visina, Ulaz, Rez);
   }
-  BitmapUPng(URaster(Slika), Png);
+  RedoviUPng(
+      Sirina, Visina,
+      [&](int y, std::uint8_t* Meduspremnik) {
+        RedSlike(Slika, y, Meduspremnik);
+        return static_cast<const std::uint8_t*>(Meduspremnik);
+      },
+      Png, Radno.Png);
 }

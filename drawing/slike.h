@@ -1,13 +1,29 @@
 // The plan and the section as PNG pictures for the report, 2400 px wide.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "codec/png.h"
 #include "engine/zapisi.h"
+
+// What drawing and encoding a picture allocate, kept from picture to picture: the
+// drawing surface (grown to the largest picture so far) and the encoder's buffers.
+// One per thread; a batch passes the same one to every picture it makes.
+struct TRadnoSlike {
+  std::vector<std::uint32_t> Povrsina;
+  TPngRadno Png;
+};
 
 int VisinaSlikeTlocrta(int W, const TUlaz& Ulaz, const TRez& Rez);
 int VisinaSlikePresjeka(int W, const TUlaz& Ulaz, const TRez& Rez);
 
 // Tlocrt true: the plan, false: the section. Png receives the file bytes.
 void SlikaPng(bool Tlocrt, const TUlaz& Ulaz, const TRez& Rez, int& Sirina, int& Visina,
-              std::string& Png);
+              std::string& Png, TRadnoSlike& Radno);
+inline void SlikaPng(bool Tlocrt, const TUlaz& Ulaz, const TRez& Rez, int& Sirina,
+                     int& Visina, std::string& Png) {
+  TRadnoSlike radno;
+  SlikaPng(Tlocrt, Ulaz, Rez, Sirina, Visina, Png, radno);
+}

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "codec/datoteka.h"
 #include "codec/png.h"
+#include "codec/vrijeme.h"
 #include "codec/zip_pisac.h"
 #include "drawing/slike.h"
 #include "engine/verzija.h"
@@ -20,9 +22,8 @@
 
 namespace {
 
-// "dd.mm.yyyy." of the local date.
-std::string Datum(std::time_t Sada) {
-  const std::tm* t = std::localtime(&Sada);
+// "dd.mm.yyyy." of the date.
+std::string Datum(const std::optional<std::tm>& t) {
   if (!t) return "";
   char buf[32];
   std::snprintf(buf, sizeof buf, "%02d.%02d.%04d.", t->tm_mday, t->tm_mon + 1,
@@ -31,8 +32,8 @@ std::string Datum(std::time_t Sada) {
 }
 
 // Body of the document in Tijelo: title block, chapters, drawings.
-void IzgradiTijelo(const TUlaz& Ulaz, const TRez& Rez, std::time_t Sada, bool ImaLogo,
-                   int LogoSirina, int LogoVisina, int W1, int H1, int W2, int H2) {
+void IzgradiTijelo(const TUlaz& Ulaz, const TRez& Rez, const std::optional<std::tm>& Sada,
+                   bool ImaLogo, int LogoSirina, int LogoVisina, int W1, int H1, int W2, int H2) {
   Tijelo.clear();
   if (ImaLogo) {
     // 5.5 cm wide, aspect kept; halves to even as the default rounding mode does.
@@ -69,34 +70,43 @@ void IzgradiTijelo(const TUlaz& Ulaz, const TRez& Rez, std::time_t Sada, bool Im
 }  // namespace
 
 void SpremiIzvjestaj(const std::string& Datoteka, const TUlaz& Ulaz, const TRez& Rez,
-                     std::time_t Sada, TUcitajBitmapu Logo) {
-  if (Sada == 0) Sada = std::time(nullptr);
+                     std::time_t Sada, TUcitajBitmapu Logo, TRadnoIzvjestaja* Radno) {
+  // Read once: the date in the text and the archive's time stamps agree.
+  const std::optional<std::tm> vrijeme = VrijemeZapisa(Sada);
   if (!Logo) Logo = UcitajBitmapu;
+  TRadnoIzvjestaja vlastito;
+  TRadnoIzvjestaja& radno = Radno ? *Radno : vlastito;
 
   int W1 = 0, H1 = 0, W2 = 0, H2 = 0;
-  std::string png1, png2, png3;
-  SlikaPng(true, Ulaz, Rez, W1, H1, png1);
-  SlikaPng(false, Ulaz, Rez, W2, H2, png2);
+  std::string& png1 = radno.Tlocrt;
+  std::string& png2 = radno.Presjek;
+  SlikaPng(true, Ulaz, Rez, W1, H1, png1, radno.Slike);
+  SlikaPng(false, Ulaz, Rez, W2, H2, png2, radno.Slike);
 
-  int LogoSirina = 0, LogoVisina = 0;
-  {
+  if (radno.LogoIz != Logo) {
+    radno.LogoIz = nullptr;
+    radno.Logo.clear();
     TRaster logo;
     if (Logo("LOGO", logo) && logo.Sirina > 0 && logo.Visina > 0) {
-      BitmapUPng(logo, png3);
-      LogoSirina = logo.Sirina;
-      LogoVisina = logo.Visina;
+      BitmapUPng(logo, radno.Logo);
+      radno.LogoSirina = logo.Sirina;
+      radno.LogoVisina = logo.Visina;
     }
+    radno.LogoIz = Logo;
   }
+  const std::string& png3 = radno.Logo;
+  const int LogoSirina = radno.LogoSirina, LogoVisina = radno.LogoVisina;
   const bool ImaLogo = !png3.empty();
 
   // the chapters describe the governing combination
-  IzgradiTijelo(UlazMjerodavne(Ulaz, Rez), Rez, Sada, ImaLogo, LogoSirina, LogoVisina, W1, H1, W2, H2);
+  IzgradiTijelo(UlazMjerodavne(Ulaz, Rez), Rez, vrijeme, ImaLogo, LogoSirina, LogoVisina, W1, H1,
+                W2, H2);
   const std::string dokument = DokumentXml(Tijelo);
   const std::string naslov = "Proračun armature za proboj" +
                              (Ulaz.Oznaka.empty() ? std::string() : " – " + Ulaz.Oznaka);
 
   SpremiDatoteku(Datoteka, [&](std::ostream& Izlaz) {
-    TZipPisac zip(Izlaz, Sada);
+    TZipPisac zip(Izlaz, vrijeme.value_or(std::tm{}));  // no date: stamped 0
     zip.Dodaj("[Content_Types].xml", SadrzajTipovaXml());
     zip.Dodaj("_rels/.rels", PaketVezeXml());
     zip.Dodaj("word/_rels/document.xml.rels", DokumentVezeXml(ImaLogo));
@@ -104,7 +114,7 @@ void SpremiIzvjestaj(const std::string& Datoteka, const TUlaz& Ulaz, const TRez&
     zip.Dodaj("word/styles.xml", UUtf8(StiloviXml()));
     zip.Dodaj("word/footer1.xml", UUtf8(PodnozjeXml()));
     zip.Dodaj("word/settings.xml", UUtf8(PostavkeXml()));
-    zip.Dodaj("docProps/core.xml", UUtf8(JezgraSvojstavaXml(naslov, "", Sada)));
+    zip.Dodaj("docProps/core.xml", UUtf8(JezgraSvojstavaXml(naslov, "", VrijemeUtc(Sada))));
     zip.Dodaj("docProps/app.xml", UUtf8(SvojstvaAplikacijeXml()));
     zip.Dodaj("word/media/image1.png", png1);
     zip.Dodaj("word/media/image2.png", png2);

@@ -77,13 +77,7 @@ std::string DokumentXml(const std::string& TijeloXml) {
 namespace {
 
 // xsd:dateTime in UTC, as W3CDTF wants it: 2024-03-05T09:30:00Z.
-std::string VrijemeW3c(std::time_t Sada) {
-  std::tm t{};
-#ifdef _WIN32
-  if (gmtime_s(&t, &Sada) != 0) return "1970-01-01T00:00:00Z";
-#else
-  if (!gmtime_r(&Sada, &t)) return "1970-01-01T00:00:00Z";
-#endif
+std::string VrijemeW3c(const std::tm& t) {
   auto dva = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
   return std::to_string(t.tm_year + 1900) + "-" + dva(t.tm_mon + 1) + "-" + dva(t.tm_mday) +
          "T" + dva(t.tm_hour) + ":" + dva(t.tm_min) + ":" + dva(t.tm_sec) + "Z";
@@ -92,8 +86,7 @@ std::string VrijemeW3c(std::time_t Sada) {
 }  // namespace
 
 std::string JezgraSvojstavaXml(const std::string& Naslov, const std::string& Autor,
-                               std::time_t Sada) {
-  const std::string vrijeme = VrijemeW3c(Sada);
+                               const std::optional<std::tm>& Utc) {
   std::string x = XmlZaglavlje() +
                   "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/"
                   "metadata/core-properties\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
@@ -101,9 +94,13 @@ std::string JezgraSvojstavaXml(const std::string& Naslov, const std::string& Aut
                   "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
                   "<dc:title>" + XmlTekst(Naslov) + "</dc:title>";
   if (!Autor.empty()) x += "<dc:creator>" + XmlTekst(Autor) + "</dc:creator>";
-  return x + "<dcterms:created xsi:type=\"dcterms:W3CDTF\">" + vrijeme +
+  if (Utc) {
+    const std::string vrijeme = VrijemeW3c(*Utc);
+    x += "<dcterms:created xsi:type=\"dcterms:W3CDTF\">" + vrijeme +
          "</dcterms:created><dcterms:modified xsi:type=\"dcterms:W3CDTF\">" + vrijeme +
-         "</dcterms:modified></cp:coreProperties>";
+         "</dcterms:modified>";
+  }
+  return x + "</cp:coreProperties>";
 }
 
 std::string SvojstvaAplikacijeXml() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <ctime>
+#include <optional>
 #include <string>
 
 std::string SadrzajTipovaXml();
@@ -12,9 +13,10 @@ std::string DokumentVezeXml(bool ImaLogo);
 // word/document.xml around the body markup, with the A4 section properties.
 std::string DokumentXml(const std::string& TijeloXml);
 
-// docProps/core.xml: title, author (left out when empty), created and modified at Sada (UTC).
+// docProps/core.xml: title, author (left out when empty), created and modified at the
+// UTC moment Utc (left out when there is none).
 std::string JezgraSvojstavaXml(const std::string& Naslov, const std::string& Autor,
-                               std::time_t Sada);
+                               const std::optional<std::tm>& Utc);
 // docProps/app.xml: the application that wrote the document and its version.
 std::string SvojstvaAplikacijeXml();
 // word/settings.xml: compatibility mode of current Word (15), so it opens the report

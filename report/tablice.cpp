@@ -5,7 +5,7 @@
 
 #include "report/xml_tekst.h"
 
-std::vector<int> SirineStupaca;
+thread_local std::vector<int> SirineStupaca;
 
 namespace {
 

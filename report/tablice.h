@@ -9,7 +9,7 @@
 #include "engine/zapisi.h"
 
 // Column widths in twips of the data table most recently started.
-extern std::vector<int> SirineStupaca;
+extern thread_local std::vector<int> SirineStupaca;
 
 // Appends a formula row: display math left, the equation or clause number
 // (may be empty) in grey at the right margin, then a small spacer paragraph.

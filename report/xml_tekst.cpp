@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-std::string Tijelo;
+thread_local std::string Tijelo;
 
 std::string XmlZaglavlje() { return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"; }
 

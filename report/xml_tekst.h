@@ -9,8 +9,8 @@
 
 // Body of the document under construction: every child of w:body except the
 // final w:sectPr. Block builders append to it; only the report assembly empties
-// and reads it, so one report is built at a time.
-extern std::string Tijelo;
+// and reads it, so one report is built at a time on each thread.
+extern thread_local std::string Tijelo;
 
 // <?xml version="1.0" encoding="UTF-8" standalone="yes"?> with nothing after it.
 std::string XmlZaglavlje();

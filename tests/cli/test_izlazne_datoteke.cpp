@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -167,4 +168,80 @@ TEST_F(IzlazneDatoteke, UredjajICijevOdbijeniPunDiskCuvaStaro) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "stara slika") << opcija;
     EXPECT_EQ(disk.Imena(), std::vector<std::string>{"slika.png"}) << opcija;
   }
+}
+
+namespace {
+
+std::map<std::string, std::string> SadrzajMape(const fs::path& Mapa) {
+  std::map<std::string, std::string> r;
+  for (const auto& e : fs::directory_iterator(Mapa)) {
+    if (!e.is_regular_file()) continue;
+    std::ifstream f(e.path(), std::ios::binary);
+    r[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(f), {});
+  }
+  return r;
+}
+
+}  // namespace
+
+// Reports written on four threads are the files of one thread, byte for byte, with
+// SOURCE_DATE_EPOCH in place of the clock; failing columns, engine errors and a report
+// that cannot be written, stop nothing else and are named in input order.
+TEST_F(IzlazneDatoteke, NitiNeMijenjajuNiBajta) {
+  std::string niz = "[";
+  for (int i = 0; i < 10; ++i)
+    niz += std::string(i ? "," : "") + "{\"Oznaka\": \"S" + std::to_string(i) + "\"" +
+           (i % 4 == 1 ? ", \"h\": 50" : "") + (i == 6 ? ", \"cx\": 600" : "") + "}";
+  niz += "]";
+  ASSERT_EQ(setenv("SOURCE_DATE_EPOCH", "1700000000", 1), 0);  // 14.11.2023. 22:13:20 UTC
+  struct TIshod {
+    int Kod;
+    std::string Izlaz, Greske;
+    std::map<std::string, std::string> Datoteke;
+  };
+  auto pokreni = [&](const std::string& Poslova) {
+    const fs::path mapa = Mapa / ("j" + Poslova);
+    fs::create_directories(mapa / "Zelvarinta_S4.docx");  // a folder where a report goes
+    std::istringstream ulaz(niz);
+    std::ostringstream izlaz, greske;
+    const int kod = PokreniCli({"--docx", mapa.string(), "-j", Poslova}, ulaz, izlaz, greske);
+    return TIshod{kod, izlaz.str(), greske.str(), SadrzajMape(mapa)};
+  };
+  const TIshod jedan = pokreni("1"), cetiri = pokreni("4");
+  unsetenv("SOURCE_DATE_EPOCH");
+
+  EXPECT_EQ(jedan.Kod, IzlazGreskaUlaza);
+  EXPECT_EQ(cetiri.Kod, jedan.Kod);
+  EXPECT_EQ(cetiri.Izlaz, jedan.Izlaz);
+  std::string greske4 = cetiri.Greske;  // the messages name each run's own folder
+  const auto j4 = greske4.find("/j4/");
+  ASSERT_NE(j4, std::string::npos);
+  EXPECT_EQ(greske4.replace(j4, 4, "/j1/"), jedan.Greske);
+  ASSERT_EQ(jedan.Datoteke.size(), 6u);  // S1, S5, S9 rejected, S4 not writable
+  ASSERT_EQ(cetiri.Datoteke.size(), 6u);
+  for (const auto& [ime, bajtovi] : jedan.Datoteke) {
+    EXPECT_TRUE(cetiri.Datoteke.at(ime) == bajtovi) << ime;
+    // Stored entries: the date is in the document as it is; every entry carries the
+    // DOS time of 22:13:20 on 14.11.2023.
+    EXPECT_NE(bajtovi.find("14.11.2023."), std::string::npos) << ime;
+    EXPECT_EQ(bajtovi.substr(10, 4), std::string("\xAA\xB1\x6E\x57", 4)) << ime;
+  }
+  EXPECT_EQ(std::system(("unzip -tq '" + (Mapa / "j4" / "Zelvarinta_S6.docx").string() +
+                         "' >/dev/null 2>&1").c_str()),
+            0);
+  // The unwritable report is named with its column, between the columns around it.
+  const auto s4 = jedan.Greske.find("zelvarinta-cli: stup S4: ");
+  EXPECT_NE(s4, std::string::npos) << jedan.Greske;
+  EXPECT_LT(jedan.Greske.find("=== S1 ==="), s4);
+  EXPECT_GT(jedan.Greske.find("=== S5 ==="), s4);
+  EXPECT_LT(jedan.Izlaz.find("=== S3 ==="), jedan.Izlaz.find("=== S4 ==="));
+}
+
+TEST(Opcije, BrojNiti) {
+  EXPECT_EQ(ProcitajOpcije({"-j", "3"}).Poslova, 3u);
+  EXPECT_EQ(ProcitajOpcije({"--jobs", "1"}).Poslova, 1u);
+  EXPECT_EQ(ProcitajOpcije({}).Poslova, 0u);
+  for (const char* krivo : {"0", "-2", "x", "4x", "", "5000"})
+    EXPECT_THROW(ProcitajOpcije({"-j", krivo}), TGreskaUpotrebe) << krivo;
+  EXPECT_THROW(ProcitajOpcije({"--jobs"}), TGreskaUpotrebe);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -281,4 +282,48 @@ TEST(Png, Adler32KaoBajtPoBajt) {
       }
       EXPECT_EQ(Adler32(std::string_view(*podaci).substr(0, n)), (s2 << 16) | s1) << n;
     }
+}
+
+// Fed in pieces of any size, with one window reused from stream to stream, deflate gives
+// the bytes it gives on the whole input; a row source that converts into the encoder's
+// alternating buffers gives the PNG of the raster.
+TEST(Png, PotokKaoCijeliUlaz) {
+  const std::vector<TRaster> slike = {CrtezRaster(400, 300, 2), RastuciSum(10922, 4),
+                                      RastuciSum(10923, 3), SumRaster(3, 5, 7),
+                                      JednakiRedovi(300, 50)};
+  TDeflatePotok potok;
+  TPngRadno radno;
+  std::string izlaz;
+  for (const TRaster& r : slike) {
+    const std::string f = RefFiltrirano(r);
+    const auto* podaci = reinterpret_cast<const std::uint8_t*>(f.data());
+    const std::size_t korak = 3 * static_cast<std::size_t>(r.Sirina) + 1;
+    std::string cijeli = "ab";
+    DeflateFiksni(podaci, f.size(), korak, cijeli);
+    for (std::size_t komad : {std::size_t{1}, std::size_t{257}, std::size_t{259}, korak,
+                              std::size_t{70000}}) {
+      SCOPED_TRACE(std::to_string(r.Sirina) + " x " + std::to_string(r.Visina) + ", komad " +
+                   std::to_string(komad));
+      izlaz = "ab";
+      potok.Pocni(f.size(), korak, izlaz);
+      for (std::size_t pos = 0; pos < f.size(); pos += komad) {
+        const std::size_t n = std::min(komad, f.size() - pos);
+        std::copy_n(podaci + pos, n, potok.Mjesto(n));
+        potok.Dodano(n);
+      }
+      potok.Zavrsi();
+      EXPECT_TRUE(izlaz == cijeli);
+    }
+    RedoviUPng(
+        r.Sirina, r.Visina,
+        [&](int y, std::uint8_t* Meduspremnik) {
+          std::copy_n(r.Red(y), 3 * r.Sirina, Meduspremnik);
+          return static_cast<const std::uint8_t*>(Meduspremnik);
+        },
+        izlaz, radno);
+    EXPECT_TRUE(izlaz == BitmapUPng(r));
+  }
+  izlaz = "x";
+  potok.Pocni(5, 4, izlaz);
+  EXPECT_THROW(potok.Zavrsi(), std::logic_error);  // input short of N
 }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <sstream>
 #include <stdexcept>
 
 #include "codec/crc32.h"
 #include "codec/png.h"
+#include "codec/vrijeme.h"
 #include "codec/zip_pisac.h"
 #include "pomocnici.h"
 
@@ -251,4 +253,24 @@ TEST(ZipPisac, OdbijaStoZaglavljaNeMoguOpisati) {
   EXPECT_EQ(s.str().size(), 0u);
   zip.Zavrsi();
   EXPECT_THROW(zip.Dodaj("a", "b"), std::logic_error);
+}
+
+// SOURCE_DATE_EPOCH replaces the clock only when it is a whole non-negative number,
+// and is read in UTC.
+TEST(VrijemeZapisa, SourceDateEpoch) {
+  const struct {
+    const char* Tekst;
+    bool Vrijedi;
+  } slucajevi[] = {{"1700000000", true}, {"0", true},  {"", false},   {"12a", false},
+                   {"-5", false},        {" 1", false}, {"1.5", false},
+                   {"99999999999999999999999", false}};
+  for (const auto& s : slucajevi) {
+    ASSERT_EQ(setenv("SOURCE_DATE_EPOCH", s.Tekst, 1), 0);
+    EXPECT_EQ(IzvornoVrijeme().has_value(), s.Vrijedi) << s.Tekst;
+  }
+  ASSERT_EQ(setenv("SOURCE_DATE_EPOCH", "1700000000", 1), 0);
+  const std::tm t = VrijemeZapisa().value();
+  EXPECT_EQ(DosVrijemeIz(t), 0x576EB1AAu);  // 14.11.2023. 22:13:20
+  unsetenv("SOURCE_DATE_EPOCH");
+  EXPECT_GE(VrijemeZapisa()->tm_year, 124);  // the clock again
 }

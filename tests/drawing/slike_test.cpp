@@ -97,4 +97,22 @@ TEST(SlikaPng, IzrodjeniRezultatDajeIspravanPng) {
                                      static_cast<int>(png.size()), "PNG"));
 }
 
+// One surface and encoder through pictures of different heights: each comes out as
+// if drawn on its own, nothing of a taller picture before it shows.
+TEST(SlikaPng, RadniMeduspremniciNeMijenjajuSlike) {
+  const TUlaz ulazi[] = {ZadaniUlaz(), UlazKutni()};
+  TRadnoSlike radno;
+  std::string png, sam;
+  int w = 0, h = 0;
+  for (int krug = 0; krug < 2; ++krug)
+    for (const TUlaz& u : ulazi)
+      for (bool tlocrt : {true, false}) {
+        const TRez r = Izracunaj(u);
+        SlikaPng(tlocrt, u, r, w, h, png, radno);
+        SlikaPng(tlocrt, u, r, w, h, sam);
+        EXPECT_TRUE(png == sam) << krug << (tlocrt ? " tlocrt" : " presjek");
+      }
+  EXPECT_GE(radno.Povrsina.size(), static_cast<std::size_t>(2400) * 2400);
+}
+
 }  // namespace
