@@ -9,8 +9,8 @@
 
 #include "engine/proracun.h"
 #include "izlazne_datoteke.h"
-#include "json_izlaz.h"
-#include "json_ulaz.h"
+#include "projekt/json_izlaz.h"
+#include "projekt/json_ulaz.h"
 #include "report/imena_datoteka.h"
 #include "report/izvjestaj.h"
 #include "report/sazetak.h"
@@ -33,21 +33,10 @@ namespace {
 
 constexpr const char* Program = "zelvarinta-cli: ";
 
-std::string Procitaj(std::istream& Tok) {
-  return std::string(std::istreambuf_iterator<char>(Tok), std::istreambuf_iterator<char>());
-}
-
 std::string ProcitajUlaz(const TOpcije& Opcije, std::istream& Ulaz) {
-  if (Opcije.Datoteka.empty() || Opcije.Datoteka == "-") return Procitaj(Ulaz);
-  std::ifstream datoteka(Opcije.Datoteka, std::ios::binary);
-  if (!datoteka) throw TGreskaUlaza("datoteka se ne može otvoriti: " + Opcije.Datoteka);
-  // libstdc++ throws from the stream buffer on a read error (a directory, EIO).
-  try {
-    std::string tekst = Procitaj(datoteka);
-    if (!datoteka.bad()) return tekst;
-  } catch (const std::exception&) {
-  }
-  throw TGreskaUlaza("datoteka se ne može pročitati: " + Opcije.Datoteka);
+  if (Opcije.Datoteka.empty() || Opcije.Datoteka == "-")
+    return std::string(std::istreambuf_iterator<char>(Ulaz), std::istreambuf_iterator<char>());
+  return ProcitajDatoteku(Opcije.Datoteka);
 }
 
 // A header line per column of an array, so the summaries can be told apart.

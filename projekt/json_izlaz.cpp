@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/polja_ulaza.h"
 #include "imena_enuma.h"
 
 namespace {
@@ -121,5 +122,16 @@ ordered_json RezUJson(const TRez& r) {
   j["rZadnjiMin"] = r.rZadnjiMin;
   j["aRub"] = r.aRub;
   j["VisinaSipke"] = r.VisinaSipke;
+  return j;
+}
+
+ordered_json UlazUJson(const TUlaz& u) {
+  ordered_json j;
+  j["Oznaka"] = u.Oznaka;
+  j["Oblik"] = Ime(ImenaOblik, u.Oblik);
+  j["Polozaj"] = Ime(ImenaPolozaj, u.Polozaj);
+  j["BetaNacin"] = Ime(ImenaBetaNacin, u.BetaNacin);
+  j["VrstaArmature"] = Ime(ImenaVrstaArmature, u.VrstaArmature);
+  for (const TPoljeUlaza& p : PoljaUlaza) j[std::string(p.Ime)] = u.*(p.Clan);
   return j;
 }

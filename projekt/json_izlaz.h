@@ -1,4 +1,4 @@
-// Writing a result record of the headless command as JSON.
+// Writing the records of the headless command and the project file as JSON.
 #pragma once
 
 #include <string>
@@ -13,3 +13,7 @@
 // exact value (a non-finite one becomes null), Greske and Napomene are arrays
 // of lines, enumerations are enumerator names, Obris holds the used segments.
 nlohmann::ordered_json RezUJson(const TRez& Rez);
+
+// Every TUlaz field under its own name, as UlazIzJsona reads it back: doubles
+// exact, enumerations as enumerator names.
+nlohmann::ordered_json UlazUJson(const TUlaz& Ulaz);

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <utility>
 
 #include "engine/polja_ulaza.h"
 #include "imena_enuma.h"
+#include "projekt/datoteka_projekta.h"
 
 namespace {
 
@@ -125,10 +128,9 @@ TUlaz UlazIzJsona(const json& Objekt, const std::string& Mjesto) {
   return u;
 }
 
-TUlazi UcitajUlaze(std::string_view Tekst) {
-  json dok;
+json ParsirajJson(std::string_view Tekst) {
   try {
-    dok = json::parse(Tekst.begin(), Tekst.end());
+    return json::parse(Tekst.begin(), Tekst.end());
   } catch (const json::parse_error& e) {
     // e.byte counts from 1 and points at the character that failed.
     const auto [redak, stupac] = RedakStupac(Tekst, e.byte > 0 ? e.byte - 1 : 0);
@@ -138,6 +140,10 @@ TUlazi UcitajUlaze(std::string_view Tekst) {
     // A number beyond the range of a double ("1e400") is reported without a position.
     throw TGreskaUlaza("neispravan JSON: " + Razlog(e));
   }
+}
+
+TUlazi UcitajUlaze(std::string_view Tekst) {
+  const json dok = ParsirajJson(Tekst);
   TUlazi ulazi;
   if (dok.is_array()) {
     ulazi.Niz = true;
@@ -145,6 +151,12 @@ TUlazi UcitajUlaze(std::string_view Tekst) {
     for (std::size_t i = 0; i < dok.size(); ++i)
       ulazi.Stupci.push_back(
           UlazIzJsona(dok[i], "element " + std::to_string(i + 1) + " niza: "));
+  } else if (dok.is_object() && dok.contains("Format")) {
+    TProjekt projekt = ProjektIzJsona(dok);
+    ulazi.Niz = true;
+    ulazi.Projekt = true;
+    ulazi.Stupci = std::move(projekt.Stupovi);
+    ulazi.Podaci = std::move(projekt.Podaci);
   } else if (dok.is_object()) {
     ulazi.Stupci.push_back(UlazIzJsona(dok));
   } else {
@@ -152,4 +164,16 @@ TUlazi UcitajUlaze(std::string_view Tekst) {
                        VrstaVrijednosti(dok));
   }
   return ulazi;
+}
+
+std::string ProcitajDatoteku(const std::string& Datoteka) {
+  std::ifstream tok(Datoteka, std::ios::binary);
+  if (!tok) throw TGreskaUlaza("datoteka se ne može otvoriti: " + Datoteka);
+  // libstdc++ throws from the stream buffer on a read error (a directory, EIO).
+  try {
+    std::string tekst(std::istreambuf_iterator<char>(tok), std::istreambuf_iterator<char>{});
+    if (!tok.bad()) return tekst;
+  } catch (const std::exception&) {
+  }
+  throw TGreskaUlaza("datoteka se ne može pročitati: " + Datoteka);
 }
