@@ -5,6 +5,7 @@
 #include "engine/format_broj.h"
 #include "engine/poruke.h"
 #include "engine/proracun.h"
+#include "report/sazetak.h"
 
 namespace {
 
@@ -26,22 +27,14 @@ TIshodStupa IshodStupa(const TStupProjekta& Stup) {
   }
 }
 
-double Iskoristenost(const TRez& Rez) {
-  auto Omjer = [](double Djelovanje, double Nosivost) {
-    return Nosivost > 0 ? Djelovanje / Nosivost : 0.0;
-  };
-  const double nosivostU1 = Rez.Stanje == stPotrebna ? Rez.vRdcs : Rez.vRdc;
-  return std::max(Omjer(Rez.vEd0, Rez.vRdMax), Omjer(Rez.vEd1, nosivostU1));
-}
-
 std::string OpisStupa(const TStupProjekta& Stup) {
   const std::string oznaka = Stup.Ulaz.Oznaka.empty() ? "(bez oznake)" : Stup.Ulaz.Oznaka;
   switch (IshodStupa(Stup)) {
     case TIshodStupa::NijeProracunat: return oznaka;
     case TIshodStupa::Zadovoljava:
       return oznaka + "  zadovoljava  " + FormatBroj(Iskoristenost(Stup.Rez), 2);
-    case TIshodStupa::PotrebnaArmatura: return oznaka + "  potrebna armatura";
-    case TIshodStupa::NeZadovoljava: return oznaka + "  NE ZADOVOLJAVA";
+    case TIshodStupa::PotrebnaArmatura:
+    case TIshodStupa::NeZadovoljava: return oznaka + "  " + IshodTekst(Stup.Rez);
     case TIshodStupa::Greska: return oznaka + "  greška u podacima";
   }
   return oznaka;

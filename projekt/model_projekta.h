@@ -9,6 +9,7 @@
 #include "engine/projekt.h"
 #include "engine/zapisi.h"
 #include "projekt/datoteka_projekta.h"
+#include "report/sazetak.h"
 
 struct TStupProjekta {
   TUlaz Ulaz;
@@ -21,9 +22,6 @@ struct TStupProjekta {
 enum class TIshodStupa { NijeProracunat, Zadovoljava, PotrebnaArmatura, NeZadovoljava, Greska };
 
 TIshodStupa IshodStupa(const TStupProjekta& Stup);
-// The largest ratio of design stress to resistance of the checks that decide the
-// outcome (vEd,0/vRd,max and vEd,1/vRd,c, or vRd,cs with reinforcement).
-double Iskoristenost(const TRez& Rez);
 // The line of the column list: "S1  zadovoljava  0,87", "S9  NE ZADOVOLJAVA".
 std::string OpisStupa(const TStupProjekta& Stup);
 

@@ -35,12 +35,10 @@ std::string PaketVezeXml() {
          Veza("rId1", "officeDocument", "word/document.xml") + "</Relationships>";
 }
 
-std::string DokumentVezeXml(bool ImaLogo) {
+std::string DokumentVezeXml(const std::vector<TVezaSlike>& Slike) {
   std::string x = XmlZaglavlje() + "<Relationships xmlns=\"" + NsVeze + "\">" +
-                  Veza("rId2", "styles", "styles.xml") + Veza("rId3", "footer", "footer1.xml") +
-                  Veza("rId10", "image", "media/image1.png") +
-                  Veza("rId11", "image", "media/image2.png");
-  if (ImaLogo) x += Veza("rId12", "image", "media/image3.png");
+                  Veza("rId2", "styles", "styles.xml") + Veza("rId3", "footer", "footer1.xml");
+  for (const TVezaSlike& s : Slike) x += Veza(s.Id, "image", s.Cilj);
   return x + "</Relationships>";
 }
 

@@ -1,0 +1,42 @@
+// The pieces the report of one column and the project report share: the
+// column's chapters with its two drawings, the logo, the date and the package.
+#pragma once
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "engine/zapisi.h"
+#include "report/izvjestaj.h"
+#include "report/paket.h"
+
+// The two drawings of one column and their ids in the document.
+struct TSlikeStupa {
+  std::string RelTlocrt = "rId10", RelPresjek = "rId11";
+  int IdTlocrt = 0, IdPresjek = 0;  // drawing ids; 0: the figure numbers 1 and 2
+  int W1 = 0, H1 = 0, W2 = 0, H2 = 0;
+  std::string PngTlocrt, PngPresjek;
+};
+
+// Renders the plan and the section of a calculated column.
+void NacrtajSlike(const TUlaz& Ulaz, const TRez& Rez, TSlikeStupa& Slike);
+
+// Chapters 1 to 9 and the chapter of drawings of one column, appended to Tijelo.
+void PoglavljaStupa(const TUlaz& Ulaz, const TRez& Rez, const TSlikeStupa& Slike);
+
+struct TLogoIzvjestaja {
+  std::string Png;  // empty: no logo
+  int Sirina = 0, Visina = 0;
+};
+// Logo nullptr: the program's own resource.
+TLogoIzvjestaja UcitajLogo(TUcitajBitmapu Logo);
+// The logo paragraph, 5.5 cm wide.
+void WLogo(const TLogoIzvjestaja& Logo, const std::string& RelId, int IdCrteza);
+
+// "dd.mm.yyyy." of the local date.
+std::string DatumIzvjestaja(std::time_t Sada);
+
+// Writes the package atomically: the fixed parts, document.xml around Tijelo,
+// then Slike[i] as the part of Veze[i].
+void ZapisiPaket(const std::string& Datoteka, std::time_t Sada, const std::vector<TVezaSlike>& Veze,
+                 const std::vector<const std::string*>& Slike);
