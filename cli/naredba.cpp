@@ -13,17 +13,20 @@
 #include "projekt/json_ulaz.h"
 #include "report/imena_datoteka.h"
 #include "report/izvjestaj.h"
+#include "report/izvjestaj_projekta.h"
 #include "report/sazetak.h"
 
 const char* const UputaCli =
     "Upotreba: zelvarinta-cli [--json] [--plan SLIKA.png] [--section SLIKA.png]\n"
-    "                         [--docx PUTANJA] [DATOTEKA]\n"
-    "Čita JSON objekt (ili niz objekata) s poljima TUlaz iz DATOTEKE ili sa\n"
-    "standardnog ulaza i ispisuje sažetak rezultata, ili sa --json sva polja\n"
-    "TRez (jedan JSON objekt po retku).\n"
+    "                         [--docx PUTANJA] [--project-report IZVJESTAJ.docx]\n"
+    "                         [DATOTEKA]\n"
+    "Čita JSON objekt (ili niz objekata, ili datoteku projekta .zelvarinta) s\n"
+    "poljima TUlaz iz DATOTEKE ili sa standardnog ulaza i ispisuje sažetak\n"
+    "rezultata, ili sa --json sva polja TRez (jedan JSON objekt po retku).\n"
     "--plan i --section spremaju tlocrt i presjek (jedan stup) kao PNG.\n"
     "--docx sprema izvještaj u Wordu; za niz stupaca PUTANJA je mapa, a svaki\n"
     "izvještaj se zove Zelvarinta_<oznaka>.docx.\n"
+    "--project-report sprema jedan izvještaj projekta sa svim stupovima.\n"
     "Izlazni kod: 0 proračun završen, 1 proračun s greškama,\n"
     "2 pogrešna upotreba, neispravan ulaz ili neuspjelo spremanje.\n";
 
@@ -61,10 +64,13 @@ TOpcije ProcitajOpcije(const std::vector<std::string>& Argumenti) {
   for (std::size_t i = 0; i < Argumenti.size(); ++i) {
     const std::string& a = Argumenti[i];
     if (!bezOpcija && a.size() > 1 && a[0] == '-') {
-      if (a == "--plan" || a == "--section" || a == "--docx") {
+      if (a == "--plan" || a == "--section" || a == "--docx" || a == "--project-report") {
         if (i + 1 >= Argumenti.size() || Argumenti[i + 1].empty())
           throw TGreskaUpotrebe("opcija " + a + " traži putanju");
-        std::string& cilj = a == "--plan" ? o.Tlocrt : a == "--section" ? o.Presjek : o.Docx;
+        std::string& cilj = a == "--plan"      ? o.Tlocrt
+                            : a == "--section" ? o.Presjek
+                            : a == "--docx"    ? o.Docx
+                                               : o.ProjektDocx;
         cilj = Argumenti[++i];
       } else if (a == "--") {
         bezOpcija = true;
@@ -126,9 +132,11 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
   }
 
   int kod = IzlazUspjeh;
-  TRez rez;
+  // The project report needs every result at the end; otherwise one at a time.
+  std::vector<TRez> rezultati(opcije.ProjektDocx.empty() ? 1 : ulazi.Stupci.size());
   for (std::size_t i = 0; i < ulazi.Stupci.size(); ++i) {
     const TUlaz& u = ulazi.Stupci[i];
+    TRez& rez = rezultati[opcije.ProjektDocx.empty() ? 0 : i];
     Proracunaj(u, rez);
     if (!rez.Izracunato) kod = IzlazGreskeProracuna;
 
@@ -160,6 +168,19 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
       continue;
     }
     for (const std::string& red : PrikaziRezultate(rez)) Izlaz << red << '\n';
+  }
+
+  if (!opcije.ProjektDocx.empty()) {
+    std::vector<TStupIzvjestaja> stupovi;
+    for (std::size_t i = 0; i < ulazi.Stupci.size(); ++i)
+      stupovi.push_back({&ulazi.Stupci[i], &rezultati[i], ""});
+    try {
+      OsigurajQt();
+      SpremiIzvjestajProjekta(opcije.ProjektDocx, ulazi.Podaci, stupovi);
+    } catch (const std::exception& e) {
+      Greske << Program << e.what() << '\n';
+      return IzlazGreskaUlaza;
+    }
   }
 
   Izlaz.flush();

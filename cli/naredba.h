@@ -22,6 +22,7 @@ struct TOpcije {
   std::string Tlocrt;    // --plan: PNG of the plan (one column)
   std::string Presjek;   // --section: PNG of the section (one column)
   std::string Docx;      // --docx: the report file, or for an array the folder of reports
+  std::string ProjektDocx;  // --project-report: one report of every column
 };
 
 // Command-line arguments without the program name. Throws TGreskaUpotrebe.
