@@ -1,14 +1,15 @@
 #include "glavni_prozor.h"
 
 #include <QApplication>
-#include <QComboBox>
+#include <QCloseEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,11 +21,12 @@
 #include <exception>
 #include <vector>
 
-#include "app/citaj_broj.h"
 #include "app/crtez_tab.h"
+#include "app/izbornik.h"
+#include "app/popis_stupova.h"
 #include "app/poruke_seam.h"
 #include "app/spremanje_seam.h"
-#include "engine/proracun.h"
+#include "app/ulazni_panel.h"
 #include "report/izvjestaj.h"
 #include "report/sazetak.h"
 #include "resources/logo.h"
@@ -37,10 +39,7 @@ constexpr int VisinaProzora = 760;
 constexpr int SirinaLijevogPanela = 345;
 constexpr int VisinaZaglavlja = 68;
 constexpr int VisinaGumba = 46;
-constexpr int LijevoOznake = 8;
-constexpr int LijevoPolja = 190;
-constexpr int SirinaPolja = 130;
-constexpr int VisinaPolja = 21;
+constexpr int VisinaPopisa = 130;
 
 QFont FontProzora() {
   QFont Font;
@@ -67,10 +66,11 @@ void BijelaPozadina(QWidget* w) {
   w->setAutoFillBackground(true);
 }
 
-template <typename TEnum>
-TEnum Odabrano(const QComboBox* Izbor) {
-  return static_cast<TEnum>(std::max(0, Izbor->currentIndex()));
-}
+// The busy cursor for the length of a command.
+struct TZauzeto {
+  TZauzeto() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~TZauzeto() { QApplication::restoreOverrideCursor(); }
+};
 
 }  // namespace
 
@@ -90,12 +90,14 @@ void TFrmMain::FormCreate(const std::string& ImeLoga) {
   auto* Raspored = new QHBoxLayout(this);
   Raspored->setContentsMargins(0, 0, 0, 0);
   Raspored->setSpacing(0);
+  Raspored->setMenuBar(NapraviIzbornik(this));
   NapraviLijeviPanel(ImeLoga);
   NapraviKartice();
   Raspored->addWidget(PanelLijevi);
   Raspored->addWidget(Kartice, 1);
 
   OsvjeziPolja();
+  OsvjeziProjekt();
 }
 
 void TFrmMain::NapraviLijeviPanel(const std::string& ImeLoga) {
@@ -127,10 +129,16 @@ void TFrmMain::NapraviLijeviPanel(const std::string& ImeLoga) {
   UnosBox->setFrameShape(QFrame::NoFrame);
   UnosBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   UnosBox->setWidgetResizable(true);
-  UnosSadrzaj = new QWidget;
-  NapraviUlaznaPolja();
-  UnosSadrzaj->setMinimumHeight(RedY);
+  UnosSadrzaj = new TUlazniPanel;
   UnosBox->setWidget(UnosSadrzaj);
+  connect(UnosSadrzaj, &TUlazniPanel::Promijenjen, this, [this] {
+    Model.OznaciPromjenu();
+    OsvjeziNaslov();
+  });
+
+  PopisStupova = new TPopisStupova(PanelLijevi);
+  PopisStupova->setFixedHeight(VisinaPopisa);
+  connect(PopisStupova, &QListWidget::currentRowChanged, this, &TFrmMain::OdabirPromijenjen);
 
   PanelGumbi = new QWidget(PanelLijevi);
   PanelGumbi->setObjectName(QStringLiteral("PanelGumbi"));
@@ -147,6 +155,7 @@ void TFrmMain::NapraviLijeviPanel(const std::string& ImeLoga) {
   connect(GumbIzvjestaj, &QPushButton::clicked, this, &TFrmMain::IzvjestajKlik);
 
   Stupac->addWidget(PanelZaglavlje);
+  Stupac->addWidget(PopisStupova);
   Stupac->addWidget(UnosBox, 1);
   Stupac->addWidget(PanelGumbi);
 }
@@ -171,154 +180,10 @@ void TFrmMain::NapraviKartice() {
   PostaviCrteze();
 }
 
-void TFrmMain::NapraviUlaznaPolja() {
-  // Object names are the TUlaz fields the controls feed.
-  auto Polje = [this](const char* Ime, const QString& Oznaka, const QString& Zadano) {
-    QLineEdit* Ed = DodajPolje(Oznaka, Zadano);
-    Ed->setObjectName(QLatin1String(Ime));
-    return Ed;
-  };
-  auto Izbor = [this](const char* Ime, const QString& Oznaka, const QStringList& Stavke) {
-    QComboBox* Cb = DodajIzbor(Oznaka, Stavke);
-    Cb->setObjectName(QLatin1String(Ime));
-    return Cb;
-  };
-
-  DodajNaslov(QStringLiteral("Stup"));
-  PoljeOznaka = Polje("Oznaka", QStringLiteral("Oznaka stupa"), QStringLiteral("S1"));
-  IzborOblik = Izbor("Oblik", QStringLiteral("Oblik presjeka"), {QStringLiteral("Pravokutni"), QStringLiteral("Okrugli")});
-  IzborPolozaj = Izbor("Polozaj", QStringLiteral("Položaj"),
-                       {QStringLiteral("U sredini ploče"), QStringLiteral("Na rubu"), QStringLiteral("U kutu")});
-  Poljecx = Polje("cx", QStringLiteral("cx - okomito na rub [mm]"), QStringLiteral("400"));
-  Poljecy = Polje("cy", QStringLiteral("cy - uz rub [mm]"), QStringLiteral("400"));
-  PoljeD = Polje("D", QStringLiteral("Promjer D [mm]"), QStringLiteral("400"));
-  Poljeax = Polje("ax", QStringLiteral("Prepust ax [mm]"), QStringLiteral("0"));
-  Poljeay = Polje("ay", QStringLiteral("Prepust ay [mm]"), QStringLiteral("0"));
-
-  DodajNaslov(QStringLiteral("Ploča"));
-  Poljeh = Polje("h", QStringLiteral("Debljina h [mm]"), QStringLiteral("250"));
-  Poljec = Polje("c", QStringLiteral("Zaštitni sloj c [mm]"), QStringLiteral("30"));
-  Poljefix = Polje("fix", QStringLiteral("Promjer šipki x [mm]"), QStringLiteral("16"));
-  Poljesx = Polje("sx", QStringLiteral("Razmak šipki x [mm]"), QStringLiteral("125"));
-  Poljefiy = Polje("fiy", QStringLiteral("Promjer šipki y [mm]"), QStringLiteral("16"));
-  Poljesy = Polje("sy", QStringLiteral("Razmak šipki y [mm]"), QStringLiteral("125"));
-
-  DodajNaslov(QStringLiteral("Materijali"));
-  Poljefck = Polje("fck", QStringLiteral("fck [MPa]"), QStringLiteral("30"));
-  Poljefywk = Polje("fywk", QStringLiteral("fywk [MPa]"), QStringLiteral("500"));
-  PoljesigmaCp = Polje("sigmaCp", QStringLiteral("Tlak u ploči sigma,cp [MPa]"), QStringLiteral("0"));
-
-  DodajNaslov(QStringLiteral("Opterećenje"));
-  PoljeVEd = Polje("VEd", QStringLiteral("VEd [kN]"), QStringLiteral("700"));
-  IzborBetaNacin = Izbor("BetaNacin", QStringLiteral("Koeficijent beta"),
-                         {QStringLiteral("Približno (sl. 6.21N)"), QStringLiteral("Iz momenata"),
-                          QStringLiteral("Ručni unos")});
-  PoljeMx = Polje("Mx", QStringLiteral("Mx - ekscentr. u smjeru x [kNm]"), QStringLiteral("0"));
-  PoljeMy = Polje("My", QStringLiteral("My - ekscentr. u smjeru y [kNm]"), QStringLiteral("0"));
-  PoljeBetaRucno = Polje("BetaRucno", QStringLiteral("Beta (ručno)"), QStringLiteral("1,15"));
-
-  DodajNaslov(QStringLiteral("Armatura za proboj"));
-  IzborVrstaArmature = Izbor("VrstaArmature", QStringLiteral("Vrsta"),
-                             {QStringLiteral("Moždanici s glavama"), QStringLiteral("Vertikalne vilice")});
-  PoljefiSw = Polje("fiSw", QStringLiteral("Promjer [mm]"), QStringLiteral("10"));
-  Poljesr = Polje("sr", QStringLiteral("Razmak sr [mm] (0 = auto)"), QStringLiteral("0"));
-  Poljes0 = Polje("s0", QStringLiteral("Razmak s0 [mm] (0 = auto)"), QStringLiteral("0"));
-
-  DodajNaslov(QStringLiteral("Nacionalni parametri"));
-  PoljegamaC = Polje("gamaC", QStringLiteral("gama,c"), QStringLiteral("1,5"));
-  PoljegamaS = Polje("gamaS", QStringLiteral("gama,s"), QStringLiteral("1,15"));
-  PoljealfaCC = Polje("alfaCC", QStringLiteral("alfa,cc"), QStringLiteral("1,0"));
-  PoljeCRdcKoef = Polje("CRdcKoef", QStringLiteral("CRd,c = koef. / gama,c"), QStringLiteral("0,18"));
-  Poljek1 = Polje("k1", QStringLiteral("k1"), QStringLiteral("0,10"));
-  PoljevRdMaxKoef = Polje("vRdMaxKoef", QStringLiteral("Koef. u vRd,max"), QStringLiteral("0,40"));
-}
-
-void TFrmMain::DodajNaslov(const QString& Tekst) {
-  RedY += 6;
-  auto* Oznaka = new QLabel(Tekst, UnosSadrzaj);
-  QFont Font = Oznaka->font();
-  Font.setBold(true);
-  Oznaka->setFont(Font);
-  Oznaka->move(LijevoOznake, RedY);
-  Oznaka->adjustSize();
-  RedY += 20;
-}
-
-QLineEdit* TFrmMain::DodajPolje(const QString& Oznaka, const QString& Zadano) {
-  auto* Natpis = new QLabel(Oznaka, UnosSadrzaj);
-  Natpis->move(LijevoOznake, RedY + 3);
-  Natpis->adjustSize();
-  auto* Ed = new QLineEdit(Zadano, UnosSadrzaj);
-  Ed->setGeometry(LijevoPolja, RedY, SirinaPolja, VisinaPolja);
-  Ed->setProperty(SvojstvoImePolja, Oznaka);
-  Natpis->setBuddy(Ed);
-  RedY += 24;
-  return Ed;
-}
-
-QComboBox* TFrmMain::DodajIzbor(const QString& Oznaka, const QStringList& Stavke) {
-  auto* Natpis = new QLabel(Oznaka, UnosSadrzaj);
-  Natpis->move(LijevoOznake, RedY + 3);
-  Natpis->adjustSize();
-  auto* Cb = new QComboBox(UnosSadrzaj);  // not editable: pick only
-  Cb->addItems(Stavke);
-  Cb->setCurrentIndex(0);
-  Cb->setGeometry(LijevoPolja, RedY, SirinaPolja, VisinaPolja);
-  Natpis->setBuddy(Cb);
-  connect(Cb, &QComboBox::currentIndexChanged, this, &TFrmMain::OsvjeziPolja);
-  RedY += 25;
-  return Cb;
-}
-
-void TFrmMain::OsvjeziPolja() {
-  const bool Pravokutni = Odabrano<TOblik>(IzborOblik) == obPravokutni;
-  const TPolozaj Polozaj = Odabrano<TPolozaj>(IzborPolozaj);
-  const TBetaNacin BetaNacin = Odabrano<TBetaNacin>(IzborBetaNacin);
-  Poljecx->setEnabled(Pravokutni);
-  Poljecy->setEnabled(Pravokutni);
-  PoljeD->setEnabled(!Pravokutni);
-  Poljeax->setEnabled(Polozaj != poUnutarnji);
-  Poljeay->setEnabled(Polozaj == poKutni);
-  PoljeMx->setEnabled(BetaNacin == bnIzMomenata);
-  PoljeMy->setEnabled(BetaNacin == bnIzMomenata);
-  PoljeBetaRucno->setEnabled(BetaNacin == bnRucno);
-}
+void TFrmMain::OsvjeziPolja() { UnosSadrzaj->OsvjeziPolja(); }
 
 // Disabled edits are read as well: their text is kept and must still be a number.
-void TFrmMain::CitajUlaz() {
-  Ulaz.Oznaka = Obrezi(PoljeOznaka->text().toStdString());
-  Ulaz.Oblik = Odabrano<TOblik>(IzborOblik);
-  Ulaz.Polozaj = Odabrano<TPolozaj>(IzborPolozaj);
-  Ulaz.BetaNacin = Odabrano<TBetaNacin>(IzborBetaNacin);
-  Ulaz.VrstaArmature = Odabrano<TVrstaArmature>(IzborVrstaArmature);
-  Ulaz.cx = CitajBroj(*Poljecx);
-  Ulaz.cy = CitajBroj(*Poljecy);
-  Ulaz.D = CitajBroj(*PoljeD);
-  Ulaz.ax = CitajBroj(*Poljeax);
-  Ulaz.ay = CitajBroj(*Poljeay);
-  Ulaz.h = CitajBroj(*Poljeh);
-  Ulaz.c = CitajBroj(*Poljec);
-  Ulaz.fix = CitajBroj(*Poljefix);
-  Ulaz.sx = CitajBroj(*Poljesx);
-  Ulaz.fiy = CitajBroj(*Poljefiy);
-  Ulaz.sy = CitajBroj(*Poljesy);
-  Ulaz.fck = CitajBroj(*Poljefck);
-  Ulaz.fywk = CitajBroj(*Poljefywk);
-  Ulaz.sigmaCp = CitajBroj(*PoljesigmaCp);
-  Ulaz.VEd = CitajBroj(*PoljeVEd);
-  Ulaz.Mx = CitajBroj(*PoljeMx);
-  Ulaz.My = CitajBroj(*PoljeMy);
-  Ulaz.BetaRucno = CitajBroj(*PoljeBetaRucno);
-  Ulaz.fiSw = CitajBroj(*PoljefiSw);
-  Ulaz.sr = CitajBroj(*Poljesr);
-  Ulaz.s0 = CitajBroj(*Poljes0);
-  Ulaz.gamaC = CitajBroj(*PoljegamaC);
-  Ulaz.gamaS = CitajBroj(*PoljegamaS);
-  Ulaz.alfaCC = CitajBroj(*PoljealfaCC);
-  Ulaz.CRdcKoef = CitajBroj(*PoljeCRdcKoef);
-  Ulaz.k1 = CitajBroj(*Poljek1);
-  Ulaz.vRdMaxKoef = CitajBroj(*PoljevRdMaxKoef);
-}
+void TFrmMain::CitajUlaz() { UnosSadrzaj->CitajUlaz(Ulaz); }
 
 void TFrmMain::PostaviCrteze() {
   PlatnoTlocrt->PostaviRezultat(&Ulaz, &Rez, ImaRezultat);
@@ -345,7 +210,10 @@ void TFrmMain::IzvrsiProracun() {
   PostaviCrteze();
 
   CitajUlaz();
-  Proracunaj(Ulaz, Rez);
+  Model.PostaviUlaz(Ulaz);
+  Model.Proracunaj();
+  Rez = Model.Stup(Model.Odabran()).Rez;
+  OsvjeziProjekt();
   if (!Rez.Izracunato) {
     PostaviCrteze();
     PrikaziGreskuProracuna(this, QString::fromStdString(Rez.Greske));
@@ -370,10 +238,7 @@ void TFrmMain::IzvjestajKlik() {
                   QStringLiteral(".docx"));
     if (Ime.isEmpty()) return;
     {
-      QApplication::setOverrideCursor(Qt::WaitCursor);
-      struct TVratiPokazivac {
-        ~TVratiPokazivac() { QApplication::restoreOverrideCursor(); }
-      } Vrati;
+      const TZauzeto Zauzeto;
       SpremiIzvjestaj(Ime.toStdString(), Ulaz, Rez);
     }
     OtvoriDatoteku(Ime);

@@ -1,10 +1,12 @@
-// The main window: the input panel on the left, plan, section and results on the right.
+// The main window: the menu, the project's columns and the input panel on the left,
+// plan, section and results of the selected column on the right.
 #pragma once
 
 #include <QWidget>
 #include <string>
 
 #include "engine/zapisi.h"
+#include "projekt/model_projekta.h"
 
 class QComboBox;
 class QLabel;
@@ -14,6 +16,8 @@ class QPushButton;
 class QScrollArea;
 class QTabWidget;
 class TCrtezTab;
+class TPopisStupova;
+class TUlazniPanel;
 
 class TFrmMain : public QWidget {
   Q_OBJECT
@@ -24,28 +28,57 @@ class TFrmMain : public QWidget {
   const TUlaz& UlazProracuna() const { return Ulaz; }
   const TRez& RezProracuna() const { return Rez; }
   bool ImaRezultatProracuna() const { return ImaRezultat; }
+  const TModelProjekta& Projekt() const { return Model; }
 
  public slots:
   void ProracunajKlik();
   void IzvjestajKlik();
   void OsvjeziPolja();
 
+  void NoviKlik();
+  void OtvoriKlik();
+  void SpremiKlik();
+  void SpremiKaoKlik();
+  void IzvjestajProjektaKlik();
+  void DodajKlik();
+  void UdvostruciKlik();
+  void ObrisiKlik();
+  void ProracunajSveKlik();
+  void PodaciProjektaKlik();
+  void OProgramuKlik();
+  // Opens a project file, after asking about unsaved changes; false when it was not opened.
+  bool OtvoriNedavnu(const QString& Datoteka);
+
  protected:
   // Enter anywhere in the panel (edits and lists pass it on) runs the calculate
   // command, as the default button of the window.
   void keyPressEvent(QKeyEvent* Dogadjaj) override;
+  // Asks about unsaved changes; the window stays open on "Odustani".
+  void closeEvent(QCloseEvent* Dogadjaj) override;
 
  private:
   void FormCreate(const std::string& ImeLoga);
   void NapraviLijeviPanel(const std::string& ImeLoga);
-  void NapraviUlaznaPolja();
   void NapraviKartice();
-  void DodajNaslov(const QString& Tekst);
-  QLineEdit* DodajPolje(const QString& Oznaka, const QString& Zadano);
-  QComboBox* DodajIzbor(const QString& Oznaka, const QStringList& Stavke);
   void CitajUlaz();
   void IzvrsiProracun();
   void PostaviCrteze();
+  // The panel into the selected column; false (and the error shown) for a bad number.
+  bool PreuzmiPanel();
+  // The selected column's input, result and summary into the panel and the tabs.
+  void PrikaziOdabrani(bool PostaviPanel = true);
+  void OdabirPromijenjen(int Red);
+  // Reads the panel into the model (a bad number marks the column) and calculates every column.
+  bool ProracunajSveStupove();
+  void OsvjeziProjekt();
+  void OsvjeziNaslov();
+  // "Spremiti promjene?" when there are unsaved changes; false: the user cancelled.
+  bool SmijeOdbaciti();
+  // Saves to the project's file, or asks for one (always with PitajIme); false when not saved.
+  bool SpremiProjekt(bool PitajIme);
+  bool Otvori(const QString& Datoteka);
+
+  TModelProjekta Model;
 
   TRez Rez{};
   TUlaz Ulaz{};
@@ -56,46 +89,12 @@ class TFrmMain : public QWidget {
   QLabel* SlikaLogo = nullptr;
   QWidget* PanelGumbi = nullptr;
   QScrollArea* UnosBox = nullptr;
-  QWidget* UnosSadrzaj = nullptr;  // the scrolled area that holds the rows
+  TUlazniPanel* UnosSadrzaj = nullptr;  // the scrolled area that holds the rows
+  TPopisStupova* PopisStupova = nullptr;
   QTabWidget* Kartice = nullptr;
   TCrtezTab* PlatnoTlocrt = nullptr;
   TCrtezTab* PlatnoPresjek = nullptr;
   QPlainTextEdit* MemoRezultati = nullptr;
-  int RedY = 4;
   QPushButton* GumbProracunaj = nullptr;
   QPushButton* GumbIzvjestaj = nullptr;
-
-  QLineEdit* PoljeOznaka = nullptr;
-  QLineEdit* Poljecx = nullptr;
-  QLineEdit* Poljecy = nullptr;
-  QLineEdit* PoljeD = nullptr;
-  QLineEdit* Poljeax = nullptr;
-  QLineEdit* Poljeay = nullptr;
-  QLineEdit* Poljeh = nullptr;
-  QLineEdit* Poljec = nullptr;
-  QLineEdit* Poljefix = nullptr;
-  QLineEdit* Poljesx = nullptr;
-  QLineEdit* Poljefiy = nullptr;
-  QLineEdit* Poljesy = nullptr;
-  QLineEdit* Poljefck = nullptr;
-  QLineEdit* Poljefywk = nullptr;
-  QLineEdit* PoljesigmaCp = nullptr;
-  QLineEdit* PoljeVEd = nullptr;
-  QLineEdit* PoljeMx = nullptr;
-  QLineEdit* PoljeMy = nullptr;
-  QLineEdit* PoljeBetaRucno = nullptr;
-  QLineEdit* PoljefiSw = nullptr;
-  QLineEdit* Poljesr = nullptr;
-  QLineEdit* Poljes0 = nullptr;
-  QLineEdit* PoljegamaC = nullptr;
-  QLineEdit* PoljegamaS = nullptr;
-  QLineEdit* PoljealfaCC = nullptr;
-  QLineEdit* PoljeCRdcKoef = nullptr;
-  QLineEdit* Poljek1 = nullptr;
-  QLineEdit* PoljevRdMaxKoef = nullptr;
-
-  QComboBox* IzborOblik = nullptr;
-  QComboBox* IzborPolozaj = nullptr;
-  QComboBox* IzborBetaNacin = nullptr;
-  QComboBox* IzborVrstaArmature = nullptr;
 };

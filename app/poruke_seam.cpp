@@ -1,6 +1,7 @@
 #include "poruke_seam.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <utility>
 
 namespace {
@@ -17,7 +18,8 @@ void Prikazi(QWidget* Vlasnik, TVrstaPoruke Vrsta, const QString& Naslov, QStrin
     Prikaz()(Vlasnik, Poruka);
     return;
   }
-  QMessageBox Okvir(QMessageBox::Critical, Poruka.Naslov, Poruka.Tekst, QMessageBox::Ok, Vlasnik);
+  const auto Ikona = Vrsta == TVrstaPoruke::Obavijest ? QMessageBox::Information : QMessageBox::Critical;
+  QMessageBox Okvir(Ikona, Poruka.Naslov, Poruka.Tekst, QMessageBox::Ok, Vlasnik);
   Okvir.setTextFormat(Qt::PlainText);
   Okvir.exec();
 }
@@ -32,4 +34,36 @@ void PrikaziGreskuProracuna(QWidget* Vlasnik, const QString& Tekst) {
 
 void PrikaziGreskuAplikacije(QWidget* Vlasnik, const QString& Tekst) {
   Prikazi(Vlasnik, TVrstaPoruke::GreskaAplikacije, NaslovAplikacije, Tekst);
+}
+
+void PrikaziObavijest(QWidget* Vlasnik, const QString& Naslov, const QString& Tekst) {
+  Prikazi(Vlasnik, TVrstaPoruke::Obavijest, Naslov, Tekst);
+}
+
+namespace {
+
+TPitanjeSpremanja& Pitanje() {
+  static TPitanjeSpremanja p;
+  return p;
+}
+
+}  // namespace
+
+TPitanjeSpremanja PostaviPitanjeSpremanja(TPitanjeSpremanja Novo) {
+  return std::exchange(Pitanje(), std::move(Novo));
+}
+
+TOdgovorSpremanja PitajSpremanjePromjena(QWidget* Vlasnik) {
+  if (Pitanje()) return Pitanje()(Vlasnik);
+  QMessageBox Okvir(QMessageBox::Question, NaslovAplikacije, QStringLiteral("Spremiti promjene?"),
+                    QMessageBox::NoButton, Vlasnik);
+  QPushButton* Spremi = Okvir.addButton(QStringLiteral("Spremi"), QMessageBox::AcceptRole);
+  QPushButton* Odbaci = Okvir.addButton(QStringLiteral("Odbaci"), QMessageBox::DestructiveRole);
+  QPushButton* Odustani = Okvir.addButton(QStringLiteral("Odustani"), QMessageBox::RejectRole);
+  Okvir.setDefaultButton(Spremi);
+  Okvir.setEscapeButton(Odustani);
+  Okvir.exec();
+  if (Okvir.clickedButton() == Spremi) return TOdgovorSpremanja::Spremi;
+  if (Okvir.clickedButton() == Odbaci) return TOdgovorSpremanja::Odbaci;
+  return TOdgovorSpremanja::Odustani;
 }

@@ -13,6 +13,7 @@ inline const QString NaslovAplikacije = QStringLiteral("Zelvarinta");
 enum class TVrstaPoruke {
   GreskaProracuna,   // the engine rejected the input: standard error caption
   GreskaAplikacije,  // an error that left a command: caption NaslovAplikacije
+  Obavijest,         // information ("O programu"): information icon
 };
 
 struct TPoruka {
@@ -30,3 +31,12 @@ TPrikazPoruka PostaviPrikazPoruka(TPrikazPoruka Novi);
 // Modal error box, error icon, one OK button. CR LF in Tekst becomes a line break.
 void PrikaziGreskuProracuna(QWidget* Vlasnik, const QString& Tekst);
 void PrikaziGreskuAplikacije(QWidget* Vlasnik, const QString& Tekst);
+
+void PrikaziObavijest(QWidget* Vlasnik, const QString& Naslov, const QString& Tekst);
+
+// "Spremiti promjene?" before unsaved changes are dropped.
+enum class TOdgovorSpremanja { Spremi, Odbaci, Odustani };
+using TPitanjeSpremanja = std::function<TOdgovorSpremanja(QWidget* Vlasnik)>;
+// Replaces the question box and returns the previous one; empty restores the box.
+TPitanjeSpremanja PostaviPitanjeSpremanja(TPitanjeSpremanja Novo);
+TOdgovorSpremanja PitajSpremanjePromjena(QWidget* Vlasnik);

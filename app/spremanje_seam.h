@@ -11,6 +11,8 @@ struct TSpremanje {
   // The chosen file name, or an empty text when the user cancelled.
   std::function<QString(QWidget* Vlasnik, const QString& Predlozeno)> PitajIme;
   std::function<void(const QString& Datoteka)> Otvori;
+  // The project file to save (Spremanje true) or to open; empty when cancelled.
+  std::function<QString(QWidget* Vlasnik, bool Spremanje, const QString& Predlozeno)> PitajProjekt;
 };
 
 // Replaces the dialog and the open request; empty functions restore the real ones.
@@ -22,3 +24,6 @@ QString PitajImeIzvjestaja(QWidget* Vlasnik, const QString& Predlozeno);
 
 // Opens the file with the program the system associates with it; the outcome is not examined.
 void OtvoriDatoteku(const QString& Datoteka);
+
+// "Spremi projekt" / "Otvori projekt": filter "Zelvarinta projekt (*.zelvarinta)".
+QString PitajImeProjekta(QWidget* Vlasnik, bool Spremanje, const QString& Predlozeno);

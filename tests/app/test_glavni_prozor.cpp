@@ -174,9 +174,14 @@ void TTestGlavniProzor::ProzorIPaneli() {
   QCOMPARE(Izvjestaj->geometry(), QRect(166, 8, 150, 30));
   QVERIFY(!Izvjestaj->isEnabled());
   QVERIFY(!Prozor->ImaRezultatProracuna());
-  // The strip of buttons lies at the bottom of the left side, 46 px high.
-  QCOMPARE(Prozor->findChild<QWidget*>(QStringLiteral("PanelGumbi"))->geometry(), QRect(0, 760 - 46, 345, 46));
-  QCOMPARE(Prozor->findChild<QWidget*>(QStringLiteral("PanelLijevi"))->geometry(), QRect(0, 0, 345, 760));
+  // The menu bar on top, the left side below it to the bottom, and the strip of
+  // buttons at the bottom of the left side, 46 px high.
+  const int Izbornik = Prozor->findChild<QWidget*>(QStringLiteral("Izbornik"))->height();
+  QVERIFY(Izbornik > 0);
+  QCOMPARE(Prozor->findChild<QWidget*>(QStringLiteral("PanelLijevi"))->geometry(),
+           QRect(0, Izbornik, 345, 760 - Izbornik));
+  QCOMPARE(Prozor->findChild<QWidget*>(QStringLiteral("PanelGumbi"))->geometry(),
+           QRect(0, 760 - Izbornik - 46, 345, 46));
 
   // The white header with the small logo at its own size.
   const auto* Logo = Prozor->findChild<QLabel*>(QStringLiteral("SlikaLogo"));
@@ -301,9 +306,11 @@ void TTestGlavniProzor::BezLogaNemaZaglavlja() {
   BezLoga.show();
   QVERIFY(QTest::qWaitForWindowExposed(&BezLoga));
   QVERIFY(BezLoga.findChild<QWidget*>(QStringLiteral("PanelZaglavlje"))->isHidden());
-  // The rows move up to the top of the left side.
+  // The list of columns moves up to the top of the left side, the rows right below it.
   auto* Unos = BezLoga.findChild<QScrollArea*>(QStringLiteral("UnosBox"));
-  QCOMPARE(Unos->geometry().top(), 0);
+  auto* Popis = BezLoga.findChild<QWidget*>(QStringLiteral("PopisStupova"));
+  QCOMPARE(Popis->geometry().top(), 0);
+  QCOMPARE(Unos->geometry().top(), Popis->geometry().bottom() + 1);
   QVERIFY(Snimac->Poruke.empty());
 }
 

@@ -31,7 +31,8 @@ struct TSnimac {
                                [this](const QString& d) {
                                  PokazivacZauzetTijekomPisanja = QApplication::overrideCursor();
                                  Otvoreno.push_back(d);
-                               }});
+                               },
+                               {}});
     PrijeP = PostaviPrikazPoruka([this](QWidget*, const TPoruka& p) { Poruke.push_back(p); });
   }
   ~TSnimac() {
