@@ -9,5 +9,6 @@ int main(int argc, char** argv) {
   Neuspjeh |= TestoviGlavniProzor(argc, argv);
   Neuspjeh |= TestoviAplikacija(argc, argv);
   Neuspjeh |= TestoviIzvjestajKlik(argc, argv);
+  Neuspjeh |= TestoviProjektProzor(argc, argv);
   return Neuspjeh;
 }

@@ -6,3 +6,4 @@ int TestoviLogo(int argc, char** argv);
 int TestoviGlavniProzor(int argc, char** argv);
 int TestoviAplikacija(int argc, char** argv);
 int TestoviIzvjestajKlik(int argc, char** argv);
+int TestoviProjektProzor(int argc, char** argv);
