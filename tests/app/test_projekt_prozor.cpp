@@ -174,16 +174,6 @@ class TTestProjektProzor : public QObject {
     QVERIFY(QFile(Snimac->ImeIzvjestaja).size() > 10000);
   }
 
- void ZzSnimka() {
-    if (qEnvironmentVariableIsEmpty("ZV_SNIMKA")) return;
-    for (int i = 0; i < 5; ++i) Prozor->DodajKlik();
-    Polje("VEd")->setText(QStringLiteral("3000"));
-    Prozor->ProracunajSveKlik();
-    Prozor->show();
-    QTest::qWait(200);
-    Prozor->grab().save(qEnvironmentVariable("ZV_SNIMKA"));
-  }
-
  private:
   QLineEdit* Polje(const char* Ime) { return Prozor->findChild<QLineEdit*>(QLatin1String(Ime)); }
   QListWidget* Popis() { return Prozor->findChild<QListWidget*>(QStringLiteral("PopisStupova")); }
