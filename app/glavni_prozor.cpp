@@ -66,13 +66,10 @@ void BijelaPozadina(QWidget* w) {
   w->setAutoFillBackground(true);
 }
 
-// The busy cursor for the length of a command.
-struct TZauzeto {
-  TZauzeto() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TZauzeto() { QApplication::restoreOverrideCursor(); }
-};
-
 }  // namespace
+
+TZauzeto::TZauzeto() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+TZauzeto::~TZauzeto() { QApplication::restoreOverrideCursor(); }
 
 TFrmMain::TFrmMain(QWidget* Roditelj, const std::string& ImeLoga) : QWidget(Roditelj) {
   FormCreate(ImeLoga);
@@ -80,7 +77,7 @@ TFrmMain::TFrmMain(QWidget* Roditelj, const std::string& ImeLoga) : QWidget(Rodi
 
 void TFrmMain::FormCreate(const std::string& ImeLoga) {
   setFont(FontProzora());
-  setWindowTitle(QStringLiteral("Zelvarinta - armatura za proboj ploče (HRN EN 1992-1-1)"));
+  setWindowTitle(NaslovProzora);
   resize(SirinaProzora, VisinaProzora);
   if (const QScreen* Zaslon = QGuiApplication::primaryScreen()) {
     const QRect Podrucje = Zaslon->availableGeometry();

@@ -19,6 +19,15 @@ class TCrtezTab;
 class TPopisStupova;
 class TUlazniPanel;
 
+inline const QString NaslovProzora =
+    QStringLiteral("Zelvarinta - armatura za proboj ploče (HRN EN 1992-1-1)");
+
+// The busy cursor for the length of a command.
+struct TZauzeto {
+  TZauzeto();
+  ~TZauzeto();
+};
+
 class TFrmMain : public QWidget {
   Q_OBJECT
  public:

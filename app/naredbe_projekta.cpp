@@ -21,13 +21,6 @@
 
 namespace {
 
-const QString NaslovProzora = QStringLiteral("Zelvarinta - armatura za proboj ploče (HRN EN 1992-1-1)");
-
-struct TZauzeto {
-  TZauzeto() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TZauzeto() { QApplication::restoreOverrideCursor(); }
-};
-
 QString Tekst(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace

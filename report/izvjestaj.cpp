@@ -69,6 +69,7 @@ void WLogo(const TLogoIzvjestaja& Logo, const std::string& RelId, int IdCrteza) 
 void ZapisiPaket(const std::string& Datoteka, std::time_t Sada, const std::vector<TVezaSlike>& Veze,
                  const std::vector<const std::string*>& Slike) {
   const std::string dokument = DokumentXml(Tijelo);
+  Tijelo.clear();
   SpremiDatoteku(Datoteka, [&](std::ostream& Izlaz) {
     TZipPisac zip(Izlaz, Sada);
     zip.Dodaj("[Content_Types].xml", SadrzajTipovaXml());
@@ -106,11 +107,5 @@ void SpremiIzvjestaj(const std::string& Datoteka, const TUlaz& Ulaz, const TRez&
     veze.push_back({"rId12", "media/image3.png"});
     png.push_back(&logo.Png);
   }
-  try {
-    ZapisiPaket(Datoteka, Sada, veze, png);
-  } catch (...) {
-    Tijelo.clear();
-    throw;
-  }
-  Tijelo.clear();
+  ZapisiPaket(Datoteka, Sada, veze, png);
 }

@@ -144,11 +144,5 @@ void SpremiIzvjestajProjekta(const std::string& Datoteka, const TPodaciProjekta&
     PoglavljaStupa(u, r, s);
   }
 
-  try {
-    ZapisiPaket(Datoteka, Sada, veze, png);
-  } catch (...) {
-    Tijelo.clear();
-    throw;
-  }
-  Tijelo.clear();
+  ZapisiPaket(Datoteka, Sada, veze, png);
 }

@@ -36,7 +36,7 @@ void WLogo(const TLogoIzvjestaja& Logo, const std::string& RelId, int IdCrteza);
 // "dd.mm.yyyy." of the local date.
 std::string DatumIzvjestaja(std::time_t Sada);
 
-// Writes the package atomically: the fixed parts, document.xml around Tijelo,
-// then Slike[i] as the part of Veze[i].
+// Writes the package atomically: the fixed parts, document.xml around Tijelo
+// (emptied), then Slike[i] as the part of Veze[i].
 void ZapisiPaket(const std::string& Datoteka, std::time_t Sada, const std::vector<TVezaSlike>& Veze,
                  const std::vector<const std::string*>& Slike);
