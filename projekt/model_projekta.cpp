@@ -80,7 +80,8 @@ void TModelProjekta::Odaberi(std::size_t i) {
 
 std::string TModelProjekta::SlobodnaOznaka() const {
   for (std::size_t n = Stupovi.size() + 1;; ++n) {
-    const std::string oznaka = "S" + std::to_string(n);
+    std::string oznaka = "S";  // appended, not operator+: GCC 12 -Wrestrict false positive
+    oznaka += std::to_string(n);
     if (std::none_of(Stupovi.begin(), Stupovi.end(),
                      [&](const TStupProjekta& s) { return s.Ulaz.Oznaka == oznaka; }))
       return oznaka;
