@@ -73,7 +73,8 @@ void BM_PngKodiranje(benchmark::State& s) {
 void BM_XmlDijelovi(benchmark::State& s) {
   for (auto _ : s) {
     std::string d = Tijelo8() + StiloviXml() + PodnozjeXml() + SadrzajTipovaXml() +
-                    PaketVezeXml() + DokumentVezeXml(true);
+                    PaketVezeXml() +
+                    DokumentVezeXml({{"rId10", "media/image1.png"}, {"rId11", "media/image2.png"}});
     benchmark::DoNotOptimize(d.data());
   }
 }

@@ -45,7 +45,7 @@ void IzgradiTijelo(const TUlaz& Ulaz, const TRez& Rez, const std::optional<std::
   if (!Ulaz.Oznaka.empty()) WOdlomak(WRunB("Stup: ") + WRun(Ulaz.Oznaka));
   WOdlomak(WRunB("Datum: ") + WRun(Datum(Sada)));
   WOdlomak(WRunB("Norma: ") + WRun("HRN EN 1992-1-1, točke 6.4 i 9.4.3"));
-  WOdlomak(WRunB("Program: ") + WRun(std::string("Zelvarinta ") + ZelvarintaVerzija));
+  WOdlomak(WRunB("Program: ") + WRun(std::string("Zelvarinta ") + VerzijaPrograma));
 
   PoglavljeUlaz(Ulaz);
   TablicaKombinacija(Rez);
@@ -109,7 +109,9 @@ void SpremiIzvjestaj(const std::string& Datoteka, const TUlaz& Ulaz, const TRez&
     TZipPisac zip(Izlaz, vrijeme.value_or(std::tm{}));  // no date: stamped 0
     zip.Dodaj("[Content_Types].xml", SadrzajTipovaXml());
     zip.Dodaj("_rels/.rels", PaketVezeXml());
-    zip.Dodaj("word/_rels/document.xml.rels", DokumentVezeXml(ImaLogo));
+    std::vector<TVezaSlike> slike = {{"rId10", "media/image1.png"}, {"rId11", "media/image2.png"}};
+    if (ImaLogo) slike.push_back({"rId12", "media/image3.png"});
+    zip.Dodaj("word/_rels/document.xml.rels", DokumentVezeXml(slike));
     zip.Dodaj("word/document.xml", UUtf8(dokument));
     zip.Dodaj("word/styles.xml", UUtf8(StiloviXml()));
     zip.Dodaj("word/footer1.xml", UUtf8(PodnozjeXml()));

@@ -45,13 +45,11 @@ std::string PaketVezeXml() {
          Veza("rId3", "extended-properties", "docProps/app.xml") + "</Relationships>";
 }
 
-std::string DokumentVezeXml(bool ImaLogo) {
+std::string DokumentVezeXml(const std::vector<TVezaSlike>& Slike) {
   std::string x = XmlZaglavlje() + "<Relationships xmlns=\"" + NsVeze + "\">" +
                   Veza("rId2", "styles", "styles.xml") + Veza("rId3", "footer", "footer1.xml") +
-                  Veza("rId4", "settings", "settings.xml") +
-                  Veza("rId10", "image", "media/image1.png") +
-                  Veza("rId11", "image", "media/image2.png");
-  if (ImaLogo) x += Veza("rId12", "image", "media/image3.png");
+                  Veza("rId4", "settings", "settings.xml");
+  for (const TVezaSlike& s : Slike) x += Veza(s.Id, "image", s.Cilj);
   return x + "</Relationships>";
 }
 
@@ -107,7 +105,7 @@ std::string SvojstvaAplikacijeXml() {
   return XmlZaglavlje() +
          "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/"
          "extended-properties\"><Application>Zelvarinta</Application><AppVersion>" +
-         std::string(ZelvarintaVerzija) + "</AppVersion></Properties>";
+         std::string(VerzijaPrograma) + "</AppVersion></Properties>";
 }
 
 std::string PostavkeXml() {

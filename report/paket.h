@@ -8,8 +8,16 @@
 
 std::string SadrzajTipovaXml();
 std::string PaketVezeXml();
-// Document relationships: styles, footer, settings, both drawings and, with a logo, rId12.
-std::string DokumentVezeXml(bool ImaLogo);
+#include <vector>
+
+// A picture of the package: its relationship id and its part under word/.
+struct TVezaSlike {
+  std::string Id;    // "rId10"
+  std::string Cilj;  // "media/image1.png"
+};
+
+// Document relationships: styles, footer, settings and the pictures in the given order.
+std::string DokumentVezeXml(const std::vector<TVezaSlike>& Slike);
 // word/document.xml around the body markup, with the A4 section properties.
 std::string DokumentXml(const std::string& TijeloXml);
 

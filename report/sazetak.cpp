@@ -1,5 +1,6 @@
 #include "sazetak.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/format_broj.h"
@@ -113,4 +114,34 @@ std::vector<std::string> PrikaziRezultate(const TRez& Rez) {
 
 std::vector<std::string> PrikaziRezultate(const TUlaz& Ulaz, const TRez& Rez) {
   return Sazetak(Rez, Specifikacija(Ulaz, Rez));
+}
+
+namespace {
+
+double Omjer(double Djelovanje, double Nosivost) {
+  return Nosivost > 0 ? Djelovanje / Nosivost : 0.0;
+}
+
+}  // namespace
+
+double IskoristenostU1(const TRez& Rez) {
+  return Omjer(Rez.vEd1, Rez.Stanje == stPotrebna ? Rez.vRdcs : Rez.vRdc);
+}
+
+double Iskoristenost(const TRez& Rez) {
+  return std::max(Omjer(Rez.vEd0, Rez.vRdMax), IskoristenostU1(Rez));
+}
+
+std::string IshodTekst(const TRez& Rez) {
+  switch (Rez.Stanje) {
+    case stNijePotrebna: return "zadovoljava";
+    case stPotrebna: return "potrebna armatura";
+    default: return "NE ZADOVOLJAVA";
+  }
+}
+
+std::string UsvojenoTekst(const TRez& Rez) {
+  if (Rez.Stanje != stPotrebna) return "-";
+  return std::to_string(Rez.BrojKrakova) + " krakova x " + std::to_string(Rez.BrojOpsega) +
+         " opsega";
 }

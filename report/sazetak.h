@@ -10,3 +10,13 @@
 std::vector<std::string> PrikaziRezultate(const TRez& Rez);
 // The same with the schedule of the adopted reinforcement after the layout line.
 std::vector<std::string> PrikaziRezultate(const TUlaz& Ulaz, const TRez& Rez);
+
+// The largest ratio of design stress to resistance of the checks that decide the
+// outcome: vEd,0/vRd,max and vEd,1/vRd,c, or vEd,1/vRd,cs with reinforcement.
+double Iskoristenost(const TRez& Rez);
+// vEd,1 over the resistance on u1 that decides: vRd,cs with reinforcement, else vRd,c.
+double IskoristenostU1(const TRez& Rez);
+// "zadovoljava", "potrebna armatura" or "NE ZADOVOLJAVA".
+std::string IshodTekst(const TRez& Rez);
+// "16 krakova x 3 opsega", or "-" without reinforcement.
+std::string UsvojenoTekst(const TRez& Rez);

@@ -90,14 +90,16 @@ std::string WSlikaRun(const std::string& RelId, int N, std::int64_t cx, std::int
          "</pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>";
 }
 
-void WSlika(const std::string& RelId, int N, int SirinaPx, int VisinaPx, const std::string& Natpis) {
+void WSlika(const std::string& RelId, int N, int SirinaPx, int VisinaPx, const std::string& Natpis,
+            int IdCrteza) {
   // Keep the aspect ratio: width first divided, then multiplied, rounded half to even.
   double Visina = SirinaPx > 0 ? SirinaSlikeEmu / SirinaPx * VisinaPx : 0.0;
   if (!(Visina > 0)) Visina = 0;
   if (Visina > NajvecaKoordinata) Visina = NajvecaKoordinata;
   const auto cy = static_cast<std::int64_t>(std::nearbyint(Visina));
   Tijelo += "<w:p><w:pPr><w:keepNext/><w:jc w:val=\"center\"/></w:pPr>" +
-            WSlikaRun(RelId, N, static_cast<std::int64_t>(SirinaSlikeEmu), cy, Natpis) + "</w:p>";
+            WSlikaRun(RelId, IdCrteza > 0 ? IdCrteza : N, static_cast<std::int64_t>(SirinaSlikeEmu), cy,
+                      Natpis) + "</w:p>";
   Tijelo += "<w:p><w:pPr><w:pStyle w:val=\"Caption\"/></w:pPr>" +
             WRun("Slika " + std::to_string(N) + ": " + Natpis) + "</w:p>";
 }

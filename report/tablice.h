@@ -27,9 +27,10 @@ void TablicaKraj();
 std::string WSlikaRun(const std::string& RelId, int N, std::int64_t cx, std::int64_t cy,
                       const std::string& Opis);
 // Appends a centred picture 16 cm wide (height from the pixel aspect ratio)
-// and its caption "Slika N: ...".
+// and its caption "Slika N: ...". IdCrteza: the drawing's id, unique in the
+// document (0: N, as in a report of one column).
 void WSlika(const std::string& RelId, int N, int SirinaPx, int VisinaPx,
-            const std::string& Natpis);
+            const std::string& Natpis, int IdCrteza = 0);
 
 // "pravokutni" / "okrugli"
 std::string OblikTekst(const TUlaz& Ulaz);

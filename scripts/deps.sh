@@ -8,7 +8,7 @@ PAKETI=(
   fonts-liberation fonts-dejavu-core
   unzip python3 libxml2-utils
   libpng-dev zlib1g-dev
-  python3-docx python3-ezdxf pandoc
+  python3-docx python3-ezdxf pandoc libreoffice-writer libreoffice-math poppler-utils
   xvfb xauth
   locales
 )

@@ -19,6 +19,7 @@
 #include "engine/proracun.h"
 #include "report/izvjestaj.h"
 #include "resources/logo.h"
+#include "pokretanje.h"
 #include "xml_provjera.h"
 
 namespace fs = std::filesystem;
@@ -42,24 +43,8 @@ bool BezLoga(const std::string&, TRaster& Slika) {
   return false;
 }
 
-std::string Izvrsi(const std::string& Naredba, int* Izlaz = nullptr) {
-  std::string r;
-  if (FILE* f = popen(Naredba.c_str(), "r")) {
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) r.append(buf, n);
-    const int s = pclose(f);
-    if (Izlaz) *Izlaz = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-  }
-  return r;
-}
-
-std::string Procitaj(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using zvtest::Izvrsi;
+using zvtest::Procitaj;
 
 class Izvjestaj : public ::testing::Test {
  protected:

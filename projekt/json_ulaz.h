@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/projekt.h"
 #include "engine/zapisi.h"
 
 // Malformed JSON, an unknown key or a value of the wrong type or range.
@@ -24,8 +25,16 @@ TUlaz UlazIzJsona(const nlohmann::json& Objekt, const std::string& Mjesto = "");
 
 struct TUlazi {
   std::vector<TUlaz> Stupci;  // in input order
-  bool Niz = false;           // the input was an array (even of one object)
+  bool Niz = false;           // the input was an array (even of one object) or a project
+  bool Projekt = false;       // the input was a project file
+  TPodaciProjekta Podaci;     // of a project file
 };
 
-// One JSON object, or an array of them.
+// One JSON object, an array of them, or a project file (an object with "Format").
 TUlazi UcitajUlaze(std::string_view Tekst);
+
+// The JSON document of a text; malformed JSON is reported by line and column.
+nlohmann::json ParsirajJson(std::string_view Tekst);
+
+// The whole content of a file, read as bytes. Throws TGreskaUlaza naming the file.
+std::string ProcitajDatoteku(const std::string& Datoteka);

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "cli/json_izlaz.h"
+#include "projekt/json_izlaz.h"
 #include "engine/proracun.h"
 
 using nlohmann::json;

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "cli/json_ulaz.h"
+#include "projekt/json_ulaz.h"
 
 using nlohmann::json;
 

@@ -1,4 +1,4 @@
-// Writing a result record of the headless command as JSON.
+// Writing the records of the headless command and the project file as JSON.
 #pragma once
 
 #include <string>
@@ -18,3 +18,6 @@ nlohmann::ordered_json RezUJson(const TRez& Rez);
 
 // The schedule of the punching reinforcement; null when no layout was adopted.
 nlohmann::ordered_json SpecifikacijaUJson(const TSpecifikacija& Specifikacija);
+// Every TUlaz field under its own name, as UlazIzJsona reads it back: doubles
+// exact, enumerations as enumerator names.
+nlohmann::ordered_json UlazUJson(const TUlaz& Ulaz);

@@ -5,10 +5,13 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <fstream>
+#include <iterator>
 #include <utility>
 
 #include "engine/polja_ulaza.h"
 #include "imena_enuma.h"
+#include "projekt/datoteka_projekta.h"
 
 namespace {
 
@@ -219,11 +222,10 @@ TUlaz UlazIzJsona(const json& Objekt, const std::string& Mjesto) {
   return u;
 }
 
-TUlazi UcitajUlaze(std::string_view Tekst) {
-  json dok;
+json ParsirajJson(std::string_view Tekst) {
   TMjestoCitanja mjesto;
   try {
-    dok = json::parse(Tekst.begin(), Tekst.end(), std::ref(mjesto));
+    return json::parse(Tekst.begin(), Tekst.end(), std::ref(mjesto));
   } catch (const json::parse_error& e) {
     // e.byte counts from 1 and points at the character that failed.
     const auto [redak, stupac] = RedakStupac(Tekst, e.byte > 0 ? e.byte - 1 : 0);
@@ -237,6 +239,10 @@ TUlazi UcitajUlaze(std::string_view Tekst) {
   } catch (const json::exception& e) {
     throw TGreskaUlaza("neispravan JSON: " + Razlog(e));
   }
+}
+
+TUlazi UcitajUlaze(std::string_view Tekst) {
+  const json dok = ParsirajJson(Tekst);
   TUlazi ulazi;
   if (dok.is_array()) {
     ulazi.Niz = true;
@@ -244,6 +250,12 @@ TUlazi UcitajUlaze(std::string_view Tekst) {
     for (std::size_t i = 0; i < dok.size(); ++i)
       ulazi.Stupci.push_back(
           UlazIzJsona(dok[i], "element " + std::to_string(i + 1) + " niza: "));
+  } else if (dok.is_object() && dok.contains("Format")) {
+    TProjekt projekt = ProjektIzJsona(dok);
+    ulazi.Niz = true;
+    ulazi.Projekt = true;
+    ulazi.Stupci = std::move(projekt.Stupovi);
+    ulazi.Podaci = std::move(projekt.Podaci);
   } else if (dok.is_object()) {
     ulazi.Stupci.push_back(UlazIzJsona(dok));
   } else {
@@ -251,4 +263,16 @@ TUlazi UcitajUlaze(std::string_view Tekst) {
                        VrstaVrijednosti(dok));
   }
   return ulazi;
+}
+
+std::string ProcitajDatoteku(const std::string& Datoteka) {
+  std::ifstream tok(Datoteka, std::ios::binary);
+  if (!tok) throw TGreskaUlaza("datoteka se ne može otvoriti: " + Datoteka);
+  // libstdc++ throws from the stream buffer on a read error (a directory, EIO).
+  try {
+    std::string tekst(std::istreambuf_iterator<char>(tok), std::istreambuf_iterator<char>{});
+    if (!tok.bad()) return tekst;
+  } catch (const std::exception&) {
+  }
+  throw TGreskaUlaza("datoteka se ne može pročitati: " + Datoteka);
 }

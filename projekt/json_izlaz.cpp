@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/polja_ulaza.h"
 #include "imena_enuma.h"
 
 namespace {
@@ -174,5 +175,37 @@ ordered_json SpecifikacijaUJson(const TSpecifikacija& s) {
   j["Redova"] = s.Redova;
   j["Ukupno"] = s.Ukupno;
   j["Masa"] = s.Masa;
+  return j;
+}
+
+ordered_json UlazUJson(const TUlaz& u) {
+  ordered_json j;
+  j["Oznaka"] = u.Oznaka;
+  j["Oblik"] = Ime(ImenaOblik, u.Oblik);
+  j["Polozaj"] = Ime(ImenaPolozaj, u.Polozaj);
+  j["BetaNacin"] = Ime(ImenaBetaNacin, u.BetaNacin);
+  j["VrstaArmature"] = Ime(ImenaVrstaArmature, u.VrstaArmature);
+  for (const TPoljeUlaza& p : PoljaUlaza) j[std::string(p.Ime)] = u.*(p.Clan);
+  // The lists only when there are any: a column without them reads back the same.
+  if (!u.Kombinacije.empty()) {
+    ordered_json k = ordered_json::array();
+    for (const TKombinacija& c : u.Kombinacije)
+      k.push_back(ordered_json{{"Naziv", c.Naziv}, {"VEd", c.VEd}, {"Mx", c.Mx}, {"My", c.My}});
+    j["Kombinacije"] = std::move(k);
+  }
+  if (!u.Otvori.empty()) {
+    ordered_json o = ordered_json::array();
+    for (const TOtvor& t : u.Otvori) {
+      ordered_json x{{"x", t.x}, {"y", t.y}};
+      if (t.Vrsta == voOkrugli) {
+        x["D"] = t.D;
+      } else {
+        x["a"] = t.a;
+        x["b"] = t.b;
+      }
+      o.push_back(std::move(x));
+    }
+    j["Otvori"] = std::move(o);
+  }
   return j;
 }

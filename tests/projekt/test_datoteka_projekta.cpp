@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+
+
+#include "engine/polja_ulaza.h"
+#include "projekt/datoteka_projekta.h"
+#include "projekt/json_ulaz.h"
+#include "projekt/model_projekta.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path PrivremenaMapa(const std::string& Ime) {
+  const fs::path mapa = fs::temp_directory_path() / ("zv_projekt_" + Ime);
+  fs::remove_all(mapa);
+  fs::create_directories(mapa);
+  return mapa;
+}
+
+void Pisi(const fs::path& Datoteka, const std::string& Tekst) {
+  std::ofstream(Datoteka, std::ios::binary) << Tekst;
+}
+
+std::string Citaj(const fs::path& Datoteka) {
+  std::ifstream tok(Datoteka, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(tok), std::istreambuf_iterator<char>{});
+}
+
+// Numbers that lose their last bits in any shortened decimal form.
+TProjekt NeugodanProjekt() {
+  TProjekt p;
+  p.Podaci = {"Stambena zgrada \"Lipa\"", "Zagreb, Ilica 1", "Naručitelj d.o.o.", "I. Ivić",
+              "K. Kontrolić", "Biro", "P-17/2026", "B"};
+  TUlaz a = ZadaniUlaz();
+  a.Oznaka = "S1 – č/ž";
+  a.Oblik = obOkrugli;
+  a.Polozaj = poKutni;
+  a.BetaNacin = bnIzMomenata;
+  a.VrstaArmature = vaVilice;
+  a.VEd = 0.1 + 0.2;
+  a.Mx = 1.0 / 3.0;
+  a.My = -0.0;
+  a.D = std::nextafter(450.0, 1000.0);
+  a.sigmaCp = 5e-324;
+  a.gamaC = 1.7976931348623157e308;
+  a.Kombinacije = {{"ULS 1", 700.1, 1.0 / 7.0, 0}, {"ULS 2 – š", 650, 0, -12.5}};
+  a.Otvori = {{voPravokutni, 600, 0.1, 300, 300, 0}, {voOkrugli, -500, 400, 0, 0, 200.3}};
+  TUlaz b = ZadaniUlaz();
+  b.Oznaka = "";
+  p.Stupovi = {a, b};
+  return p;
+}
+
+}  // namespace
+
+TEST(DatotekaProjekta, SavingThenOpeningGivesBackTheSameProjectBitForBit) {
+  const fs::path mapa = PrivremenaMapa("povrat");
+  const TProjekt p = NeugodanProjekt();
+  SpremiProjekt((mapa / "a.zelvarinta").string(), p);
+  const TProjekt q = UcitajProjekt((mapa / "a.zelvarinta").string());
+  EXPECT_EQ(q.Podaci, p.Podaci);
+  ASSERT_EQ(q.Stupovi.size(), p.Stupovi.size());
+  for (std::size_t i = 0; i < p.Stupovi.size(); ++i) EXPECT_TRUE(IstiUlaz(q.Stupovi[i], p.Stupovi[i])) << i;
+  EXPECT_TRUE(std::signbit(q.Stupovi[0].My));
+  // Saved again, the text is the same: nothing drifts from one save to the next.
+  SpremiProjekt((mapa / "b.zelvarinta").string(), q);
+  EXPECT_EQ(Citaj(mapa / "a.zelvarinta"), Citaj(mapa / "b.zelvarinta"));
+}
+
+TEST(DatotekaProjekta, TheFileNamesItsFormatAndWritesEnumeratorsAsNames) {
+  const auto dok = nlohmann::json::parse(ProjektUTekst(NeugodanProjekt()));
+  EXPECT_EQ(dok["Format"], "zelvarinta-projekt");
+  EXPECT_EQ(dok["Verzija"], 1);
+  EXPECT_EQ(dok["Projekt"]["BrojProjekta"], "P-17/2026");
+  const auto& s = dok["Stupovi"][0];
+  EXPECT_EQ(s["Oblik"], "obOkrugli");
+  EXPECT_EQ(s["Polozaj"], "poKutni");
+  EXPECT_EQ(s["BetaNacin"], "bnIzMomenata");
+  EXPECT_EQ(s["VrstaArmature"], "vaVilice");
+  EXPECT_EQ(s.size(), 5 + PoljaUlaza.size() + 2);  // and the lists Kombinacije, Otvori
+  EXPECT_EQ(s["Otvori"][1], nlohmann::json::parse(R"({"x": -500, "y": 400, "D": 200.3})"));
+  EXPECT_EQ(dok["Stupovi"][1].size(), 5 + PoljaUlaza.size());  // no lists: no keys
+}
+
+TEST(DatotekaProjekta, MissingKeysTakeTheDefaults) {
+  const TProjekt p = ProjektIzJsona(nlohmann::json::parse(
+      R"({"Format": "zelvarinta-projekt", "Verzija": 1, "Stupovi": [{"Oznaka": "S5", "VEd": 321}]})"));
+  EXPECT_EQ(p.Podaci, TPodaciProjekta{});
+  ASSERT_EQ(p.Stupovi.size(), 1u);
+  TUlaz ocekivano = ZadaniUlaz();
+  ocekivano.Oznaka = "S5";
+  ocekivano.VEd = 321;
+  EXPECT_TRUE(IstiUlaz(p.Stupovi[0], ocekivano));
+}
+
+// Every kind of bad file: a clear message naming the place, and the project
+// open in the model stays exactly as it was.
+TEST(DatotekaProjekta, ABadFileIsNamedAndLeavesTheOpenProjectAsItWas) {
+  const fs::path mapa = PrivremenaMapa("lose");
+  const std::string glava = R"({"Format": "zelvarinta-projekt", "Verzija": 1, )";
+  const struct {
+    const char* Tekst;
+    const char* Poruka;
+  } slucajevi[] = {
+      {"{\"Format\": \"zelvarinta-projekt\",\n  \"Verzija\": 1,,}", "retku 2, stupcu 16"},
+      {R"({"Format": "nesto-drugo", "Verzija": 1})", "nije datoteka projekta"},
+      {R"([{"VEd": 700}])", "nije datoteka projekta"},
+      {R"({"Format": "zelvarinta-projekt", "Verzija": 2, "Stupovi": []})", "novijoj verziji"},
+      {R"({"Format": "zelvarinta-projekt", "Verzija": "1"})", "\"Verzija\""},
+      {R"({"Format": "zelvarinta-projekt", "Verzija": 1, "Stupci": []})", "nepoznat ključ \"Stupci\""},
+      {R"({"Format": "zelvarinta-projekt", "Verzija": 1, "Projekt": {"Ime": "x"}})",
+       "\"Projekt\": nepoznat ključ \"Ime\""},
+      {R"({"Format": "zelvarinta-projekt", "Verzija": 1, "Projekt": {"Naziv": 5}})",
+       "ključ \"Naziv\": očekuje se tekst"},
+      {R"({"Format": "zelvarinta-projekt", "Verzija": 1, "Stupovi": {}})", "očekuje se niz"},
+      {R"({"Format": "zelvarinta-projekt", "Verzija": 1, "Stupovi": [{}, {"Oznaka": "S2", "fck": "30"}]})",
+       "stup 2 (S2): ključ \"fck\": očekuje se broj"},
+      {R"({"Format": "zelvarinta-projekt", "Verzija": 1, "Stupovi": [{"Oznaka": "S9", "fkc": 30}]})",
+       "stup 1 (S9): nepoznat ključ \"fkc\""},
+      {R"({"Format": "zelvarinta-projekt", "Verzija": 1, "Stupovi": [{"Oblik": "obTrokutni"}]})",
+       "stup 1: ključ \"Oblik\": nepoznato ime"},
+  };
+  TModelProjekta model;
+  model.Dodaj();
+  TPodaciProjekta podaci;
+  podaci.Naziv = "Naziv";
+  model.PostaviPodatke(podaci);
+  const TProjekt prije = model.Projekt();
+  for (const auto& s : slucajevi) {
+    const fs::path datoteka = mapa / "los.zelvarinta";
+    Pisi(datoteka, s.Tekst);
+    try {
+      model.Otvori(datoteka.string());
+      ADD_FAILURE() << s.Tekst;
+    } catch (const TGreskaUlaza& e) {
+      const std::string poruka = e.what();
+      EXPECT_NE(poruka.find(datoteka.string()), std::string::npos) << poruka;
+      EXPECT_NE(poruka.find(s.Poruka), std::string::npos) << poruka;
+    }
+    EXPECT_EQ(model.Projekt().Podaci, prije.Podaci);
+    ASSERT_EQ(model.BrojStupova(), 2u);
+    EXPECT_EQ(model.Odabran(), 1u);
+    EXPECT_TRUE(model.Promijenjeno());
+    EXPECT_TRUE(model.Datoteka().empty());
+  }
+  EXPECT_THROW(model.Otvori((mapa / "nema.zelvarinta").string()), TGreskaUlaza);
+  EXPECT_EQ(model.BrojStupova(), 2u);
+}
+
+TEST(DatotekaProjekta, AFailedSaveNamesTheFileAndChangesNothing) {
+  const fs::path mapa = PrivremenaMapa("spremanje");
+  const fs::path datoteka = mapa / "p.zelvarinta";
+  TModelProjekta model;
+  model.Spremi(datoteka.string());
+  const std::string staro = Citaj(datoteka);
+  model.Dodaj();
+  // A folder in the way of the target makes the final rename fail, even for root.
+  const fs::path zauzeto = mapa / "zauzeto.zelvarinta";
+  fs::create_directories(zauzeto / "sadrzaj");
+  try {
+    model.Spremi(zauzeto.string());
+    ADD_FAILURE() << "spremljeno preko mape";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find(zauzeto.string()), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(model.Promijenjeno());
+  EXPECT_EQ(model.Datoteka(), datoteka.string());
+  EXPECT_EQ(Citaj(datoteka), staro);
+  EXPECT_TRUE(fs::is_directory(zauzeto / "sadrzaj"));
+  // Nothing half-written is left beside the target.
+  EXPECT_EQ(std::distance(fs::directory_iterator(mapa), fs::directory_iterator{}), 2);
+}
+
+// The headless command reads a project file through the same reader.
+TEST(DatotekaProjekta, TheInputReaderTakesAProjectFile) {
+  const TUlazi u = UcitajUlaze(ProjektUTekst(NeugodanProjekt()));
+  EXPECT_TRUE(u.Niz);
+  EXPECT_TRUE(u.Projekt);
+  EXPECT_EQ(u.Podaci.Naziv, "Stambena zgrada \"Lipa\"");
+  ASSERT_EQ(u.Stupci.size(), 2u);
+  EXPECT_TRUE(IstiUlaz(u.Stupci[0], NeugodanProjekt().Stupovi[0]));
+  EXPECT_THROW(UcitajUlaze(R"({"Format": "x"})"), TGreskaUlaza);
+}

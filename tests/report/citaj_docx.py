@@ -1,0 +1,18 @@
+#!/usr/bin/python3
+"""Reads a .docx with python-docx and prints what a reader sees as JSON: the
+paragraphs of style Title and Heading 1, every table's cell texts, the number of
+inline pictures and the drawing ids (wp:docPr) in document order."""
+import json
+import sys
+
+import docx
+
+d = docx.Document(sys.argv[1])
+WP = "{http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing}"
+print(json.dumps({
+    "naslovi": [p.text for p in d.paragraphs if p.style.name == "Title"],
+    "poglavlja": [p.text for p in d.paragraphs if p.style.name.startswith("Heading 1")],
+    "tablice": [[[c.text for c in r.cells] for r in t.rows] for t in d.tables],
+    "slike": len(d.inline_shapes),
+    "docPr": [e.get("id") for e in d.element.body.iter(WP + "docPr")],
+}, ensure_ascii=False))

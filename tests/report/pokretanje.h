@@ -1,0 +1,34 @@
+// Test helpers for the report packages: run a reader program, read a file.
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace zvtest {
+
+// Standard output of a shell command; its exit code into Izlaz.
+inline std::string Izvrsi(const std::string& Naredba, int* Izlaz = nullptr) {
+  std::string r;
+  if (FILE* f = popen(Naredba.c_str(), "r")) {
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) r.append(buf, n);
+    const int s = pclose(f);
+    if (Izlaz) *Izlaz = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+  }
+  return r;
+}
+
+inline std::string Procitaj(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+}  // namespace zvtest
