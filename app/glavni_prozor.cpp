@@ -43,7 +43,7 @@ constexpr int SirinaProzora = 1120;
 constexpr int VisinaProzora = 760;
 constexpr int SirinaLijevogPanela = 345;
 constexpr int VisinaZaglavlja = 68;
-constexpr int VisinaGumba = 46;
+constexpr int VisinaGumba = 84;  // two rows of buttons
 constexpr int LijevoOznake = 8;
 constexpr int LijevoPolja = 190;
 constexpr int SirinaPolja = 130;
@@ -154,8 +154,17 @@ void TFrmMain::NapraviLijeviPanel(const std::string& ImeLoga) {
   GumbIzvjestaj->setObjectName(QStringLiteral("GumbIzvjestaj"));
   GumbIzvjestaj->setGeometry(166, 8, 150, 30);
   GumbIzvjestaj->setEnabled(false);
+  GumbDxf = new QPushButton(QStringLiteral("Izvoz u DXF..."), PanelGumbi);
+  GumbDxf->setObjectName(QStringLiteral("GumbDxf"));
+  GumbDxf->setGeometry(8, 46, 150, 30);
+  GumbDxf->setEnabled(false);
+  GumbReakcije = new QPushButton(QStringLiteral("Uvoz reakcija..."), PanelGumbi);
+  GumbReakcije->setObjectName(QStringLiteral("GumbReakcije"));
+  GumbReakcije->setGeometry(166, 46, 150, 30);
   connect(GumbProracunaj, &QPushButton::clicked, this, &TFrmMain::ProracunajKlik);
   connect(GumbIzvjestaj, &QPushButton::clicked, this, &TFrmMain::IzvjestajKlik);
+  connect(GumbDxf, &QPushButton::clicked, this, &TFrmMain::IzvozDxfKlik);
+  connect(GumbReakcije, &QPushButton::clicked, this, &TFrmMain::UvozReakcijaKlik);
 
   Stupac->addWidget(PanelZaglavlje);
   Stupac->addWidget(UnosBox, 1);
@@ -355,6 +364,7 @@ void TFrmMain::IzvrsiProracun() {
   // may read Ulaz: it is about to be overwritten field by field.
   ImaRezultat = false;
   GumbIzvjestaj->setEnabled(false);
+  GumbDxf->setEnabled(false);
   PostaviCrteze();
 
   CitajUlaz();
@@ -370,6 +380,7 @@ void TFrmMain::IzvrsiProracun() {
     Redovi.append(QString::fromStdString(Red));
   ImaRezultat = true;
   GumbIzvjestaj->setEnabled(true);
+  GumbDxf->setEnabled(true);
   MemoRezultati->setPlainText(Redovi.join(QLatin1Char('\n')));
   PostaviCrteze();
 }

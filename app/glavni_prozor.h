@@ -70,6 +70,8 @@ class TFrmMain : public QWidget {
   int RedY = 4;
   QPushButton* GumbProracunaj = nullptr;
   QPushButton* GumbIzvjestaj = nullptr;
+  QPushButton* GumbDxf = nullptr;
+  QPushButton* GumbReakcije = nullptr;
 
   TOtvoriTablica* TablicaOtvora = nullptr;
   QLineEdit* PoljeOznaka = nullptr;

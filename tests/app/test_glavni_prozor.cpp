@@ -181,7 +181,7 @@ void TTestGlavniProzor::ProzorIPaneli() {
   QVERIFY(!Izvjestaj->isEnabled());
   QVERIFY(!Prozor->ImaRezultatProracuna());
   // The strip of buttons lies at the bottom of the left side, 46 px high.
-  QCOMPARE(Prozor->findChild<QWidget*>(QStringLiteral("PanelGumbi"))->geometry(), QRect(0, 760 - 46, 345, 46));
+  QCOMPARE(Prozor->findChild<QWidget*>(QStringLiteral("PanelGumbi"))->geometry(), QRect(0, 760 - 84, 345, 84));
   QCOMPARE(Prozor->findChild<QWidget*>(QStringLiteral("PanelLijevi"))->geometry(), QRect(0, 0, 345, 760));
 
   // The white header with the small logo at its own size.
