@@ -18,12 +18,13 @@
 #include "serija.h"
 #include "report/imena_datoteka.h"
 #include "report/izvjestaj.h"
+#include "report/izvjestaj_projekta.h"
 #include "report/sazetak.h"
 
 const char* const UputaCli =
     "Upotreba: zelvarinta-cli [--json] [--plan SLIKA.png] [--section SLIKA.png]\n"
     "                         [--docx PUTANJA] [--dxf PUTANJA] [--reactions TABLICA.csv]\n"
-    "                         [-j N] [DATOTEKA]\n"
+    "                         [--project-report IZVJESTAJ.docx] [-j N] [DATOTEKA]\n"
     "Čita JSON objekt (ili niz objekata) s poljima TUlaz iz DATOTEKE ili sa\n"
     "standardnog ulaza i ispisuje sažetak rezultata, ili sa --json sva polja\n"
     "TRez (jedan JSON objekt po retku).\n"
@@ -34,6 +35,7 @@ const char* const UputaCli =
     "PUTANJA je mapa s datotekama Zelvarinta_<oznaka>.dxf.\n"
     "--reactions čita kombinacije opterećenja (Stup;Kombinacija;VEd;Mx;My) iz CSV\n"
     "tablice: stup iste oznake dobiva njene kombinacije, ostali postaju novi stupovi.\n"
+    "--project-report sprema jedan izvještaj projekta sa svim stupovima.\n"
     "-j N, --jobs N: broj niti za izvještaje i velike nizove (zadano: broj jezgri).\n"
     "Izlazni kod: 0 proračun završen, 1 proračun s greškama,\n"
     "2 pogrešna upotreba, neispravan ulaz ili neuspjelo spremanje.\n";
@@ -131,14 +133,15 @@ TOpcije ProcitajOpcije(const std::vector<std::string>& Argumenti) {
     const std::string& a = Argumenti[i];
     if (!bezOpcija && a.size() > 1 && a[0] == '-') {
       if (a == "--plan" || a == "--section" || a == "--docx" || a == "--dxf" ||
-          a == "--reactions") {
+          a == "--reactions" || a == "--project-report") {
         if (i + 1 >= Argumenti.size() || Argumenti[i + 1].empty())
           throw TGreskaUpotrebe("opcija " + a + " traži putanju");
         std::string& cilj = a == "--plan"      ? o.Tlocrt
                             : a == "--section" ? o.Presjek
                             : a == "--dxf"     ? o.Dxf
                             : a == "--docx"    ? o.Docx
-                                               : o.Reakcije;
+                            : a == "--reactions" ? o.Reakcije
+                                               : o.ProjektDocx;
         cilj = Argumenti[++i];
       } else if (a == "-j" || a == "--jobs") {
         o.Poslova = ProcitajBrojPoslova(a, i + 1 < Argumenti.size() ? Argumenti[++i] : "");
@@ -206,8 +209,11 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
       BrojRadnika(opcije, ulazi.Stupci.size(),
                   !izvjestaji.empty() || !crtezi.empty() || !opcije.Tlocrt.empty() ||
                       !opcije.Presjek.empty());
+  // The project report needs every result at the end.
+  std::vector<TRez> rezultati(opcije.ProjektDocx.empty() ? 0 : ulazi.Stupci.size());
   ObradiSeriju(ulazi.Stupci, opcije, izvjestaji, crtezi, radnika, [&](std::size_t i, const TStupSerije& s) {
     const TUlaz& u = ulazi.Stupci[i];
+    if (!rezultati.empty()) rezultati[i] = s.Rez;
     const TRez& rez = s.Rez;
     if (!rez.Izracunato) kod = IzlazGreskeProracuna;
     // A file that could not be written is named with its column; the others go on.
@@ -234,6 +240,19 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
     for (const std::string& red : PrikaziRezultate(u, rez)) Izlaz << red << '\n';
   });
   if (neSpremljeno) kod = IzlazGreskaUlaza;
+
+  if (!opcije.ProjektDocx.empty()) {
+    std::vector<TStupIzvjestaja> stupovi;
+    for (std::size_t i = 0; i < ulazi.Stupci.size(); ++i)
+      stupovi.push_back({&ulazi.Stupci[i], &rezultati[i], ""});
+    try {
+      OsigurajQt();
+      SpremiIzvjestajProjekta(opcije.ProjektDocx, ulazi.Podaci, stupovi);
+    } catch (const std::exception& e) {
+      Greske << Program << ZaTerminal(e.what()) << '\n';
+      return IzlazGreskaUlaza;
+    }
+  }
 
   Izlaz.flush();
   if (!Izlaz) {

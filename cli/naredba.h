@@ -24,6 +24,7 @@ struct TOpcije {
   std::string Docx;      // --docx: the report file, or for an array the folder of reports
   std::string Dxf;       // --dxf: the plan as DXF, or for an array the folder of plans
   std::string Reakcije;  // --reactions: CSV table of load combinations per column
+  std::string ProjektDocx;  // --project-report: one report of every column
   unsigned Poslova = 0;  // -j/--jobs: worker threads; 0 = one per core
 };
 

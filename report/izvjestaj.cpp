@@ -1,5 +1,7 @@
 #include "report/izvjestaj.h"
 
+#include "report/izvjestaj_stupa.h"
+
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -20,10 +22,7 @@
 #include "report/xml_tekst.h"
 #include "resources/logo.h"
 
-namespace {
-
-// "dd.mm.yyyy." of the date.
-std::string Datum(const std::optional<std::tm>& t) {
+std::string DatumIzvjestaja(const std::optional<std::tm>& t) {
   if (!t) return "";
   char buf[32];
   std::snprintf(buf, sizeof buf, "%02d.%02d.%04d.", t->tm_mday, t->tm_mon + 1,
@@ -31,22 +30,16 @@ std::string Datum(const std::optional<std::tm>& t) {
   return buf;
 }
 
-// Body of the document in Tijelo: title block, chapters, drawings.
-void IzgradiTijelo(const TUlaz& Ulaz, const TRez& Rez, const std::optional<std::tm>& Sada,
-                   bool ImaLogo, int LogoSirina, int LogoVisina, int W1, int H1, int W2, int H2) {
-  Tijelo.clear();
-  if (ImaLogo) {
-    // 5.5 cm wide, aspect kept; halves to even as the default rounding mode does.
-    const auto cy = static_cast<std::int64_t>(
-        std::nearbyint(1980000.0 / LogoSirina * LogoVisina));
-    WOdlomak(WSlikaRun("rId12", 3, 1980000, cy, "Zelvarinta"));
-  }
-  WOdlomak(WRun("Proračun armature za proboj"), "Title");
-  if (!Ulaz.Oznaka.empty()) WOdlomak(WRunB("Stup: ") + WRun(Ulaz.Oznaka));
-  WOdlomak(WRunB("Datum: ") + WRun(Datum(Sada)));
-  WOdlomak(WRunB("Norma: ") + WRun("HRN EN 1992-1-1, točke 6.4 i 9.4.3"));
-  WOdlomak(WRunB("Program: ") + WRun(std::string("Zelvarinta ") + VerzijaPrograma));
+void NacrtajSlike(const TUlaz& Ulaz, const TRez& Rez, TSlikeStupa& Slike, TRadnoSlike* Radno) {
+  TRadnoSlike vlastito;
+  TRadnoSlike& radno = Radno ? *Radno : vlastito;
+  SlikaPng(true, Ulaz, Rez, Slike.W1, Slike.H1, Slike.PngTlocrt, radno);
+  SlikaPng(false, Ulaz, Rez, Slike.W2, Slike.H2, Slike.PngPresjek, radno);
+}
 
+void PoglavljaStupa(const TUlaz& UlazStupa, const TRez& Rez, const TSlikeStupa& Slike) {
+  // the chapters describe the governing combination
+  const TUlaz Ulaz = UlazMjerodavne(UlazStupa, Rez);
   PoglavljeUlaz(Ulaz);
   TablicaKombinacija(Rez);
   PoglavljeCvrstoce(Ulaz, Rez);
@@ -60,14 +53,55 @@ void IzgradiTijelo(const TUlaz& Ulaz, const TRez& Rez, const std::optional<std::
   WNaslov1("Crteži");
   // Only a placed layout is named in the captions.
   const bool raspored = Rez.Stanje == stPotrebna;
-  WSlika("rId10", 1, W1, H1,
+  WSlika(Slike.RelTlocrt, 1, Slike.W1, Slike.H1,
          raspored ? "Tlocrt stupa, kontrolni opsezi i raspored armature za proboj (mm)"
-                  : "Tlocrt stupa i kontrolni opsezi (mm)");
-  WSlika("rId11", 2, W2, H2,
-         raspored ? "Presjek po krakovima armature za proboj (mm)" : "Presjek ploče kroz stup (mm)");
+                  : "Tlocrt stupa i kontrolni opsezi (mm)",
+         Slike.IdTlocrt);
+  WSlika(Slike.RelPresjek, 2, Slike.W2, Slike.H2,
+         raspored ? "Presjek po krakovima armature za proboj (mm)" : "Presjek ploče kroz stup (mm)",
+         Slike.IdPresjek);
 }
 
-}  // namespace
+TLogoIzvjestaja UcitajLogo(TUcitajBitmapu Logo) {
+  if (!Logo) Logo = UcitajBitmapu;
+  TLogoIzvjestaja l;
+  TRaster slika;
+  if (Logo("LOGO", slika) && slika.Sirina > 0 && slika.Visina > 0) {
+    BitmapUPng(slika, l.Png);
+    l.Sirina = slika.Sirina;
+    l.Visina = slika.Visina;
+  }
+  return l;
+}
+
+void WLogo(const TLogoIzvjestaja& Logo, const std::string& RelId, int IdCrteza) {
+  // 5.5 cm wide, aspect kept; halves to even as the default rounding mode does.
+  const auto cy =
+      static_cast<std::int64_t>(std::nearbyint(1980000.0 / Logo.Sirina * Logo.Visina));
+  WOdlomak(WSlikaRun(RelId, IdCrteza, 1980000, cy, "Zelvarinta"));
+}
+
+void ZapisiPaket(const std::string& Datoteka, const std::optional<std::tm>& Vrijeme,
+                 std::time_t Sada, const std::string& Naslov, const std::string& Autor,
+                 const std::vector<TVezaSlike>& Veze, const std::vector<const std::string*>& Slike) {
+  const std::string dokument = DokumentXml(Tijelo);
+  Tijelo.clear();
+  SpremiDatoteku(Datoteka, [&](std::ostream& Izlaz) {
+    TZipPisac zip(Izlaz, Vrijeme.value_or(std::tm{}));  // no date: stamped 0
+    zip.Dodaj("[Content_Types].xml", SadrzajTipovaXml());
+    zip.Dodaj("_rels/.rels", PaketVezeXml());
+    zip.Dodaj("word/_rels/document.xml.rels", DokumentVezeXml(Veze));
+    zip.Dodaj("word/document.xml", UUtf8(dokument));
+    zip.Dodaj("word/styles.xml", UUtf8(StiloviXml()));
+    zip.Dodaj("word/footer1.xml", UUtf8(PodnozjeXml()));
+    zip.Dodaj("word/settings.xml", UUtf8(PostavkeXml()));
+    zip.Dodaj("docProps/core.xml", UUtf8(JezgraSvojstavaXml(Naslov, Autor, VrijemeUtc(Sada))));
+    zip.Dodaj("docProps/app.xml", UUtf8(SvojstvaAplikacijeXml()));
+    for (std::size_t i = 0; i < Veze.size() && i < Slike.size(); ++i)
+      zip.Dodaj("word/" + Veze[i].Cilj, *Slike[i]);
+    zip.Zavrsi();
+  });
+}
 
 void SpremiIzvjestaj(const std::string& Datoteka, const TUlaz& Ulaz, const TRez& Rez,
                      std::time_t Sada, TUcitajBitmapu Logo, TRadnoIzvjestaja* Radno) {
@@ -77,51 +111,48 @@ void SpremiIzvjestaj(const std::string& Datoteka, const TUlaz& Ulaz, const TRez&
   TRadnoIzvjestaja vlastito;
   TRadnoIzvjestaja& radno = Radno ? *Radno : vlastito;
 
-  int W1 = 0, H1 = 0, W2 = 0, H2 = 0;
-  std::string& png1 = radno.Tlocrt;
-  std::string& png2 = radno.Presjek;
-  SlikaPng(true, Ulaz, Rez, W1, H1, png1, radno.Slike);
-  SlikaPng(false, Ulaz, Rez, W2, H2, png2, radno.Slike);
+  TSlikeStupa slike;
+  slike.PngTlocrt = std::move(radno.Tlocrt);
+  slike.PngPresjek = std::move(radno.Presjek);
+  NacrtajSlike(Ulaz, Rez, slike, &radno.Slike);
 
   if (radno.LogoIz != Logo) {
     radno.LogoIz = nullptr;
-    radno.Logo.clear();
-    TRaster logo;
-    if (Logo("LOGO", logo) && logo.Sirina > 0 && logo.Visina > 0) {
-      BitmapUPng(logo, radno.Logo);
-      radno.LogoSirina = logo.Sirina;
-      radno.LogoVisina = logo.Visina;
-    }
+    const TLogoIzvjestaja l = UcitajLogo(Logo);
+    radno.Logo = l.Png;
+    radno.LogoSirina = l.Sirina;
+    radno.LogoVisina = l.Visina;
     radno.LogoIz = Logo;
   }
-  const std::string& png3 = radno.Logo;
-  const int LogoSirina = radno.LogoSirina, LogoVisina = radno.LogoVisina;
-  const bool ImaLogo = !png3.empty();
+  const TLogoIzvjestaja logo{radno.Logo, radno.LogoSirina, radno.LogoVisina};
+  const bool ImaLogo = !logo.Png.empty();
 
-  // the chapters describe the governing combination
-  IzgradiTijelo(UlazMjerodavne(Ulaz, Rez), Rez, vrijeme, ImaLogo, LogoSirina, LogoVisina, W1, H1,
-                W2, H2);
-  const std::string dokument = DokumentXml(Tijelo);
-  const std::string naslov = "Proračun armature za proboj" +
-                             (Ulaz.Oznaka.empty() ? std::string() : " – " + Ulaz.Oznaka);
-
-  SpremiDatoteku(Datoteka, [&](std::ostream& Izlaz) {
-    TZipPisac zip(Izlaz, vrijeme.value_or(std::tm{}));  // no date: stamped 0
-    zip.Dodaj("[Content_Types].xml", SadrzajTipovaXml());
-    zip.Dodaj("_rels/.rels", PaketVezeXml());
-    std::vector<TVezaSlike> slike = {{"rId10", "media/image1.png"}, {"rId11", "media/image2.png"}};
-    if (ImaLogo) slike.push_back({"rId12", "media/image3.png"});
-    zip.Dodaj("word/_rels/document.xml.rels", DokumentVezeXml(slike));
-    zip.Dodaj("word/document.xml", UUtf8(dokument));
-    zip.Dodaj("word/styles.xml", UUtf8(StiloviXml()));
-    zip.Dodaj("word/footer1.xml", UUtf8(PodnozjeXml()));
-    zip.Dodaj("word/settings.xml", UUtf8(PostavkeXml()));
-    zip.Dodaj("docProps/core.xml", UUtf8(JezgraSvojstavaXml(naslov, "", VrijemeUtc(Sada))));
-    zip.Dodaj("docProps/app.xml", UUtf8(SvojstvaAplikacijeXml()));
-    zip.Dodaj("word/media/image1.png", png1);
-    zip.Dodaj("word/media/image2.png", png2);
-    if (ImaLogo) zip.Dodaj("word/media/image3.png", png3);
-    zip.Zavrsi();
-  });
   Tijelo.clear();
+  if (ImaLogo) WLogo(logo, "rId12", 3);  // first in the body, but picture number 3
+  WOdlomak(WRun("Proračun armature za proboj"), "Title");
+  if (!Ulaz.Oznaka.empty()) WOdlomak(WRunB("Stup: ") + WRun(Ulaz.Oznaka));
+  WOdlomak(WRunB("Datum: ") + WRun(DatumIzvjestaja(vrijeme)));
+  WOdlomak(WRunB("Norma: ") + WRun("HRN EN 1992-1-1, točke 6.4 i 9.4.3"));
+  WOdlomak(WRunB("Program: ") + WRun(std::string("Zelvarinta ") + VerzijaPrograma));
+  PoglavljaStupa(Ulaz, Rez, slike);
+
+  std::vector<TVezaSlike> veze = {{"rId10", "media/image1.png"}, {"rId11", "media/image2.png"}};
+  std::vector<const std::string*> png = {&slike.PngTlocrt, &slike.PngPresjek};
+  if (ImaLogo) {
+    veze.push_back({"rId12", "media/image3.png"});
+    png.push_back(&logo.Png);
+  }
+  try {
+    ZapisiPaket(Datoteka, vrijeme, Sada,
+                "Proračun armature za proboj" +
+                    (Ulaz.Oznaka.empty() ? std::string() : " – " + Ulaz.Oznaka),
+                "", veze, png);
+  } catch (...) {
+    radno.Tlocrt = std::move(slike.PngTlocrt);
+    radno.Presjek = std::move(slike.PngPresjek);
+    throw;
+  }
+  // the picture buffers go back for the next report
+  radno.Tlocrt = std::move(slike.PngTlocrt);
+  radno.Presjek = std::move(slike.PngPresjek);
 }

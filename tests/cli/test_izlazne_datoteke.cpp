@@ -245,3 +245,36 @@ TEST(Opcije, BrojNiti) {
     EXPECT_THROW(ProcitajOpcije({"-j", krivo}), TGreskaUpotrebe) << krivo;
   EXPECT_THROW(ProcitajOpcije({"--jobs"}), TGreskaUpotrebe);
 }
+
+// A project file is read wherever an array is, and --project-report writes one
+// document of every column: the rejected one in the summary, without chapters.
+TEST_F(IzlazneDatoteke, ProjektUlaziIJedanIzvjestajProjekta) {
+  const std::string stupovi = R"([{"Oznaka": "A1"}, {"Oznaka": "A2", "h": 50}, {"Oznaka": "A3", "VEd": 300}])";
+  const std::string projekt = R"({"Format": "zelvarinta-projekt", "Verzija": 1,
+      "Projekt": {"Naziv": "Garaža"}, "Stupovi": )" + stupovi + "}";
+  std::istringstream u1(stupovi), u2(projekt);
+  std::ostringstream iz1, iz2, gr1, gr2;
+  EXPECT_EQ(PokreniCli({}, u1, iz1, gr1), 1);
+  const fs::path docx = Mapa / "projekt.docx";
+  EXPECT_EQ(PokreniCli({"--project-report", docx.string()}, u2, iz2, gr2), 1) << gr2.str();
+  EXPECT_EQ(iz2.str(), iz1.str());
+  EXPECT_EQ(gr2.str(), gr1.str());
+  EXPECT_NE(iz2.str().find("=== A3 ==="), std::string::npos);
+
+  FILE* f = popen(("unzip -p '" + docx.string() + "' word/document.xml").c_str(), "r");
+  ASSERT_NE(f, nullptr);
+  std::string dok;
+  char buf[4096];
+  for (size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;) dok.append(buf, n);
+  pclose(f);
+  EXPECT_NE(dok.find("Garaža"), std::string::npos);
+  EXPECT_NE(dok.find(">Stup A1<"), std::string::npos);
+  EXPECT_NE(dok.find(">Stup A3<"), std::string::npos);
+  EXPECT_EQ(dok.find(">Stup A2<"), std::string::npos);
+  EXPECT_NE(dok.find("Debljina ploče mora biti najmanje 100 mm."), std::string::npos);
+
+  // A project report of an unwritable place is an error naming it.
+  std::string greske;
+  EXPECT_EQ(Pokreni("{}", {"--project-report", (Mapa / "nema" / "p.docx").string()}, &greske), 2);
+  EXPECT_NE(greske.find("nema"), std::string::npos) << greske;
+}

@@ -1,0 +1,47 @@
+// The pieces the report of one column and the project report share: the
+// column's chapters with its two drawings, the logo, the date and the package.
+#pragma once
+
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/zapisi.h"
+#include "report/izvjestaj.h"
+#include "report/paket.h"
+
+// The two drawings of one column and their ids in the document.
+struct TSlikeStupa {
+  std::string RelTlocrt = "rId10", RelPresjek = "rId11";
+  int IdTlocrt = 0, IdPresjek = 0;  // drawing ids; 0: the figure numbers 1 and 2
+  int W1 = 0, H1 = 0, W2 = 0, H2 = 0;
+  std::string PngTlocrt, PngPresjek;
+};
+
+// Renders the plan and the section of a calculated column.
+void NacrtajSlike(const TUlaz& Ulaz, const TRez& Rez, TSlikeStupa& Slike,
+                  TRadnoSlike* Radno = nullptr);
+
+// Chapters 1 to 9 and the chapter of drawings of one column (the governing
+// combination's loads), appended to Tijelo.
+void PoglavljaStupa(const TUlaz& Ulaz, const TRez& Rez, const TSlikeStupa& Slike);
+
+struct TLogoIzvjestaja {
+  std::string Png;  // empty: no logo
+  int Sirina = 0, Visina = 0;
+};
+// Logo nullptr: the program's own resource.
+TLogoIzvjestaja UcitajLogo(TUcitajBitmapu Logo);
+// The logo paragraph, 5.5 cm wide.
+void WLogo(const TLogoIzvjestaja& Logo, const std::string& RelId, int IdCrteza);
+
+// "dd.mm.yyyy." of the date; empty without one.
+std::string DatumIzvjestaja(const std::optional<std::tm>& Vrijeme);
+
+// Writes the package atomically: the fixed parts, the document properties (Naslov,
+// Autor, the UTC moment of Sada), document.xml around Tijelo (emptied), then Slike[i]
+// as the part of Veze[i]. Vrijeme stamps the archive entries.
+void ZapisiPaket(const std::string& Datoteka, const std::optional<std::tm>& Vrijeme,
+                 std::time_t Sada, const std::string& Naslov, const std::string& Autor,
+                 const std::vector<TVezaSlike>& Veze, const std::vector<const std::string*>& Slike);
