@@ -4,6 +4,7 @@
 
 #include "codec/vrijeme.h"
 #include "engine/format_broj.h"
+#include "engine/kombinacije.h"
 #include "engine/poruke.h"
 #include "report/izvjestaj_stupa.h"
 #include "report/sazetak.h"
@@ -62,7 +63,8 @@ void NaslovnaStranica(const TPodaciProjekta& p, const std::vector<TStupIzvjestaj
 
 void Sazetak(const std::vector<TStupIzvjestaja>& Stupovi) {
   NaslovNaNovojStranici("Sažetak proračuna", "Heading1");
-  TablicaPocetak({1000, 1420, 720, 760, 1000, 1000, 1870, 1300});
+  // Wide enough that no number or heading word breaks (9070 twips, the text column).
+  TablicaPocetak({1000, 1400, 750, 800, 1150, 1050, 1520, 1400});
   TablicaRed({WRunB("Oznaka"), WRunB("Oblik i položaj"), WRunB("VEd [kN]"), WRunB("β"),
               WRunB("vEd,0 / vRd,max"), WRunB("vEd,1 / vRd,c (cs)"), WRunB("Ishod"),
               WRunB("Usvojeno")},
@@ -70,8 +72,10 @@ void Sazetak(const std::vector<TStupIzvjestaja>& Stupovi) {
   for (std::size_t i = 0; i < Stupovi.size(); ++i) {
     const TStupIzvjestaja& s = Stupovi[i];
     const TUlaz& u = *s.Ulaz;
+    // VEd of the governing load combination
+    const double VEd = Izracunat(s) ? UlazMjerodavne(u, *s.Rez).VEd : u.VEd;
     std::vector<std::string> red{WRun(Oznaka(s, i + 1)), WRun(OblikIPolozaj(u)),
-                                 WRun(FormatBroj(u.VEd, 0))};
+                                 WRun(FormatBroj(VEd, 0))};
     if (Izracunat(s)) {
       const TRez& r = *s.Rez;
       const double rub = r.vRdMax > 0 ? r.vEd0 / r.vRdMax : 0.0;
