@@ -96,5 +96,7 @@ double CitajBroj(const std::string& Tekst, const std::string& ImePolja) {
 }
 
 double CitajBroj(const QLineEdit& Polje) {
-  return CitajBroj(Polje.text().toStdString(), Polje.property(SvojstvoImePolja).toString().toStdString());
+  const std::string ime = Polje.property(SvojstvoImePolja).toString().toStdString();
+  if (const auto x = ProcitajBroj(Polje.text().toStdString())) return *x;
+  throw TGreskaPolja("Neispravan broj u polju: " + ime, &Polje);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 class QLineEdit;
@@ -22,5 +23,12 @@ double CitajBroj(const std::string& Tekst, const std::string& ImePolja);
 // The field name an edit of the input panel carries (its label text).
 extern const char* const SvojstvoImePolja;
 
-// Reads an edit of the input panel; the error names the edit's field.
+// A field of the input panel that could not be read: the window puts the cursor in it.
+struct TGreskaPolja : std::runtime_error {
+  TGreskaPolja(const std::string& Poruka, const QLineEdit* Polje)
+      : std::runtime_error(Poruka), Polje(Polje) {}
+  const QLineEdit* Polje;
+};
+
+// Reads an edit of the input panel; throws TGreskaPolja naming the edit's field.
 double CitajBroj(const QLineEdit& Polje);

@@ -28,6 +28,7 @@
 #include "app/poruke_seam.h"
 #include "app/spremanje_seam.h"
 #include "drawing/platno_dxf.h"
+#include "engine/poruke.h"
 #include "engine/proracun.h"
 #include "report/imena_datoteka.h"
 #include "engine/kombinacije.h"
@@ -349,10 +350,24 @@ void TFrmMain::PostaviCrteze() {
 
 // An invalid number or any other failure leaves the command here and is shown by
 // the application's error box; the window keeps what it showed.
+// The "Rezultati" tab after a failed calculation: what failed, never an older result.
+void TFrmMain::PrikaziNeuspjeh(const QString& Greske) {
+  MemoRezultati->setPlainText(QStringLiteral("Proračun nije uspio:\n") + Greske);
+}
+
 void TFrmMain::ProracunajKlik() {
   try {
     IzvrsiProracun();
+  } catch (const TGreskaPolja& e) {
+    PrikaziNeuspjeh(QString::fromUtf8(e.what()));
+    PrikaziGreskuAplikacije(this, QString::fromUtf8(e.what()));
+    // After the box, the cursor in the field with its text selected for retyping.
+    if (auto* polje = const_cast<QLineEdit*>(e.Polje)) {
+      polje->setFocus();
+      polje->selectAll();
+    }
   } catch (const std::exception& e) {
+    PrikaziNeuspjeh(QString::fromUtf8(e.what()));
     PrikaziGreskuAplikacije(this, QString::fromUtf8(e.what()));
   } catch (...) {
     PrikaziGreskuAplikacije(this, QStringLiteral("Nepoznata greška."));
@@ -371,6 +386,9 @@ void TFrmMain::IzvrsiProracun() {
   ProracunajKombinacije(Ulaz, Rez);
   if (!Rez.Izracunato) {
     PostaviCrteze();
+    QStringList Greske;
+    for (const std::string& Red : RedoviPoruka(Rez.Greske)) Greske.append(QString::fromStdString(Red));
+    PrikaziNeuspjeh(Greske.join(QLatin1Char('\n')));
     PrikaziGreskuProracuna(this, QString::fromStdString(Rez.Greske));
     return;
   }

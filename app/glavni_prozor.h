@@ -52,6 +52,7 @@ class TFrmMain : public QWidget {
   void CitajUlaz();
   void IzvrsiProracun();
   void PostaviCrteze();
+  void PrikaziNeuspjeh(const QString& Greske);
 
   TRez Rez{};
   TUlaz Ulaz{};

@@ -126,7 +126,7 @@ class TTestGlavniProzor : public QObject {
   void RadniPrimjerDajeSazetak();
   void NeispravanBrojUOnemogucenomPolju();
   void GornjeOdDvaNeispravnaPolja();
-  void GreskaProracunaCuvaStariSazetak();
+  void GreskaProracunaUmjestoStarogSazetka();
   void EnterPokreceProracun();
 
  private:
@@ -354,7 +354,10 @@ void TTestGlavniProzor::NeispravanBrojUOnemogucenomPolju() {
   QCOMPARE(Prozor->UlazProracuna().D, 400.0);
   QCOMPARE(Prozor->UlazProracuna().h, 250.0);
   QVERIFY(Prozor->RezProracuna().Izracunato);  // the engine did not run
-  QCOMPARE(Memo()->toPlainText(), Sazetak);
+  // The old summary does not stay as if current.
+  QCOMPARE(Memo()->toPlainText(),
+           QStringLiteral("Proračun nije uspio:\nNeispravan broj u polju: Promjer D [mm]"));
+  QVERIFY(Memo()->toPlainText() != Sazetak);
   QCOMPARE(Kartice()->currentIndex(), 2);
   QCOMPARE(Polje("D")->text(), QStringLiteral("4x0"));
   QVERIFY(SveBijelo(Prozor->findChild<QWidget*>(QStringLiteral("PlatnoTlocrt"))));
@@ -366,10 +369,13 @@ void TTestGlavniProzor::GornjeOdDvaNeispravnaPolja() {
   Izracunaj();
   QCOMPARE(Snimac->Poruke.size(), std::size_t{1});
   QCOMPARE(Snimac->Poruke[0].Tekst, QStringLiteral("Neispravan broj u polju: Debljina h [mm]"));
-  QVERIFY(Memo()->toPlainText().isEmpty());
+  QCOMPARE(Memo()->toPlainText(),
+           QStringLiteral("Proračun nije uspio:\nNeispravan broj u polju: Debljina h [mm]"));
+  // The field that failed holds its text selected for retyping.
+  QCOMPARE(Polje("h")->selectedText(), QStringLiteral("1.234,5"));
 }
 
-void TTestGlavniProzor::GreskaProracunaCuvaStariSazetak() {
+void TTestGlavniProzor::GreskaProracunaUmjestoStarogSazetka() {
   Izracunaj();
   const QString Sazetak = Memo()->toPlainText();
   QVERIFY(!Sazetak.isEmpty());
@@ -386,7 +392,9 @@ void TTestGlavniProzor::GreskaProracunaCuvaStariSazetak() {
   QVERIFY(!Prozor->RezProracuna().Izracunato);
   QCOMPARE(Prozor->UlazProracuna().h, 90.0);
   QCOMPARE(Prozor->UlazProracuna().vRdMaxKoef, 0.40);
-  QCOMPARE(Memo()->toPlainText(), Sazetak);
+  QCOMPARE(Memo()->toPlainText(),
+           QStringLiteral("Proračun nije uspio:\nDebljina ploče mora biti najmanje 100 mm.\n"
+                          "fck mora biti u rasponu od 12 do 90 MPa."));
   QCOMPARE(Kartice()->currentIndex(), 0);
   QVERIFY(SveBijelo(Prozor->findChild<QWidget*>(QStringLiteral("PlatnoTlocrt"))));
 
