@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/citaj_broj.h"
+#include "app/opisi_polja.h"
 #include "app/otvori_tablica.h"
 #include "app/crtez_tab.h"
 #include "app/kombinacije_tablica.h"
@@ -139,6 +140,7 @@ void TFrmMain::NapraviLijeviPanel(const std::string& ImeLoga) {
   NapraviUlaznaPolja();
   DodajNaslov(QStringLiteral("Otvori"));
   TablicaOtvora = new TOtvoriTablica(UnosSadrzaj);
+  TablicaOtvora->setToolTip(OpisPolja("Otvori"));
   TablicaOtvora->setGeometry(LijevoOznake, RedY, LijevoPolja + SirinaPolja - LijevoOznake, 170);
   RedY += 176;
   UnosSadrzaj->setMinimumHeight(RedY);
@@ -197,11 +199,13 @@ void TFrmMain::NapraviUlaznaPolja() {
   auto Polje = [this](const char* Ime, const QString& Oznaka, const QString& Zadano) {
     QLineEdit* Ed = DodajPolje(Oznaka, Zadano);
     Ed->setObjectName(QLatin1String(Ime));
+    Ed->setToolTip(OpisPolja(Ime));
     return Ed;
   };
   auto Izbor = [this](const char* Ime, const QString& Oznaka, const QStringList& Stavke) {
     QComboBox* Cb = DodajIzbor(Oznaka, Stavke);
     Cb->setObjectName(QLatin1String(Ime));
+    Cb->setToolTip(OpisPolja(Ime));
     return Cb;
   };
 

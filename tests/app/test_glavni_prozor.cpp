@@ -127,6 +127,7 @@ class TTestGlavniProzor : public QObject {
   void NeispravanBrojUOnemogucenomPolju();
   void GornjeOdDvaNeispravnaPolja();
   void GreskaProracunaUmjestoStarogSazetka();
+  void OpisNaSvakomRedu();
   void EnterPokreceProracun();
 
  private:
@@ -433,3 +434,13 @@ int TestoviGlavniProzor(int argc, char** argv) {
 }
 
 #include "test_glavni_prozor.moc"
+
+// Every input row and list says what it is; the national parameters name their clause.
+void TTestGlavniProzor::OpisNaSvakomRedu() {
+  for (const TRedPolja& r : RedoviPolja)
+    QVERIFY2(!Polje(r.Ime)->toolTip().isEmpty(), r.Ime);
+  for (const char* ime : {"Oblik", "Polozaj", "BetaNacin", "VrstaArmature"})
+    QVERIFY2(!Prozor->findChild<QComboBox*>(QLatin1String(ime))->toolTip().isEmpty(), ime);
+  QVERIFY(Polje("sr")->toolTip().contains(QStringLiteral("0,75 d (9.4.3(1))")));
+  QVERIFY(Polje("kMax")->toolTip().contains(QStringLiteral("6.4.5(1)")));
+}
