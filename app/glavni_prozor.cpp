@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <iterator>
 #include <exception>
 #include <stdexcept>
 #include <vector>
@@ -45,6 +46,24 @@ constexpr int SirinaProzora = 1120;
 constexpr int VisinaProzora = 760;
 constexpr int SirinaLijevogPanela = 345;
 constexpr int VisinaZaglavlja = 68;
+// The nationally determined parameters, in the order of their rows, with the
+// values EN 1992-1-1 recommends (with A1:2014 for vRd,max and kmax).
+struct TNacionalniParametar {
+  const char* Ime;
+  const char* Oznaka;
+  const char* Preporuceno;
+};
+constexpr TNacionalniParametar NacionalniParametri[] = {
+    {"gamaC", "gama,c", "1,5"},                      // 2.4.2.4
+    {"gamaS", "gama,s", "1,15"},                     // 2.4.2.4
+    {"alfaCC", "alfa,cc", "1,0"},                    // 3.1.6(1)
+    {"CRdcKoef", "CRd,c = koef. / gama,c", "0,18"},  // 6.4.4(1)
+    {"k1", "k1", "0,10"},                            // 6.4.4(1)
+    {"vRdMaxKoef", "Koef. u vRd,max", "0,40"},       // 6.4.5(3)
+    {"kMax", "kmax", "1,5"},                         // 6.4.5(1)
+    {"vMinKoef", "Koef. u vmin", "0,035"},           // 6.4.4(1), 6.3N
+};
+
 constexpr int VisinaGumba = 84;  // two rows of buttons
 constexpr int LijevoOznake = 8;
 constexpr int LijevoPolja = 190;
@@ -250,14 +269,29 @@ void TFrmMain::NapraviUlaznaPolja() {
   Poljes0 = Polje("s0", QStringLiteral("Razmak s0 [mm] (0 = auto)"), QStringLiteral("0"));
 
   DodajNaslov(QStringLiteral("Nacionalni parametri"));
-  PoljegamaC = Polje("gamaC", QStringLiteral("gama,c"), QStringLiteral("1,5"));
-  PoljegamaS = Polje("gamaS", QStringLiteral("gama,s"), QStringLiteral("1,15"));
-  PoljealfaCC = Polje("alfaCC", QStringLiteral("alfa,cc"), QStringLiteral("1,0"));
-  PoljeCRdcKoef = Polje("CRdcKoef", QStringLiteral("CRd,c = koef. / gama,c"), QStringLiteral("0,18"));
-  Poljek1 = Polje("k1", QStringLiteral("k1"), QStringLiteral("0,10"));
-  PoljevRdMaxKoef = Polje("vRdMaxKoef", QStringLiteral("Koef. u vRd,max"), QStringLiteral("0,40"));
-  PoljekMax = Polje("kMax", QStringLiteral("kmax"), QStringLiteral("1,5"));
-  PoljevMinKoef = Polje("vMinKoef", QStringLiteral("Koef. u vmin"), QStringLiteral("0,035"));
+  QLineEdit* Nacionalna[std::size(NacionalniParametri)];
+  for (std::size_t i = 0; i < std::size(NacionalniParametri); ++i) {
+    const TNacionalniParametar& p = NacionalniParametri[i];
+    Nacionalna[i] = Polje(p.Ime, QString::fromUtf8(p.Oznaka), QString::fromUtf8(p.Preporuceno));
+  }
+  PoljegamaC = Nacionalna[0];
+  PoljegamaS = Nacionalna[1];
+  PoljealfaCC = Nacionalna[2];
+  PoljeCRdcKoef = Nacionalna[3];
+  Poljek1 = Nacionalna[4];
+  PoljevRdMaxKoef = Nacionalna[5];
+  PoljekMax = Nacionalna[6];
+  PoljevMinKoef = Nacionalna[7];
+  auto* Preporuceno = new QPushButton(QStringLiteral("Vrati preporučene vrijednosti"), UnosSadrzaj);
+  Preporuceno->setObjectName(QStringLiteral("GumbPreporuceno"));
+  Preporuceno->setToolTip(QStringLiteral("Nacionalni parametri na vrijednosti koje preporučuje EN 1992-1-1."));
+  Preporuceno->setGeometry(LijevoOznake, RedY + 2, LijevoPolja + SirinaPolja - LijevoOznake, 26);
+  RedY += 32;
+  connect(Preporuceno, &QPushButton::clicked, this, [this] {
+    for (const TNacionalniParametar& p : NacionalniParametri)
+      if (auto* Ed = findChild<QLineEdit*>(QLatin1String(p.Ime)))
+        Ed->setText(QString::fromUtf8(p.Preporuceno));
+  });
 }
 
 void TFrmMain::DodajNaslov(const QString& Tekst) {

@@ -128,6 +128,7 @@ class TTestGlavniProzor : public QObject {
   void GornjeOdDvaNeispravnaPolja();
   void GreskaProracunaUmjestoStarogSazetka();
   void OpisNaSvakomRedu();
+  void VratiPreporuceneVrijednosti();
   void EnterPokreceProracun();
 
  private:
@@ -443,4 +444,17 @@ void TTestGlavniProzor::OpisNaSvakomRedu() {
     QVERIFY2(!Prozor->findChild<QComboBox*>(QLatin1String(ime))->toolTip().isEmpty(), ime);
   QVERIFY(Polje("sr")->toolTip().contains(QStringLiteral("0,75 d (9.4.3(1))")));
   QVERIFY(Polje("kMax")->toolTip().contains(QStringLiteral("6.4.5(1)")));
+}
+
+// The button puts the national parameters back to the recommended values, nothing else.
+void TTestGlavniProzor::VratiPreporuceneVrijednosti() {
+  Polje("gamaC")->setText(QStringLiteral("1,3"));
+  Polje("kMax")->setText(QStringLiteral("2,0"));
+  Polje("vMinKoef")->setText(QStringLiteral("x"));
+  Polje("h")->setText(QStringLiteral("300"));
+  Prozor->findChild<QPushButton*>(QStringLiteral("GumbPreporuceno"))->click();
+  QCOMPARE(Polje("gamaC")->text(), QStringLiteral("1,5"));
+  QCOMPARE(Polje("kMax")->text(), QStringLiteral("1,5"));
+  QCOMPARE(Polje("vMinKoef")->text(), QStringLiteral("0,035"));
+  QCOMPARE(Polje("h")->text(), QStringLiteral("300"));
 }
