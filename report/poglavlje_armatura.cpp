@@ -8,7 +8,7 @@
 #include "engine/razmak_mozdanika.h"
 #include "report/omml.h"
 #include "report/poglavlja_provjera.h"
-#include "report/tablica_specifikacije.h"
+#include "report/tablica_iskaza.h"
 #include "report/tablice.h"
 #include "report/xml_tekst.h"
 

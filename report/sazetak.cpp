@@ -5,7 +5,7 @@
 
 #include "engine/format_broj.h"
 #include "engine/poruke.h"
-#include "engine/specifikacija.h"
+#include "engine/iskaz_armature.h"
 #include "report/poglavlje_otvori.h"
 #include "report/kombinacije.h"
 
@@ -46,7 +46,7 @@ void DodajSpecifikaciju(std::vector<std::string>& r, const TSpecifikacija& s) {
   DodajRedak(r, "Masa (7850 kg/m3)", 2, s.Masa, "kg");
 }
 
-std::vector<std::string> Sazetak(const TRez& Rez, const TSpecifikacija& Spec) {
+std::vector<std::string> Sazetak(const TRez& Rez, const TSpecifikacija& Iskaz) {
   std::vector<std::string> r = RedoviKombinacija(Rez);
   DodajRedak(r, "Staticka visina d", 1, Rez.d, "mm");
   DodajRedak(r, "Koef. armiranja rho,l", 5, Rez.rhoL, "");
@@ -84,7 +84,7 @@ std::vector<std::string> Sazetak(const TRez& Rez, const TSpecifikacija& Spec) {
       r.push_back("Usvojeno: " + std::to_string(Rez.BrojKrakova) + " krakova x " +
                   std::to_string(Rez.BrojOpsega) + " opsega = " + std::to_string(komada) +
                   " kom");
-      DodajSpecifikaciju(r, Spec);
+      DodajSpecifikaciju(r, Iskaz);
       break;
     }
     case stPrekoracenVRdMax:

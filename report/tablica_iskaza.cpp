@@ -1,4 +1,4 @@
-#include "report/tablica_specifikacije.h"
+#include "report/tablica_iskaza.h"
 
 #include <string>
 

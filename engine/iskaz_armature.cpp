@@ -1,4 +1,4 @@
-#include "specifikacija.h"
+#include "iskaz_armature.h"
 
 #include <algorithm>
 #include <cmath>
