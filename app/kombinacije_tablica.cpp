@@ -48,7 +48,9 @@ TKombinacijeTablica::TKombinacijeTablica(QWidget* Roditelj) : QWidget(Roditelj) 
   setFixedSize(312, 130);
 
   connect(GumbDodaj, &QPushButton::clicked, this, [this] {
-    DodajRed({"K" + std::to_string(Tablica->rowCount() + 1), 0, 0, 0});
+    std::string naziv = "K";  // appended, not operator+: GCC 12 -Wrestrict false positive
+    naziv += std::to_string(Tablica->rowCount() + 1);
+    DodajRed({naziv, 0, 0, 0});
     Tablica->setCurrentCell(Tablica->rowCount() - 1, tkVEd);
   });
   connect(GumbUkloni, &QPushButton::clicked, this, [this] {

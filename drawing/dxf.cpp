@@ -49,7 +49,7 @@ std::string DxfBroj(double Vrijednost) {
   std::string s(buf, kraj);
   while (!s.empty() && s.back() == '0') s.pop_back();
   if (!s.empty() && s.back() == '.') s.pop_back();
-  if (s == "-0" || s.empty()) s = "0";
+  if (s == "-0" || s.empty()) s.assign(1, '0');  // not = "0": GCC 12 -Wrestrict false positive
   return s;
 }
 

@@ -18,7 +18,9 @@ bool Izracunat(const TStupIzvjestaja& s) {
 }
 
 std::string Oznaka(const TStupIzvjestaja& s, std::size_t Redni) {
-  return s.Ulaz->Oznaka.empty() ? "#" + std::to_string(Redni) : s.Ulaz->Oznaka;
+  if (!s.Ulaz->Oznaka.empty()) return s.Ulaz->Oznaka;
+  std::string t = "#";  // appended, not operator+: GCC 12 -Wrestrict false positive
+  return t += std::to_string(Redni);
 }
 
 // "pravokutni 400 x 400, unutarnji", "okrugli D 450, rubni".
