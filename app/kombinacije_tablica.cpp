@@ -12,6 +12,13 @@ namespace {
 
 enum TStupac { tkNaziv = 0, tkVEd = 1, tkMx = 2, tkMy = 3 };
 const char* const NasloviStupaca[] = {"Naziv", "VEd [kN]", "Mx [kNm]", "My [kNm]"};
+// What each cell holds, shown as its tooltip.
+const char* const OpisiStupaca[] = {
+    "Naziv kombinacije opterećenja (kao u programu za proračun ploče).",
+    "VEd: proračunska reakcija stupa [kN], > 0 (6.4.3(3)).",
+    "Mx: moment oko osi x prenesen u stup [kNm]; ulazi u beta samo \"Iz momenata\" (6.4.3(3)).",
+    "My: moment oko osi y prenesen u stup [kNm]; ulazi u beta samo \"Iz momenata\" (6.4.3(3)).",
+};
 
 // Numbers as the user would type them: decimal comma, no trailing zeros.
 QString Tekst(double x) {
@@ -32,6 +39,8 @@ TKombinacijeTablica::TKombinacijeTablica(QWidget* Roditelj) : QWidget(Roditelj) 
   QStringList Naslovi;
   for (const char* n : NasloviStupaca) Naslovi << QString::fromUtf8(n);
   Tablica->setHorizontalHeaderLabels(Naslovi);
+  for (int s = tkNaziv; s <= tkMy; ++s)
+    Tablica->horizontalHeaderItem(s)->setToolTip(QString::fromUtf8(OpisiStupaca[s]));
   Tablica->verticalHeader()->setDefaultSectionSize(20);
   Tablica->verticalHeader()->setFixedWidth(22);
   Tablica->horizontalHeader()->setFixedHeight(20);
@@ -72,6 +81,7 @@ void TKombinacijeTablica::DodajRed(const TKombinacija& k) {
   Tablica->setItem(Red, tkVEd, new QTableWidgetItem(Tekst(k.VEd)));
   Tablica->setItem(Red, tkMx, new QTableWidgetItem(Tekst(k.Mx)));
   Tablica->setItem(Red, tkMy, new QTableWidgetItem(Tekst(k.My)));
+  for (int s = tkNaziv; s <= tkMy; ++s) Tablica->item(Red, s)->setToolTip(QString::fromUtf8(OpisiStupaca[s]));
   OmoguciMomente(Momenti);
   OsvjeziGumbe();
 }

@@ -1,6 +1,7 @@
 #include "poruke_seam.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <utility>
 
 namespace {
@@ -37,4 +38,36 @@ void PrikaziGreskuAplikacije(QWidget* Vlasnik, const QString& Tekst) {
 
 void PrikaziObavijest(QWidget* Vlasnik, const QString& Tekst) {
   Prikazi(Vlasnik, TVrstaPoruke::Obavijest, NaslovAplikacije, Tekst);
+}
+
+void PrikaziObavijest(QWidget* Vlasnik, const QString& Naslov, const QString& Tekst) {
+  Prikazi(Vlasnik, TVrstaPoruke::Obavijest, Naslov, Tekst);
+}
+
+namespace {
+
+TPitanjeSpremanja& Pitanje() {
+  static TPitanjeSpremanja p;
+  return p;
+}
+
+}  // namespace
+
+TPitanjeSpremanja PostaviPitanjeSpremanja(TPitanjeSpremanja Novo) {
+  return std::exchange(Pitanje(), std::move(Novo));
+}
+
+TOdgovorSpremanja PitajSpremanjePromjena(QWidget* Vlasnik) {
+  if (Pitanje()) return Pitanje()(Vlasnik);
+  QMessageBox Okvir(QMessageBox::Question, NaslovAplikacije, QStringLiteral("Spremiti promjene?"),
+                    QMessageBox::NoButton, Vlasnik);
+  QPushButton* Spremi = Okvir.addButton(QStringLiteral("Spremi"), QMessageBox::AcceptRole);
+  QPushButton* Odbaci = Okvir.addButton(QStringLiteral("Odbaci"), QMessageBox::DestructiveRole);
+  QPushButton* Odustani = Okvir.addButton(QStringLiteral("Odustani"), QMessageBox::RejectRole);
+  Okvir.setDefaultButton(Spremi);
+  Okvir.setEscapeButton(Odustani);
+  Okvir.exec();
+  if (Okvir.clickedButton() == Spremi) return TOdgovorSpremanja::Spremi;
+  if (Okvir.clickedButton() == Odbaci) return TOdgovorSpremanja::Odbaci;
+  return TOdgovorSpremanja::Odustani;
 }

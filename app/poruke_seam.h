@@ -31,5 +31,13 @@ TPrikazPoruka PostaviPrikazPoruka(TPrikazPoruka Novi);
 // Modal error box, error icon, one OK button. CR LF in Tekst becomes a line break.
 void PrikaziGreskuProracuna(QWidget* Vlasnik, const QString& Tekst);
 void PrikaziGreskuAplikacije(QWidget* Vlasnik, const QString& Tekst);
-// Modal information box, one OK button.
+// Modal information box, one OK button; caption NaslovAplikacije or Naslov.
 void PrikaziObavijest(QWidget* Vlasnik, const QString& Tekst);
+void PrikaziObavijest(QWidget* Vlasnik, const QString& Naslov, const QString& Tekst);
+
+// "Spremiti promjene?" before unsaved changes are dropped.
+enum class TOdgovorSpremanja { Spremi, Odbaci, Odustani };
+using TPitanjeSpremanja = std::function<TOdgovorSpremanja(QWidget* Vlasnik)>;
+// Replaces the question box and returns the previous one; empty restores the box.
+TPitanjeSpremanja PostaviPitanjeSpremanja(TPitanjeSpremanja Novo);
+TOdgovorSpremanja PitajSpremanjePromjena(QWidget* Vlasnik);

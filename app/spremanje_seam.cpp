@@ -52,3 +52,15 @@ void OtvoriDatoteku(const QString& Datoteka) {
   }
   QDesktopServices::openUrl(QUrl::fromLocalFile(Datoteka));
 }
+
+QString PitajImeProjekta(QWidget* Vlasnik, bool Spremi, const QString& Predlozeno) {
+  if (Spremanje().PitajProjekt) return Spremanje().PitajProjekt(Vlasnik, Spremi, Predlozeno);
+  QFileDialog Dijalog(Vlasnik, Spremi ? QStringLiteral("Spremi projekt") : QStringLiteral("Otvori projekt"));
+  Dijalog.setAcceptMode(Spremi ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  Dijalog.setFileMode(Spremi ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  Dijalog.setNameFilter(QStringLiteral("Zelvarinta projekt (*.zelvarinta)"));
+  Dijalog.setDefaultSuffix(QStringLiteral("zelvarinta"));
+  if (!Predlozeno.isEmpty()) Dijalog.selectFile(Predlozeno);
+  if (Dijalog.exec() != QDialog::Accepted || Dijalog.selectedFiles().isEmpty()) return {};
+  return Dijalog.selectedFiles().constFirst();
+}

@@ -13,6 +13,8 @@ struct TSpremanje {
   std::function<void(const QString& Datoteka)> Otvori;
   // The chosen file to read, or an empty text when the user cancelled.
   std::function<QString(QWidget* Vlasnik)> PitajUcitavanje;
+  // The project file to save (Spremanje true) or to open; empty when cancelled.
+  std::function<QString(QWidget* Vlasnik, bool Spremanje, const QString& Predlozeno)> PitajProjekt;
 };
 
 // Replaces the dialog and the open request; empty functions restore the real ones.
@@ -29,3 +31,6 @@ QString PitajDatotekuReakcija(QWidget* Vlasnik);
 
 // Opens the file with the program the system associates with it; the outcome is not examined.
 void OtvoriDatoteku(const QString& Datoteka);
+
+// "Spremi projekt" / "Otvori projekt": filter "Zelvarinta projekt (*.zelvarinta)".
+QString PitajImeProjekta(QWidget* Vlasnik, bool Spremanje, const QString& Predlozeno);

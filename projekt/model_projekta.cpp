@@ -140,6 +140,23 @@ void TModelProjekta::Izracunaj(TStupProjekta& Stup) {
   }
 }
 
+int TModelProjekta::UveziReakcije(const TReakcije& Reakcije) {
+  std::vector<TUlaz> ulazi;
+  ulazi.reserve(Stupovi.size());
+  for (const TStupProjekta& s : Stupovi) ulazi.push_back(s.Ulaz);
+  const int novih = PrimijeniReakcije(ulazi, Reakcije);
+  for (std::size_t i = 0; i < ulazi.size(); ++i) {
+    if (i < Stupovi.size()) {
+      if (IstiUlaz(Stupovi[i].Ulaz, ulazi[i])) continue;
+      Stupovi[i] = NoviStup(std::move(ulazi[i]));
+    } else {
+      Stupovi.push_back(NoviStup(std::move(ulazi[i])));
+    }
+    Promijenjeno_ = true;
+  }
+  return novih;
+}
+
 void TModelProjekta::Proracunaj() { Izracunaj(Stupovi[Odabran_]); }
 
 void TModelProjekta::ProracunajSve() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/projekt.h"
+#include "engine/reakcije.h"
 #include "engine/zapisi.h"
 #include "projekt/datoteka_projekta.h"
 #include "report/sazetak.h"
@@ -59,6 +60,11 @@ class TModelProjekta {
   // Calculates the selected column / every column; a rejected column keeps its message.
   void Proracunaj();
   void ProracunajSve();
+
+  // Combinations from an analysis table (PrimijeniReakcije): columns of the same label
+  // get them, every other label becomes a new column after the last. Returns how many
+  // columns were created.
+  int UveziReakcije(const TReakcije& Reakcije);
 
   // Marks an edit that is not yet in the model (typing in the window).
   void OznaciPromjenu() { Promijenjeno_ = true; }

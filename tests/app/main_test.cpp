@@ -11,5 +11,6 @@ int main(int argc, char** argv) {
   Neuspjeh |= TestoviIzvjestajKlik(argc, argv);
   Neuspjeh |= TestoviOtvoriTablica(argc, argv);
   Neuspjeh |= TestoviKombinacijeTablica(argc, argv);
+  Neuspjeh |= TestoviProjektProzor(argc, argv);
   return Neuspjeh;
 }

@@ -129,6 +129,7 @@ class TTestGlavniProzor : public QObject {
   void GreskaProracunaUmjestoStarogSazetka();
   void OpisNaSvakomRedu();
   void VratiPreporuceneVrijednosti();
+  void RazrediBetonaICelika();
   void EnterPokreceProracun();
 
  private:
@@ -182,9 +183,12 @@ void TTestGlavniProzor::ProzorIPaneli() {
   QCOMPARE(Izvjestaj->geometry(), QRect(166, 8, 150, 30));
   QVERIFY(!Izvjestaj->isEnabled());
   QVERIFY(!Prozor->ImaRezultatProracuna());
-  // The strip of buttons lies at the bottom of the left side, 46 px high.
-  QCOMPARE(Prozor->findChild<QWidget*>(QStringLiteral("PanelGumbi"))->geometry(), QRect(0, 760 - 84, 345, 84));
-  QCOMPARE(Prozor->findChild<QWidget*>(QStringLiteral("PanelLijevi"))->geometry(), QRect(0, 0, 345, 760));
+  // Below the menu bar the left side runs to the bottom, the strip of buttons (84 px) last.
+  const int Izbornik = Prozor->findChild<QWidget*>(QStringLiteral("Izbornik"))->height();
+  QVERIFY(Izbornik > 0);
+  const int Visina = 760 - Izbornik;
+  QCOMPARE(Prozor->findChild<QWidget*>(QStringLiteral("PanelGumbi"))->geometry(), QRect(0, Visina - 84, 345, 84));
+  QCOMPARE(Prozor->findChild<QWidget*>(QStringLiteral("PanelLijevi"))->geometry(), QRect(0, Izbornik, 345, Visina));
 
   // The white header with the small logo at its own size.
   const auto* Logo = Prozor->findChild<QLabel*>(QStringLiteral("SlikaLogo"));
@@ -210,7 +214,9 @@ void TTestGlavniProzor::PoljaSOznakamaIZadanimVrijednostima() {
     QVERIFY2(Ed, r.Ime);
     QCOMPARE(Ed->text(), QString::fromUtf8(r.Zadano));
     QCOMPARE(Ed->geometry().topLeft(), QPoint(190, r.Y));
-    QCOMPARE(Ed->width(), 130);
+    // fck and fywk share their row with the list of classes.
+    const bool SRazredom = QLatin1String(r.Ime) == QLatin1String("fck") || QLatin1String(r.Ime) == QLatin1String("fywk");
+    QCOMPARE(Ed->width(), SRazredom ? 62 : 130);
     const QLabel* Natpis = nullptr;
     for (const QLabel* l : Oznake)
       if (l->buddy() == Ed) Natpis = l;
@@ -304,14 +310,48 @@ void TTestGlavniProzor::PraviloOmogucavanja() {
   for (const TRedPolja& r : RedoviPolja) QCOMPARE(Polje(r.Ime)->text(), QStringLiteral("t_") + QLatin1String(r.Ime));
 }
 
+// A class fills the number; a number typed by hand shows its concrete class or "-".
+void TTestGlavniProzor::RazrediBetonaICelika() {
+  QComboBox* Beton = Izbor("RazredBetona");
+  QComboBox* Celik = Izbor("RazredCelika");
+  QCOMPARE(Beton->count(), 15);
+  QCOMPARE(Beton->itemText(1), QStringLiteral("C12/15"));
+  QCOMPARE(Beton->itemText(14), QStringLiteral("C90/105"));
+  QCOMPARE(Beton->currentText(), QStringLiteral("C30/37"));  // fck 30 at start
+  QCOMPARE(Celik->currentText(), QStringLiteral("-"));
+  QCOMPARE(Beton->geometry().right(), Polje("fck")->geometry().left() + 129);
+
+  Beton->setCurrentIndex(Beton->findText(QStringLiteral("C35/45")));
+  emit Beton->activated(Beton->currentIndex());
+  QCOMPARE(Polje("fck")->text(), QStringLiteral("35"));
+  QVERIFY(Prozor->Projekt().Promijenjeno());
+  Polje("fck")->clear();
+  QTest::keyClicks(Polje("fck"), QStringLiteral("33"));
+  QCOMPARE(Beton->currentText(), QStringLiteral("-"));
+  Polje("fck")->setText(QStringLiteral("40,0"));
+  QCOMPARE(Beton->currentText(), QStringLiteral("C40/50"));
+
+  Polje("fywk")->setText(QStringLiteral("450"));
+  Celik->setCurrentIndex(Celik->findText(QStringLiteral("B500C")));
+  emit Celik->activated(Celik->currentIndex());
+  QCOMPARE(Polje("fywk")->text(), QStringLiteral("500"));
+  QTest::keyClicks(Polje("fywk"), QStringLiteral("0"));
+  QCOMPARE(Celik->currentText(), QStringLiteral("-"));
+  Izracunaj();
+  QCOMPARE(Prozor->UlazProracuna().fck, 40.0);
+  QCOMPARE(Prozor->UlazProracuna().fywk, 5000.0);
+}
+
 void TTestGlavniProzor::BezLogaNemaZaglavlja() {
   TFrmMain BezLoga(nullptr, "NEMA_TAKVOG_LOGA");
   BezLoga.show();
   QVERIFY(QTest::qWaitForWindowExposed(&BezLoga));
   QVERIFY(BezLoga.findChild<QWidget*>(QStringLiteral("PanelZaglavlje"))->isHidden());
-  // The rows move up to the top of the left side.
+  // The list of columns moves up to the top of the left side, the rows below it.
+  auto* Popis = BezLoga.findChild<QWidget*>(QStringLiteral("PopisStupova"));
   auto* Unos = BezLoga.findChild<QScrollArea*>(QStringLiteral("UnosBox"));
-  QCOMPARE(Unos->geometry().top(), 0);
+  QCOMPARE(Popis->geometry().top(), 0);
+  QCOMPARE(Unos->geometry().top(), Popis->geometry().bottom() + 1);
   QVERIFY(Snimac->Poruke.empty());
 }
 

@@ -33,6 +33,7 @@ struct TSnimac {
                                  PokazivacZauzetTijekomPisanja = QApplication::overrideCursor();
                                  Otvoreno.push_back(d);
                                },
+                               {},
                                {}});
     PrijeP = PostaviPrikazPoruka([this](QWidget*, const TPoruka& p) { Poruke.push_back(p); });
   }

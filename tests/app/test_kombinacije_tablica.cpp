@@ -137,6 +137,7 @@ void TTestKombinacijeTablica::GreskaImenujeRedIPolje() {
   QCOMPARE(Snimac->Poruke[1].Tekst, QStringLiteral("Kombinacija \"K2\": Sila VEd mora biti veća od 0."));
 }
 
+// The table's S1 rows replace this column's combinations; S2 and S3 become new columns.
 void TTestKombinacijeTablica::UvozReakcija() {
   // cancelled: nothing
   Prozor->UvozReakcijaKlik();
@@ -147,16 +148,22 @@ void TTestKombinacijeTablica::UvozReakcija() {
   QCOMPARE(Snimac->Poruke.size(), std::size_t{1});
   QCOMPARE(Snimac->Poruke[0].Vrsta, TVrstaPoruke::Obavijest);
   QCOMPARE(Snimac->Poruke[0].Tekst,
-           QStringLiteral("Uvezeno je 3 kombinacija stupa S1.\nTablica ima još 2 stupaca; prozor drži jedan "
-                          "stup pa novi stupovi nisu stvoreni (stvoreno: 0)."));
+           QStringLiteral("Uvezeno stupova: 3, kombinacija: 9.\nStvoreno novih stupova: 2."));
   QTableWidget* t = Tablica();
   QCOMPARE(t->rowCount(), 3);
   QCOMPARE(t->item(1, 0)->text(), QStringLiteral("ULS2 1,35G+1,5W"));
   QCOMPARE(t->item(1, 2)->text(), QStringLiteral("95"));
+  const TModelProjekta& m = Prozor->Projekt();
+  QCOMPARE(m.BrojStupova(), std::size_t{3});
+  QCOMPARE(m.Stup(2).Ulaz.Oznaka, std::string("S3"));
+  QCOMPARE(m.Stup(2).Ulaz.Kombinacije.size(), std::size_t{3});
+  QCOMPARE(m.Stup(2).Ulaz.Kombinacije[1].VEd, 455.2);
+  QCOMPARE(m.Stup(2).Ulaz.BetaNacin, bnIzMomenata);  // the table has moments
+  QVERIFY(m.Promijenjeno());
 
   // a bad table changes nothing and names the line
   const QString Losa = QDir::temp().filePath(QStringLiteral("zv_reakcije_prozor.csv"));
-  std::ofstream(Losa.toStdString()) << "Stup;Kombinacija;VEd\nS1;A;1\nS1;B;x\n";
+  std::ofstream(Losa.toStdString()) << "Stup;Kombinacija;VEd\nS1;A;1\nS7;B;x\n";
   Snimac->Datoteka = Losa;
   Prozor->UvozReakcijaKlik();
   QFile::remove(Losa);
@@ -165,13 +172,17 @@ void TTestKombinacijeTablica::UvozReakcija() {
   QVERIFY2(Snimac->Poruke[1].Tekst.contains(QStringLiteral("redak 3: polje VEd nije broj")),
            qPrintable(Snimac->Poruke[1].Tekst));
   QCOMPARE(t->rowCount(), 3);
+  QCOMPARE(m.BrojStupova(), std::size_t{3});
 
-  // a table without this column's label
+  // the rows of a label no column has any more make a new column again
   Prozor->findChild<QLineEdit*>(QStringLiteral("Oznaka"))->setText(QStringLiteral("S9"));
   Snimac->Datoteka = QStringLiteral(ZV_SOURCE_DIR "/examples/reakcije.csv");
   Prozor->UvozReakcijaKlik();
-  QCOMPARE(Snimac->Poruke.back().Tekst, QStringLiteral("Tablica reakcija nema redaka stupa \"S9\"."));
-  QCOMPARE(t->rowCount(), 3);
+  QCOMPARE(Snimac->Poruke.back().Tekst,
+           QStringLiteral("Uvezeno stupova: 3, kombinacija: 9.\nStvoreno novih stupova: 1."));
+  QCOMPARE(m.BrojStupova(), std::size_t{4});
+  QCOMPARE(m.Stup(0).Ulaz.Oznaka, std::string("S9"));
+  QCOMPARE(m.Stup(3).Ulaz.Oznaka, std::string("S1"));
 }
 
 int TestoviKombinacijeTablica(int argc, char** argv) {

@@ -8,3 +8,4 @@ int TestoviAplikacija(int argc, char** argv);
 int TestoviIzvjestajKlik(int argc, char** argv);
 int TestoviOtvoriTablica(int argc, char** argv);
 int TestoviKombinacijeTablica(int argc, char** argv);
+int TestoviProjektProzor(int argc, char** argv);

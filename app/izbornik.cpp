@@ -1,0 +1,85 @@
+#include "app/izbornik.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+
+#include "app/glavni_prozor.h"
+
+namespace {
+
+constexpr int NajviseNedavnih = 5;
+const QString KljucNedavnih = QStringLiteral("NedavneDatoteke");
+
+QSettings Postavke() { return QSettings(QStringLiteral("Zelvarinta"), QStringLiteral("Zelvarinta")); }
+
+template <typename TSlot>
+QAction* Akcija(QMenu* Izbornik, TFrmMain* Prozor, const QString& Tekst, const char* Ime, TSlot Slot,
+                const QKeySequence& Precac = {}) {
+  QAction* a = Izbornik->addAction(Tekst);
+  a->setObjectName(QLatin1String(Ime));
+  if (!Precac.isEmpty()) a->setShortcut(Precac);
+  QObject::connect(a, &QAction::triggered, Prozor, Slot);
+  return a;
+}
+
+}  // namespace
+
+QStringList NedavneDatoteke() { return Postavke().value(KljucNedavnih).toStringList(); }
+
+void ZapamtiNedavnu(const QString& Datoteka) {
+  QStringList Popis = NedavneDatoteke();
+  const QString Puni = QFileInfo(Datoteka).absoluteFilePath();
+  Popis.removeAll(Puni);
+  Popis.prepend(Puni);
+  while (Popis.size() > NajviseNedavnih) Popis.removeLast();
+  Postavke().setValue(KljucNedavnih, Popis);
+}
+
+QMenuBar* NapraviIzbornik(TFrmMain* Prozor) {
+  auto* Traka = new QMenuBar(Prozor);
+  Traka->setObjectName(QStringLiteral("Izbornik"));
+
+  QMenu* Datoteka = Traka->addMenu(QStringLiteral("Datoteka"));
+  Akcija(Datoteka, Prozor, QStringLiteral("Novi"), "AkcijaNovi", &TFrmMain::NoviKlik, QKeySequence::New);
+  Akcija(Datoteka, Prozor, QStringLiteral("Otvori..."), "AkcijaOtvori", &TFrmMain::OtvoriKlik, QKeySequence::Open);
+  Akcija(Datoteka, Prozor, QStringLiteral("Spremi"), "AkcijaSpremi", &TFrmMain::SpremiKlik, QKeySequence::Save);
+  Akcija(Datoteka, Prozor, QStringLiteral("Spremi kao..."), "AkcijaSpremiKao", &TFrmMain::SpremiKaoKlik,
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  QMenu* Nedavne = Datoteka->addMenu(QStringLiteral("Nedavne datoteke"));
+  Nedavne->setObjectName(QStringLiteral("IzbornikNedavne"));
+  QObject::connect(Nedavne, &QMenu::aboutToShow, Prozor, [Nedavne, Prozor] {
+    Nedavne->clear();
+    for (const QString& d : NedavneDatoteke())
+      QObject::connect(Nedavne->addAction(d), &QAction::triggered, Prozor,
+                       [Prozor, d] { Prozor->OtvoriNedavnu(d); });
+    Nedavne->setEnabled(true);
+  });
+  Datoteka->addSeparator();
+  Akcija(Datoteka, Prozor, QStringLiteral("Izvještaj u Wordu..."), "AkcijaIzvjestaj", &TFrmMain::IzvjestajKlik);
+  Akcija(Datoteka, Prozor, QStringLiteral("Izvještaj projekta..."), "AkcijaIzvjestajProjekta",
+         &TFrmMain::IzvjestajProjektaKlik);
+  Akcija(Datoteka, Prozor, QStringLiteral("Izvoz u DXF..."), "AkcijaDxf", &TFrmMain::IzvozDxfKlik);
+  Akcija(Datoteka, Prozor, QStringLiteral("Uvoz reakcija..."), "AkcijaReakcije", &TFrmMain::UvozReakcijaKlik);
+  Datoteka->addSeparator();
+  Akcija(Datoteka, Prozor, QStringLiteral("Izlaz"), "AkcijaIzlaz", &TFrmMain::close,
+         QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+  QMenu* Stup = Traka->addMenu(QStringLiteral("Stup"));
+  Akcija(Stup, Prozor, QStringLiteral("Dodaj"), "AkcijaDodaj", &TFrmMain::DodajKlik);
+  Akcija(Stup, Prozor, QStringLiteral("Udvostruči"), "AkcijaUdvostruci", &TFrmMain::UdvostruciKlik);
+  Akcija(Stup, Prozor, QStringLiteral("Obriši"), "AkcijaObrisi", &TFrmMain::ObrisiKlik);
+  Stup->addSeparator();
+  Akcija(Stup, Prozor, QStringLiteral("Proračunaj sve"), "AkcijaProracunajSve", &TFrmMain::ProracunajSveKlik);
+
+  QMenu* Projekt = Traka->addMenu(QStringLiteral("Projekt"));
+  Akcija(Projekt, Prozor, QStringLiteral("Podaci o projektu..."), "AkcijaPodaciProjekta",
+         &TFrmMain::PodaciProjektaKlik);
+
+  QMenu* Pomoc = Traka->addMenu(QStringLiteral("Pomoć"));
+  Akcija(Pomoc, Prozor, QStringLiteral("O programu"), "AkcijaOProgramu", &TFrmMain::OProgramuKlik);
+  return Traka;
+}

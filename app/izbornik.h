@@ -1,0 +1,14 @@
+// The menu bar of the main window: "Datoteka", "Stup", "Projekt", "Pomoć".
+// Each command calls a slot of the window; actions are named "Akcija<Slot>".
+#pragma once
+
+#include <QStringList>
+
+class QMenuBar;
+class TFrmMain;
+
+QMenuBar* NapraviIzbornik(TFrmMain* Prozor);
+
+// The last five project files, newest first (QSettings "NedavneDatoteke").
+QStringList NedavneDatoteke();
+void ZapamtiNedavnu(const QString& Datoteka);

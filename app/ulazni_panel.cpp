@@ -1,0 +1,364 @@
+#include "app/ulazni_panel.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <iterator>
+#include <utility>
+
+#include "app/citaj_broj.h"
+#include "app/kombinacije_tablica.h"
+#include "app/opisi_polja.h"
+#include "app/otvori_tablica.h"
+
+namespace {
+
+constexpr int LijevoOznake = 8;
+constexpr int LijevoPolja = 190;
+constexpr int SirinaPolja = 130;
+constexpr int VisinaPolja = 21;
+// A row with a list of classes: a narrower edit, the list beside it.
+constexpr int SirinaPoljaSKlasom = 62;
+constexpr int RazmakKlase = 4;
+
+// The nationally determined parameters, in the order of their rows, with the
+// values EN 1992-1-1 recommends (with A1:2014 for vRd,max and kmax).
+struct TNacionalniParametar {
+  const char* Ime;
+  const char* Oznaka;
+  const char* Preporuceno;
+};
+constexpr TNacionalniParametar NacionalniParametri[] = {
+    {"gamaC", "gama,c", "1,5"},                      // 2.4.2.4
+    {"gamaS", "gama,s", "1,15"},                     // 2.4.2.4
+    {"alfaCC", "alfa,cc", "1,0"},                    // 3.1.6(1)
+    {"CRdcKoef", "CRd,c = koef. / gama,c", "0,18"},  // 6.4.4(1)
+    {"k1", "k1", "0,10"},                            // 6.4.4(1)
+    {"vRdMaxKoef", "Koef. u vRd,max", "0,40"},       // 6.4.5(3)
+    {"kMax", "kmax", "1,5"},                         // 6.4.5(1)
+    {"vMinKoef", "Koef. u vmin", "0,035"},           // 6.4.4(1), 6.3N
+};
+
+// Strength classes of concrete, Table 3.1: the name and fck.
+struct TRazredBetona {
+  const char* Ime;
+  int fck;
+};
+constexpr TRazredBetona RazrediBetona[] = {
+    {"C12/15", 12}, {"C16/20", 16}, {"C20/25", 20}, {"C25/30", 25}, {"C30/37", 30},
+    {"C35/45", 35}, {"C40/50", 40}, {"C45/55", 45}, {"C50/60", 50}, {"C55/67", 55},
+    {"C60/75", 60}, {"C70/85", 70}, {"C80/95", 80}, {"C90/105", 90},
+};
+// Reinforcing steel of EN 10080 used for punching reinforcement: fyk 500 MPa in
+// every ductility class (Annex C).
+constexpr const char* RazrediCelika[] = {"B500A", "B500B", "B500C"};
+constexpr int fykCelika = 500;
+const QString BezRazreda = QStringLiteral("-");
+
+template <typename TEnum>
+TEnum Odabrano(const QComboBox* Izbor) {
+  return static_cast<TEnum>(std::max(0, Izbor->currentIndex()));
+}
+
+// The shortest text that reads back as exactly this value, with a decimal comma.
+QString TekstBroja(double x) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, x);
+  std::string t(buf, r.ec == std::errc() ? r.ptr : buf);
+  std::replace(t.begin(), t.end(), '.', ',');
+  return QString::fromStdString(t);
+}
+
+void PostaviBroj(QLineEdit* Polje, double x) {
+  const auto sada = ProcitajBroj(Polje->text().toStdString());
+  if (sada && *sada == x && std::signbit(*sada) == std::signbit(x)) return;
+  Polje->setText(TekstBroja(x));
+}
+
+}  // namespace
+
+TUlazniPanel::TUlazniPanel(QWidget* Roditelj) : QWidget(Roditelj) {
+  NapraviUlaznaPolja();
+  setMinimumHeight(RedY);
+  OsvjeziPolja();
+}
+
+void TUlazniPanel::NapraviUlaznaPolja() {
+  // Object names are the TUlaz fields the controls feed.
+  auto Polje = [this](const char* Ime, const QString& Oznaka, const QString& Zadano) {
+    QLineEdit* Ed = DodajPolje(Oznaka, Zadano);
+    Ed->setObjectName(QLatin1String(Ime));
+    Ed->setToolTip(OpisPolja(Ime));
+    return Ed;
+  };
+  auto Izbor = [this](const char* Ime, const QString& Oznaka, const QStringList& Stavke) {
+    QComboBox* Cb = DodajIzbor(Oznaka, Stavke);
+    Cb->setObjectName(QLatin1String(Ime));
+    Cb->setToolTip(OpisPolja(Ime));
+    return Cb;
+  };
+
+  DodajNaslov(QStringLiteral("Stup"));
+  PoljeOznaka = Polje("Oznaka", QStringLiteral("Oznaka stupa"), QStringLiteral("S1"));
+  IzborOblik = Izbor("Oblik", QStringLiteral("Oblik presjeka"), {QStringLiteral("Pravokutni"), QStringLiteral("Okrugli")});
+  IzborPolozaj = Izbor("Polozaj", QStringLiteral("Položaj"),
+                       {QStringLiteral("U sredini ploče"), QStringLiteral("Na rubu"), QStringLiteral("U kutu")});
+  Poljecx = Polje("cx", QStringLiteral("cx - okomito na rub [mm]"), QStringLiteral("400"));
+  Poljecy = Polje("cy", QStringLiteral("cy - uz rub [mm]"), QStringLiteral("400"));
+  PoljeD = Polje("D", QStringLiteral("Promjer D [mm]"), QStringLiteral("400"));
+  Poljeax = Polje("ax", QStringLiteral("Prepust ax [mm]"), QStringLiteral("0"));
+  Poljeay = Polje("ay", QStringLiteral("Prepust ay [mm]"), QStringLiteral("0"));
+
+  DodajNaslov(QStringLiteral("Ploča"));
+  Poljeh = Polje("h", QStringLiteral("Debljina h [mm]"), QStringLiteral("250"));
+  Poljec = Polje("c", QStringLiteral("Zaštitni sloj c [mm]"), QStringLiteral("30"));
+  Poljefix = Polje("fix", QStringLiteral("Promjer šipki x [mm]"), QStringLiteral("16"));
+  Poljesx = Polje("sx", QStringLiteral("Razmak šipki x [mm]"), QStringLiteral("125"));
+  Poljefiy = Polje("fiy", QStringLiteral("Promjer šipki y [mm]"), QStringLiteral("16"));
+  Poljesy = Polje("sy", QStringLiteral("Razmak šipki y [mm]"), QStringLiteral("125"));
+
+  DodajNaslov(QStringLiteral("Materijali"));
+  Poljefck = Polje("fck", QStringLiteral("fck [MPa]"), QStringLiteral("30"));
+  Poljefywk = Polje("fywk", QStringLiteral("fywk [MPa]"), QStringLiteral("500"));
+  NapraviKlase();
+  PoljesigmaCp = Polje("sigmaCp", QStringLiteral("Tlak u ploči sigma,cp [MPa]"), QStringLiteral("0"));
+
+  DodajNaslov(QStringLiteral("Opterećenje"));
+  IzborBetaNacin = Izbor("BetaNacin", QStringLiteral("Koeficijent beta"),
+                         {QStringLiteral("Približno (sl. 6.21N)"), QStringLiteral("Iz momenata"),
+                          QStringLiteral("Ručni unos")});
+  PoljeBetaRucno = Polje("BetaRucno", QStringLiteral("Beta (ručno)"), QStringLiteral("1,15"));
+  TablicaKombinacija = new TKombinacijeTablica(this);
+  TablicaKombinacija->move(LijevoOznake, RedY);
+  RedY += TablicaKombinacija->height() + 4;
+  PratiTablicu(TablicaKombinacija);
+
+  DodajNaslov(QStringLiteral("Armatura za proboj"));
+  IzborVrstaArmature = Izbor("VrstaArmature", QStringLiteral("Vrsta"),
+                             {QStringLiteral("Moždanici s glavama"), QStringLiteral("Vertikalne vilice")});
+  PoljefiSw = Polje("fiSw", QStringLiteral("Promjer [mm]"), QStringLiteral("10"));
+  Poljesr = Polje("sr", QStringLiteral("Razmak sr [mm] (0 = auto)"), QStringLiteral("0"));
+  Poljes0 = Polje("s0", QStringLiteral("Razmak s0 [mm] (0 = auto)"), QStringLiteral("0"));
+
+  DodajNaslov(QStringLiteral("Nacionalni parametri"));
+  QLineEdit* Nacionalna[std::size(NacionalniParametri)];
+  for (std::size_t i = 0; i < std::size(NacionalniParametri); ++i) {
+    const TNacionalniParametar& p = NacionalniParametri[i];
+    Nacionalna[i] = Polje(p.Ime, QString::fromUtf8(p.Oznaka), QString::fromUtf8(p.Preporuceno));
+  }
+  PoljegamaC = Nacionalna[0];
+  PoljegamaS = Nacionalna[1];
+  PoljealfaCC = Nacionalna[2];
+  PoljeCRdcKoef = Nacionalna[3];
+  Poljek1 = Nacionalna[4];
+  PoljevRdMaxKoef = Nacionalna[5];
+  PoljekMax = Nacionalna[6];
+  PoljevMinKoef = Nacionalna[7];
+  auto* Preporuceno = new QPushButton(QStringLiteral("Vrati preporučene vrijednosti"), this);
+  Preporuceno->setObjectName(QStringLiteral("GumbPreporuceno"));
+  Preporuceno->setToolTip(QStringLiteral("Nacionalni parametri na vrijednosti koje preporučuje EN 1992-1-1."));
+  Preporuceno->setGeometry(LijevoOznake, RedY + 2, LijevoPolja + SirinaPolja - LijevoOznake, 26);
+  RedY += 32;
+  connect(Preporuceno, &QPushButton::clicked, this, [this, Nacionalna] {
+    bool Promjena = false;
+    for (std::size_t i = 0; i < std::size(NacionalniParametri); ++i) {
+      const QString Tekst = QString::fromUtf8(NacionalniParametri[i].Preporuceno);
+      Promjena = Promjena || Nacionalna[i]->text() != Tekst;
+      Nacionalna[i]->setText(Tekst);
+    }
+    if (Promjena) emit Promijenjen();
+  });
+
+  DodajNaslov(QStringLiteral("Otvori"));
+  TablicaOtvora = new TOtvoriTablica(this);
+  TablicaOtvora->setToolTip(OpisPolja("Otvori"));
+  TablicaOtvora->setGeometry(LijevoOznake, RedY, LijevoPolja + SirinaPolja - LijevoOznake, 170);
+  RedY += 176;
+  PratiTablicu(TablicaOtvora);
+}
+
+// Beside fck the classes of Table 3.1, beside fywk the B500 steels: a pick fills the
+// number; a number typed by hand shows "-" unless it is exactly a concrete class.
+void TUlazniPanel::NapraviKlase() {
+  auto Klasa = [this](QLineEdit* Polje, const char* Ime, const QString& Opis) {
+    Polje->resize(SirinaPoljaSKlasom, Polje->height());
+    auto* Cb = new QComboBox(this);
+    Cb->setObjectName(QLatin1String(Ime));
+    Cb->setToolTip(Opis);
+    Cb->addItem(BezRazreda);
+    const int x = LijevoPolja + SirinaPoljaSKlasom + RazmakKlase;
+    Cb->setGeometry(x, Polje->y(), LijevoPolja + SirinaPolja - x, VisinaPolja);
+    return Cb;
+  };
+  IzborRazredBetona = Klasa(Poljefck, "RazredBetona",
+                            QStringLiteral("Razred čvrstoće betona prema tablici 3.1: upisuje fck."));
+  for (const TRazredBetona& r : RazrediBetona) IzborRazredBetona->addItem(QLatin1String(r.Ime), r.fck);
+  IzborRazredCelika = Klasa(Poljefywk, "RazredCelika",
+                            QStringLiteral("Čelik za armaturu B500A/B/C (fyk = 500 MPa): upisuje fywk."));
+  for (const char* r : RazrediCelika) IzborRazredCelika->addItem(QLatin1String(r), fykCelika);
+
+  connect(IzborRazredBetona, &QComboBox::activated, this, [this](int i) {
+    if (i <= 0) return;
+    Poljefck->setText(QString::number(IzborRazredBetona->itemData(i).toInt()));
+    emit Promijenjen();
+  });
+  connect(IzborRazredCelika, &QComboBox::activated, this, [this](int i) {
+    if (i <= 0) return;
+    Poljefywk->setText(QString::number(IzborRazredCelika->itemData(i).toInt()));
+    emit Promijenjen();
+  });
+  connect(Poljefck, &QLineEdit::textChanged, this, &TUlazniPanel::OsvjeziKlase);
+  // Which ductility class a typed 500 means is not known: the list says "-".
+  connect(Poljefywk, &QLineEdit::textEdited, this, [this] { IzborRazredCelika->setCurrentIndex(0); });
+  OsvjeziKlase();
+}
+
+void TUlazniPanel::OsvjeziKlase() {
+  const auto fck = ProcitajBroj(Poljefck->text().toStdString());
+  int Indeks = 0;
+  for (std::size_t i = 0; i < std::size(RazrediBetona); ++i)
+    if (fck && *fck == RazrediBetona[i].fck) Indeks = static_cast<int>(i) + 1;
+  IzborRazredBetona->setCurrentIndex(Indeks);
+}
+
+// Edits of the tables: their cells and their add and remove buttons.
+void TUlazniPanel::PratiTablicu(QWidget* Tablica) {
+  // Texts only: enabling the moment cells changes flags, which is no edit.
+  for (auto* t : Tablica->findChildren<QTableWidget*>())
+    connect(t->model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& Uloge) {
+              if (!Postavljanje && (Uloge.contains(Qt::EditRole) || Uloge.contains(Qt::DisplayRole)))
+                emit Promijenjen();
+            });
+  for (auto* g : Tablica->findChildren<QPushButton*>())
+    connect(g, &QPushButton::clicked, this, &TUlazniPanel::Promijenjen);
+}
+
+void TUlazniPanel::DodajNaslov(const QString& Tekst) {
+  RedY += 6;
+  auto* Oznaka = new QLabel(Tekst, this);
+  QFont Font = Oznaka->font();
+  Font.setBold(true);
+  Oznaka->setFont(Font);
+  Oznaka->move(LijevoOznake, RedY);
+  Oznaka->adjustSize();
+  RedY += 20;
+}
+
+QLineEdit* TUlazniPanel::DodajPolje(const QString& Oznaka, const QString& Zadano) {
+  auto* Natpis = new QLabel(Oznaka, this);
+  Natpis->move(LijevoOznake, RedY + 3);
+  Natpis->adjustSize();
+  auto* Ed = new QLineEdit(Zadano, this);
+  Ed->setGeometry(LijevoPolja, RedY, SirinaPolja, VisinaPolja);
+  Ed->setProperty(SvojstvoImePolja, Oznaka);
+  Natpis->setBuddy(Ed);
+  connect(Ed, &QLineEdit::textEdited, this, &TUlazniPanel::Promijenjen);
+  RedY += 24;
+  return Ed;
+}
+
+QComboBox* TUlazniPanel::DodajIzbor(const QString& Oznaka, const QStringList& Stavke) {
+  auto* Natpis = new QLabel(Oznaka, this);
+  Natpis->move(LijevoOznake, RedY + 3);
+  Natpis->adjustSize();
+  auto* Cb = new QComboBox(this);  // not editable: pick only
+  Cb->addItems(Stavke);
+  Cb->setCurrentIndex(0);
+  Cb->setGeometry(LijevoPolja, RedY, SirinaPolja, VisinaPolja);
+  Natpis->setBuddy(Cb);
+  connect(Cb, &QComboBox::currentIndexChanged, this, &TUlazniPanel::OsvjeziPolja);
+  connect(Cb, &QComboBox::activated, this, &TUlazniPanel::Promijenjen);
+  RedY += 25;
+  return Cb;
+}
+
+void TUlazniPanel::OsvjeziPolja() {
+  const bool Pravokutni = Odabrano<TOblik>(IzborOblik) == obPravokutni;
+  const TPolozaj Polozaj = Odabrano<TPolozaj>(IzborPolozaj);
+  const TBetaNacin BetaNacin = Odabrano<TBetaNacin>(IzborBetaNacin);
+  Poljecx->setEnabled(Pravokutni);
+  Poljecy->setEnabled(Pravokutni);
+  PoljeD->setEnabled(!Pravokutni);
+  Poljeax->setEnabled(Polozaj != poUnutarnji);
+  Poljeay->setEnabled(Polozaj == poKutni);
+  TablicaKombinacija->OmoguciMomente(BetaNacin == bnIzMomenata);
+  PoljeBetaRucno->setEnabled(BetaNacin == bnRucno);
+}
+
+std::string TUlazniPanel::Oznaka() const { return Obrezi(PoljeOznaka->text().toStdString()); }
+
+// Disabled edits are read as well: their text is kept and must still be a number.
+void TUlazniPanel::CitajUlaz(TUlaz& Ulaz) const {
+  Ulaz.Oznaka = Oznaka();
+  Ulaz.Oblik = Odabrano<TOblik>(IzborOblik);
+  Ulaz.Polozaj = Odabrano<TPolozaj>(IzborPolozaj);
+  Ulaz.BetaNacin = Odabrano<TBetaNacin>(IzborBetaNacin);
+  Ulaz.VrstaArmature = Odabrano<TVrstaArmature>(IzborVrstaArmature);
+  Ulaz.cx = CitajBroj(*Poljecx);
+  Ulaz.cy = CitajBroj(*Poljecy);
+  Ulaz.D = CitajBroj(*PoljeD);
+  Ulaz.ax = CitajBroj(*Poljeax);
+  Ulaz.ay = CitajBroj(*Poljeay);
+  Ulaz.h = CitajBroj(*Poljeh);
+  Ulaz.c = CitajBroj(*Poljec);
+  Ulaz.fix = CitajBroj(*Poljefix);
+  Ulaz.sx = CitajBroj(*Poljesx);
+  Ulaz.fiy = CitajBroj(*Poljefiy);
+  Ulaz.sy = CitajBroj(*Poljesy);
+  Ulaz.fck = CitajBroj(*Poljefck);
+  Ulaz.fywk = CitajBroj(*Poljefywk);
+  Ulaz.sigmaCp = CitajBroj(*PoljesigmaCp);
+  Ulaz.BetaRucno = CitajBroj(*PoljeBetaRucno);
+  TablicaKombinacija->CitajU(Ulaz);
+  Ulaz.fiSw = CitajBroj(*PoljefiSw);
+  Ulaz.sr = CitajBroj(*Poljesr);
+  Ulaz.s0 = CitajBroj(*Poljes0);
+  Ulaz.gamaC = CitajBroj(*PoljegamaC);
+  Ulaz.gamaS = CitajBroj(*PoljegamaS);
+  Ulaz.alfaCC = CitajBroj(*PoljealfaCC);
+  Ulaz.CRdcKoef = CitajBroj(*PoljeCRdcKoef);
+  Ulaz.k1 = CitajBroj(*Poljek1);
+  Ulaz.vRdMaxKoef = CitajBroj(*PoljevRdMaxKoef);
+  Ulaz.kMax = CitajBroj(*PoljekMax);
+  Ulaz.vMinKoef = CitajBroj(*PoljevMinKoef);
+  Ulaz.Otvori = TablicaOtvora->Otvori();
+}
+
+void TUlazniPanel::PostaviUlaz(const TUlaz& Ulaz) {
+  const bool Blokirano = blockSignals(true);
+  Postavljanje = true;
+  const QString fywk = Poljefywk->text();
+  PoljeOznaka->setText(QString::fromStdString(Ulaz.Oznaka));
+  IzborOblik->setCurrentIndex(Ulaz.Oblik);
+  IzborPolozaj->setCurrentIndex(Ulaz.Polozaj);
+  IzborBetaNacin->setCurrentIndex(Ulaz.BetaNacin);
+  IzborVrstaArmature->setCurrentIndex(Ulaz.VrstaArmature);
+  const std::pair<QLineEdit*, double> Brojevi[] = {
+      {Poljecx, Ulaz.cx},           {Poljecy, Ulaz.cy},           {PoljeD, Ulaz.D},
+      {Poljeax, Ulaz.ax},           {Poljeay, Ulaz.ay},           {Poljeh, Ulaz.h},
+      {Poljec, Ulaz.c},             {Poljefix, Ulaz.fix},         {Poljesx, Ulaz.sx},
+      {Poljefiy, Ulaz.fiy},         {Poljesy, Ulaz.sy},           {Poljefck, Ulaz.fck},
+      {Poljefywk, Ulaz.fywk},       {PoljesigmaCp, Ulaz.sigmaCp}, {PoljeBetaRucno, Ulaz.BetaRucno},
+      {PoljefiSw, Ulaz.fiSw},       {Poljesr, Ulaz.sr},           {Poljes0, Ulaz.s0},
+      {PoljegamaC, Ulaz.gamaC},     {PoljegamaS, Ulaz.gamaS},     {PoljealfaCC, Ulaz.alfaCC},
+      {PoljeCRdcKoef, Ulaz.CRdcKoef}, {Poljek1, Ulaz.k1},         {PoljevRdMaxKoef, Ulaz.vRdMaxKoef},
+      {PoljekMax, Ulaz.kMax},       {PoljevMinKoef, Ulaz.vMinKoef},
+  };
+  for (const auto& [Polje, x] : Brojevi) PostaviBroj(Polje, x);
+  // Without a list the column's only combination is its VEd, Mx, My.
+  TablicaKombinacija->Postavi(Ulaz.Kombinacije.empty()
+                                  ? std::vector<TKombinacija>{{"K1", Ulaz.VEd, Ulaz.Mx, Ulaz.My}}
+                                  : Ulaz.Kombinacije);
+  TablicaOtvora->PostaviOtvore(Ulaz.Otvori);
+  if (Poljefywk->text() != fywk) IzborRazredCelika->setCurrentIndex(0);
+  OsvjeziKlase();
+  Postavljanje = false;
+  blockSignals(Blokirano);
+  OsvjeziPolja();
+}
