@@ -5,7 +5,7 @@ PAKETI=(
   g++ cmake make
   qt6-base-dev libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-  fonts-liberation fonts-dejavu-core
+  fonts-liberation fonts-dejavu-core fonts-crosextra-carlito
   unzip python3 libxml2-utils
   libpng-dev zlib1g-dev
   python3-docx python3-ezdxf pandoc libreoffice-writer libreoffice-math poppler-utils
