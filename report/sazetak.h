@@ -11,6 +11,8 @@ std::vector<std::string> PrikaziRezultate(const TRez& Rez);
 // The same with the schedule of the adopted reinforcement after the layout line.
 std::vector<std::string> PrikaziRezultate(const TUlaz& Ulaz, const TRez& Rez);
 
+// Design stress over resistance; 0 without a resistance.
+double OmjerIskoristenosti(double Djelovanje, double Nosivost);
 // The largest ratio of design stress to resistance of the checks that decide the
 // outcome: vEd,0/vRd,max and vEd,1/vRd,c, or vEd,1/vRd,cs with reinforcement.
 double Iskoristenost(const TRez& Rez);
