@@ -46,7 +46,7 @@ std::vector<TProvjera> Provjere(const TRez& Rez) {
 }
 
 void TablicaProvjera(const std::vector<TProvjera>& Provjere) {
-  TablicaPocetak({3400, 1650, 1550, 700, 1770});
+  TablicaPocetak({3200, 1500, 1450, 700, 2220});
   TablicaRed({WRunB("Provjera"), WRunB("Djelovanje [MPa]"), WRunB("Nosivost [MPa]"), WRunB("&#951;"),
               WRunB("Rezultat")},
              true);
