@@ -130,7 +130,8 @@ double IskoristenostU1(const TRez& Rez) {
 }
 
 double Iskoristenost(const TRez& Rez) {
-  return std::max(OmjerIskoristenosti(Rez.vEd0, Rez.vRdMax), IskoristenostU1(Rez));
+  const double kMax = Rez.Stanje == stPotrebna ? OmjerIskoristenosti(Rez.vEd1, Rez.kMaxVRdc) : 0.0;
+  return std::max({OmjerIskoristenosti(Rez.vEd0, Rez.vRdMax), IskoristenostU1(Rez), kMax});
 }
 
 std::string IshodTekst(const TRez& Rez) {

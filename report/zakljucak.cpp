@@ -57,8 +57,9 @@ void TablicaProvjera(const std::vector<TProvjera>& Provjere) {
   TablicaKraj();
 }
 
-// The largest utilisation of the checks with a verdict; none when the design
-// is unresolved (no layout found), where the decisive check has no resistance.
+// The largest utilisation of the checks with a verdict (Iskoristenost of a design
+// that passes); none when the design is unresolved (no layout found), where the
+// decisive check has no resistance.
 void NajvecaIskoristenost(const TRez& Rez, const std::vector<TProvjera>& Provjere) {
   if (Rez.Stanje != stNijePotrebna && Rez.Stanje != stPotrebna && Rez.Stanje != stPrekoracenVRdMax)
     return;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/proracun.h"
+#include "engine/format_broj.h"
 #include "report/sazetak.h"
 
 namespace {
@@ -189,4 +190,20 @@ TEST(Sazetak, SpecifikacijaIzaRasporeda) {
   const Redovi n = PrikaziRezultate(u, rez);
   EXPECT_EQ(std::find(n.begin(), n.end(), "SPECIFIKACIJA"), n.end());
   EXPECT_EQ(n, PrikaziRezultate(rez));
+}
+
+// Worked example with reinforcement: vEd,1 / kmax vRd,c = 0,948 / 1,029 governs over
+// vEd,1 / vRd,cs = 0,67 and vEd,0 / vRd,max = 0,58; without, vEd,1 / vRd,c.
+TEST(Sazetak, IskoristenostPrimjera) {
+  TUlaz u = ZadaniUlaz();
+  TRez rez;
+  Proracunaj(u, rez);
+  ASSERT_EQ(rez.Stanje, stPotrebna);
+  EXPECT_EQ(FormatBroj(Iskoristenost(rez), 2), "0,92");
+  EXPECT_EQ(FormatBroj(IskoristenostU1(rez), 2), "0,67");
+  u.VEd = 300;
+  Proracunaj(u, rez);
+  ASSERT_EQ(rez.Stanje, stNijePotrebna);
+  EXPECT_EQ(FormatBroj(Iskoristenost(rez), 2), "0,59");
+  EXPECT_EQ(OmjerIskoristenosti(1, 0), 0.0);
 }
