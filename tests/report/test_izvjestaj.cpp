@@ -236,11 +236,11 @@ TEST_F(Izvjestaj, PodaciProjektaIPotpisi) {
   const std::string blok = dok.substr(potpisi);
   EXPECT_EQ(blok.find("<w:drawing>"), std::string::npos);
   EXPECT_NE(blok.find("<w:cantSplit/>"), std::string::npos);
-  std::size_t crta = 0, crta2 = 0;
+  int crte = 0;
   for (std::size_t i = blok.find("<w:bottom w:val=\"single\""); i != std::string::npos;
        i = blok.find("<w:bottom w:val=\"single\"", i + 1))
-    (crta ? crta2 : crta) = i + 1;
-  EXPECT_GT(crta2, 0u);
+    ++crte;
+  EXPECT_EQ(crte, 2);
   ZV_OCEKUJ_VALJAN_DIO(dok);
 
   const std::string izlaz = Izvrsi("/usr/bin/python3 " ZV_SOURCE_DIR "/tests/report/citaj_docx.py '" +
