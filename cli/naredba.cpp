@@ -238,7 +238,7 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
       return;
     }
     for (const std::string& red : PrikaziRezultate(u, rez)) Izlaz << red << '\n';
-  });
+  }, ulazi.Projekt ? &ulazi.Podaci : nullptr);
   if (neSpremljeno) kod = IzlazGreskaUlaza;
 
   if (!opcije.ProjektDocx.empty()) {

@@ -18,7 +18,8 @@ unsigned BrojRadnika(const TOpcije& Opcije, std::size_t BrojStupaca, bool PiseDa
 void ObradiSeriju(const std::vector<TUlaz>& Stupci, const TOpcije& Opcije,
                   const std::vector<std::string>& Izvjestaji,
                   const std::vector<std::string>& Crtezi, unsigned Radnika,
-                  const std::function<void(std::size_t, const TStupSerije&)>& Ispisi) {
+                  const std::function<void(std::size_t, const TStupSerije&)>& Ispisi,
+                  const TPodaciProjekta* Podaci) {
   const bool slike = !Opcije.Tlocrt.empty() || !Opcije.Presjek.empty();
   const bool piseDatoteke = slike || !Izvjestaji.empty() || !Crtezi.empty();
   // Fonts need the Qt application, made here before any worker draws.
@@ -42,7 +43,7 @@ void ObradiSeriju(const std::vector<TUlaz>& Stupci, const TOpcije& Opcije,
           if (!Opcije.Tlocrt.empty()) PisiSliku(true, Opcije.Tlocrt, u, s.Rez);
           if (!Opcije.Presjek.empty()) PisiSliku(false, Opcije.Presjek, u, s.Rez);
           if (!Crtezi.empty()) SpremiDxf(Crtezi[i], u, s.Rez);
-          if (!Izvjestaji.empty()) SpremiIzvjestaj(Izvjestaji[i], u, s.Rez, 0, nullptr, &radno[Radnik]);
+          if (!Izvjestaji.empty()) SpremiIzvjestaj(Izvjestaji[i], u, s.Rez, 0, nullptr, &radno[Radnik], Podaci);
         } catch (const std::exception& e) {
           s.Greska = e.what();
         }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/projekt.h"
 #include "engine/zapisi.h"
 
 struct TOpcije;
@@ -29,8 +30,10 @@ unsigned BrojRadnika(const TOpcije& Opcije, std::size_t BrojStupaca, bool PiseDa
 // plan (Crtezi[i] when there are any) on Radnika threads, each drawing on its own
 // image; Ispisi gets each column on the calling thread in input order. A file that
 // cannot be written ends in Greska and does not stop the other columns. The files and
-// their bytes do not depend on Radnika.
+// their bytes do not depend on Radnika. Podaci: the project data the reports carry
+// (nullptr: none).
 void ObradiSeriju(const std::vector<TUlaz>& Stupci, const TOpcije& Opcije,
                   const std::vector<std::string>& Izvjestaji,
                   const std::vector<std::string>& Crtezi, unsigned Radnika,
-                  const std::function<void(std::size_t, const TStupSerije&)>& Ispisi);
+                  const std::function<void(std::size_t, const TStupSerije&)>& Ispisi,
+                  const TPodaciProjekta* Podaci = nullptr);

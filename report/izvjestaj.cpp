@@ -15,6 +15,7 @@
 #include "engine/kombinacije.h"
 #include "report/paket.h"
 #include "report/kombinacije.h"
+#include "report/podaci_projekta.h"
 #include "report/poglavlja_provjera.h"
 #include "report/poglavlja_ulaz.h"
 #include "report/stilovi.h"
@@ -104,7 +105,8 @@ void ZapisiPaket(const std::string& Datoteka, const std::optional<std::tm>& Vrij
 }
 
 void SpremiIzvjestaj(const std::string& Datoteka, const TUlaz& Ulaz, const TRez& Rez,
-                     std::time_t Sada, TUcitajBitmapu Logo, TRadnoIzvjestaja* Radno) {
+                     std::time_t Sada, TUcitajBitmapu Logo, TRadnoIzvjestaja* Radno,
+                     const TPodaciProjekta* Podaci) {
   // Read once: the date in the text and the archive's time stamps agree.
   const std::optional<std::tm> vrijeme = VrijemeZapisa(Sada);
   if (!Logo) Logo = UcitajBitmapu;
@@ -129,12 +131,15 @@ void SpremiIzvjestaj(const std::string& Datoteka, const TUlaz& Ulaz, const TRez&
 
   Tijelo.clear();
   if (ImaLogo) WLogo(logo, "rId12", 3);  // first in the body, but picture number 3
+  const bool projekt = Podaci && ImaPodatakaProjekta(*Podaci);
   WOdlomak(WRun("Proračun armature za proboj"), "Title");
+  if (projekt) WPodaciProjekta(*Podaci);
   if (!Ulaz.Oznaka.empty()) WOdlomak(WRunB("Stup: ") + WRun(Ulaz.Oznaka));
   WOdlomak(WRunB("Datum: ") + WRun(DatumIzvjestaja(vrijeme)));
   WOdlomak(WRunB("Norma: ") + WRun("HRN EN 1992-1-1, točke 6.4 i 9.4.3"));
   WOdlomak(WRunB("Program: ") + WRun(std::string("Zelvarinta ") + VerzijaPrograma));
   PoglavljaStupa(Ulaz, Rez, slike);
+  if (projekt) WPotpisi(*Podaci, DatumIzvjestaja(vrijeme));
 
   std::vector<TVezaSlike> veze = {{"rId10", "media/image1.png"}, {"rId11", "media/image2.png"}};
   std::vector<const std::string*> png = {&slike.PngTlocrt, &slike.PngPresjek};
@@ -146,7 +151,7 @@ void SpremiIzvjestaj(const std::string& Datoteka, const TUlaz& Ulaz, const TRez&
     ZapisiPaket(Datoteka, vrijeme, Sada,
                 "Proračun armature za proboj" +
                     (Ulaz.Oznaka.empty() ? std::string() : " – " + Ulaz.Oznaka),
-                "", veze, png);
+                projekt ? Podaci->Projektant : std::string(), veze, png);
   } catch (...) {
     radno.Tlocrt = std::move(slike.PngTlocrt);
     radno.Presjek = std::move(slike.PngPresjek);

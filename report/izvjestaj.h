@@ -6,6 +6,7 @@
 
 #include "codec/raster.h"
 #include "drawing/slike.h"
+#include "engine/projekt.h"
 #include "engine/zapisi.h"
 
 // Loads a named bitmap resource; false when there is none.
@@ -29,6 +30,8 @@ struct TRadnoIzvjestaja {
 // Sada: the local date and time for the title block and the archive entries (0 = now);
 // Logo: where the logo comes from (nullptr = the program's own resource). Tests pin both.
 // Radno: buffers to reuse (nullptr = the report's own).
+// Podaci: the project's data; when any field is filled, page 1 shows them under the title,
+// the designer is the document's author and the last page ends with the signature block.
 void SpremiIzvjestaj(const std::string& Datoteka, const TUlaz& Ulaz, const TRez& Rez,
                      std::time_t Sada = 0, TUcitajBitmapu Logo = nullptr,
-                     TRadnoIzvjestaja* Radno = nullptr);
+                     TRadnoIzvjestaja* Radno = nullptr, const TPodaciProjekta* Podaci = nullptr);

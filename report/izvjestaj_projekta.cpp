@@ -7,6 +7,7 @@
 #include "engine/kombinacije.h"
 #include "engine/poruke.h"
 #include "report/izvjestaj_stupa.h"
+#include "report/podaci_projekta.h"
 #include "report/sazetak.h"
 #include "report/tablice.h"
 #include "report/xml_tekst.h"
@@ -41,14 +42,7 @@ void NaslovNaNovojStranici(const std::string& Tekst, const std::string& Stil) {
 void NaslovnaStranica(const TPodaciProjekta& p, const std::vector<TStupIzvjestaja>& Stupovi,
                       const std::optional<std::tm>& Sada) {
   WOdlomak(WRun("Proračun armature za proboj"), "Title");
-  const std::pair<const char*, const std::string*> redovi[] = {
-      {"Projekt: ", &p.Naziv},           {"Lokacija: ", &p.Lokacija},
-      {"Naručitelj: ", &p.Narucitelj},   {"Broj projekta: ", &p.BrojProjekta},
-      {"Revizija: ", &p.Revizija},       {"Projektant: ", &p.Projektant},
-      {"Kontrolor: ", &p.Kontrolor},     {"Tvrtka: ", &p.Tvrtka},
-  };
-  for (const auto& [natpis, vrijednost] : redovi)
-    if (!vrijednost->empty()) WOdlomak(WRunB(natpis) + WRun(*vrijednost));
+  WPodaciProjekta(p);
   WOdlomak(WRunB("Datum: ") + WRun(DatumIzvjestaja(Sada)));
   WOdlomak(WRunB("Norma: ") + WRun("HRN EN 1992-1-1, točke 6.4 i 9.4.3"));
   WOdlomak(WRunB("Broj stupova: ") + WRun(std::to_string(Stupovi.size())));
@@ -151,6 +145,7 @@ void SpremiIzvjestajProjekta(const std::string& Datoteka, const TPodaciProjekta&
     PoglavljaStupa(u, r, s);
   }
 
+  WPotpisi(Podaci, DatumIzvjestaja(vrijeme));
   ZapisiPaket(Datoteka, vrijeme, Sada,
               "Proračun armature za proboj" +
                   (Podaci.Naziv.empty() ? std::string() : " – " + Podaci.Naziv),

@@ -4,6 +4,7 @@
 
 #include "report/omml.h"
 #include "report/poglavlja_provjera.h"
+#include "report/sazetak.h"
 #include "report/tablice.h"
 #include "report/xml_tekst.h"
 
@@ -13,6 +14,16 @@ const std::string Jednako = "=";
 const std::string Puta = "&#183;";
 
 std::string Beta() { return MRun("&#946;"); }
+
+// A verdict's comparison with both sides and the utilisation:
+// v_{Ed,0} = 2,466 MPa <= v_{Rd,max} = 4,224 MPa (eta = 0,58). Greater is "&#62;".
+std::string Usporedba(const std::string& Djelovanje, double vEd, const std::string& Nosivost,
+                      double vRd) {
+  const std::string Znak = vEd > vRd ? "&#62;" : "&#8804;";
+  return Djelovanje + MRunP(Jednako) + MBroj(vEd, 3) + MRunP(" MPa") + MRunP(Znak) + Nosivost +
+         MRunP(Jednako) + MBroj(vRd, 3) + MRunP(" MPa ") +
+         MZagrade(MRun("&#951;") + MRunP(Jednako) + MBroj(OmjerIskoristenosti(vEd, vRd), 2));
+}
 
 // v = beta VEd / (u d), once with the symbols and once with the values (6.53, 6.38).
 std::string Naprezanje(const TRez& Rez, const std::string& Indeks, const std::string& Opseg,
@@ -38,15 +49,15 @@ void RubStupa(const TUlaz& Ulaz, const TRez& Rez, const std::string& dTekst) {
                  MBroj(Rez.vRdMax, 3) + MRunP(" MPa"),
              "6.4.5(3)");
   // Equality passes, as in the engine's outcome.
+  const std::string Presuda =
+      MOMath(Usporedba(MSimbol("v", "Ed,0"), Rez.vEd0, MSimbol("v", "Rd,max"), Rez.vRdMax));
   if (Rez.vEd0 > Rez.vRdMax)
-    WOdlomak(MOMath(MSimbol("v", "Ed,0") + MRunP("&#62;") + MSimbol("v", "Rd,max")) +
+    WOdlomak(Presuda +
                  WRunB(" - NE ZADOVOLJAVA. Potrebno je povećati debljinu ploče, razred betona ili "
                        "dimenzije stupa."),
              "");
   else
-    WOdlomak(MOMath(MSimbol("v", "Ed,0") + MRunP("&#8804;") + MSimbol("v", "Rd,max")) +
-                 WRun(" - zadovoljava."),
-             "");
+    WOdlomak(Presuda + WRun(" - zadovoljava."), "");
 }
 
 // 6.4.5(1) with A1:2014: with punching reinforcement vEd,1 <= kmax vRd,c.
@@ -58,13 +69,15 @@ void KMax(const TUlaz& Ulaz, const TRez& Rez) {
                  Granica + MRunP(Jednako) + MBroj(Ulaz.kMax, 2) + MRunP(Puta) + MBroj(Rez.vRdc, 3) +
                  MRunP(Jednako) + MBroj(Rez.kMaxVRdc, 3) + MRunP(" MPa"),
              "6.4.5(1)");
+  const std::string Presuda =
+      MOMath(Usporedba(MSimbol("v", "Ed,1"), Rez.vEd1, Granica, Rez.kMaxVRdc));
   if (Prekoraceno)
-    WOdlomak(MOMath(MSimbol("v", "Ed,1") + Znak + Granica) +
+    WOdlomak(Presuda +
                  WRunB(" - NE ZADOVOLJAVA. Armatura za proboj ne može preuzeti ovo naprezanje; "
                        "potrebno je povećati debljinu ploče ili razred betona."),
              "");
   else
-    WOdlomak(MOMath(MSimbol("v", "Ed,1") + Znak + Granica) + WRun(" - zadovoljava."), "");
+    WOdlomak(Presuda + WRun(" - zadovoljava."), "");
 }
 
 void BezArmature(const TUlaz& Ulaz, const TRez& Rez, const std::string& dTekst) {
@@ -95,15 +108,13 @@ void BezArmature(const TUlaz& Ulaz, const TRez& Rez, const std::string& dTekst) 
                  MBroj(Ulaz.k1, 2) + MRunP(Puta) + MBroj(Ulaz.sigmaCp, 2) + MRunP(Jednako) +
                  MBroj(Rez.vRdc, 3) + MRunP(" MPa"),
              "");
+  const std::string Presuda =
+      MOMath(Usporedba(MSimbol("v", "Ed,1"), Rez.vEd1, MSimbol("v", "Rd,c"), Rez.vRdc));
   if (Rez.vEd1 > Rez.vRdc) {
-    WOdlomak(MOMath(MSimbol("v", "Ed,1") + MRunP("&#62;") + MSimbol("v", "Rd,c")) +
-                 WRun(" - potrebna je armatura za proboj."),
-             "");
+    WOdlomak(Presuda + WRun(" - potrebna je armatura za proboj."), "");
     KMax(Ulaz, Rez);
   } else
-    WOdlomak(MOMath(MSimbol("v", "Ed,1") + MRunP("&#8804;") + MSimbol("v", "Rd,c")) +
-                 WRun(" - armatura za proboj nije potrebna."),
-             "");
+    WOdlomak(Presuda + WRun(" - armatura za proboj nije potrebna."), "");
 }
 
 }  // namespace

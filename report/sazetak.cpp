@@ -27,6 +27,11 @@ void DodajRedak(std::vector<std::string>& Redovi, const std::string& Oznaka, int
   Redovi.push_back(std::move(red));
 }
 
+// " (η = 0,58)": the utilisation after a resistance's unit.
+std::string Eta(double Djelovanje, double Nosivost) {
+  return " (η = " + FormatBroj(OmjerIskoristenosti(Djelovanje, Nosivost), 2) + ")";
+}
+
 void DodajSpecifikaciju(std::vector<std::string>& r, const TSpecifikacija& s) {
   if (!s.Postoji) return;
   r.emplace_back();
@@ -59,9 +64,9 @@ std::vector<std::string> Sazetak(const TRez& Rez, const TSpecifikacija& Iskaz) {
   DodajRedak(r, "Beta", 3, Rez.beta, "");
   r.emplace_back();
   DodajRedak(r, "vEd,0", 3, Rez.vEd0, "MPa");
-  DodajRedak(r, "vRd,max", 3, Rez.vRdMax, "MPa");
+  DodajRedak(r, "vRd,max", 3, Rez.vRdMax, "MPa" + Eta(Rez.vEd0, Rez.vRdMax));
   DodajRedak(r, "vEd,1", 3, Rez.vEd1, "MPa");
-  DodajRedak(r, "vRd,c", 3, Rez.vRdc, "MPa");
+  DodajRedak(r, "vRd,c", 3, Rez.vRdc, "MPa" + Eta(Rez.vEd1, Rez.vRdc));
   r.emplace_back();
 
   switch (Rez.Stanje) {
@@ -75,9 +80,9 @@ std::vector<std::string> Sazetak(const TRez& Rez, const TSpecifikacija& Iskaz) {
       DodajRedak(r, "Razmak s0", 0, Rez.s0, "mm");
       DodajRedak(r, "Asw potrebno / opseg", 0, Rez.AswPot, "mm²");
       DodajRedak(r, "Asw provedeno / opseg", 0, Rez.AswUsv, "mm²");
-      DodajRedak(r, "vRd,cs", 3, Rez.vRdcs, "MPa");
+      DodajRedak(r, "vRd,cs", 3, Rez.vRdcs, "MPa" + Eta(Rez.vEd1, Rez.vRdcs));
       // 6.4.5(1): vEd,1 stays within kmax vRd,c
-      DodajRedak(r, "kmax x vRd,c", 3, Rez.kMaxVRdc, "MPa");
+      DodajRedak(r, "kmax x vRd,c", 3, Rez.kMaxVRdc, "MPa" + Eta(Rez.vEd1, Rez.kMaxVRdc));
       r.emplace_back();
       // The product in 64 bits: two 32-bit counts cannot overflow it.
       const std::int64_t komada = std::int64_t{Rez.BrojKrakova} * Rez.BrojOpsega;
@@ -116,20 +121,17 @@ std::vector<std::string> PrikaziRezultate(const TUlaz& Ulaz, const TRez& Rez) {
   return Sazetak(Rez, Specifikacija(Ulaz, Rez));
 }
 
-namespace {
-
-double Omjer(double Djelovanje, double Nosivost) {
+double OmjerIskoristenosti(double Djelovanje, double Nosivost) {
   return Nosivost > 0 ? Djelovanje / Nosivost : 0.0;
 }
 
-}  // namespace
-
 double IskoristenostU1(const TRez& Rez) {
-  return Omjer(Rez.vEd1, Rez.Stanje == stPotrebna ? Rez.vRdcs : Rez.vRdc);
+  return OmjerIskoristenosti(Rez.vEd1, Rez.Stanje == stPotrebna ? Rez.vRdcs : Rez.vRdc);
 }
 
 double Iskoristenost(const TRez& Rez) {
-  return std::max(Omjer(Rez.vEd0, Rez.vRdMax), IskoristenostU1(Rez));
+  const double kMax = Rez.Stanje == stPotrebna ? OmjerIskoristenosti(Rez.vEd1, Rez.kMaxVRdc) : 0.0;
+  return std::max({OmjerIskoristenosti(Rez.vEd0, Rez.vRdMax), IskoristenostU1(Rez), kMax});
 }
 
 std::string IshodTekst(const TRez& Rez) {

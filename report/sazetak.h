@@ -11,8 +11,11 @@ std::vector<std::string> PrikaziRezultate(const TRez& Rez);
 // The same with the schedule of the adopted reinforcement after the layout line.
 std::vector<std::string> PrikaziRezultate(const TUlaz& Ulaz, const TRez& Rez);
 
+// Design stress over resistance; 0 without a resistance.
+double OmjerIskoristenosti(double Djelovanje, double Nosivost);
 // The largest ratio of design stress to resistance of the checks that decide the
-// outcome: vEd,0/vRd,max and vEd,1/vRd,c, or vEd,1/vRd,cs with reinforcement.
+// outcome: vEd,0/vRd,max and vEd,1/vRd,c, or with reinforcement vEd,1/vRd,cs and
+// vEd,1/(kmax vRd,c) (6.4.5(1)).
 double Iskoristenost(const TRez& Rez);
 // vEd,1 over the resistance on u1 that decides: vRd,cs with reinforcement, else vRd,c.
 double IskoristenostU1(const TRez& Rez);

@@ -1,46 +1,76 @@
-// The conclusion: the two checks in a table, the outcome, the engine's notes
-// and the basis of design. Plain text only, no math.
+// The conclusion: the checks in a table with their utilisations, the largest
+// of them, the outcome, the engine's notes and the basis of design. Plain
+// text only, no math.
 #include <string>
 #include <vector>
 
 #include "engine/format_broj.h"
 #include "engine/proracun.h"
 #include "report/poglavlja_provjera.h"
+#include "report/sazetak.h"
 #include "report/tablice.h"
 #include "report/xml_tekst.h"
 
 namespace {
 
-void TablicaProvjera(const TRez& Rez) {
-  TablicaPocetak({3400, 1890, 1890, 1890});
-  TablicaRed({WRunB("Provjera"), WRunB("Djelovanje [MPa]"), WRunB("Nosivost [MPa]"), WRunB("Rezultat")},
-             true);
-  TablicaRed({WRun("Rub stupa: vEd,0 / vRd,max"), WRun(FormatBroj(Rez.vEd0, 3)),
-              WRun(FormatBroj(Rez.vRdMax, 3)), WRun(OcjenaTekst(!(Rez.vEd0 > Rez.vRdMax)))},
-             false);
+// One row of the check table: what is compared, both sides and the verdict
+// ("nije riješeno" has no verdict of its own).
+struct TProvjera {
+  std::string Naziv, Omjer;
+  double vEd, vRd;
+  std::string Rezultat;
+  bool Presuda;
+};
+
+std::vector<TProvjera> Provjere(const TRez& Rez) {
+  std::vector<TProvjera> p;
+  p.push_back({"Rub stupa", "vEd,0 / vRd,max", Rez.vEd0, Rez.vRdMax,
+               OcjenaTekst(!(Rez.vEd0 > Rez.vRdMax)), true});
   // 6.4.5(1): the limit of any punching reinforcement, once it is needed.
   if (Rez.vEd1 > Rez.vRdc)
-    TablicaRed({WRun("Opseg u1: vEd,1 / kmax &#183; vRd,c"), WRun(FormatBroj(Rez.vEd1, 3)),
-                WRun(FormatBroj(Rez.kMaxVRdc, 3)), WRun(OcjenaTekst(!(Rez.vEd1 > Rez.kMaxVRdc)))},
-               false);
+    p.push_back({"Opseg u1", "vEd,1 / kmax &#183; vRd,c", Rez.vEd1, Rez.kMaxVRdc,
+                 OcjenaTekst(!(Rez.vEd1 > Rez.kMaxVRdc)), true});
   switch (Rez.Stanje) {
     case stNijePotrebna:
-      TablicaRed({WRun("Opseg u1: vEd,1 / vRd,c"), WRun(FormatBroj(Rez.vEd1, 3)),
-                  WRun(FormatBroj(Rez.vRdc, 3)), WRun("zadovoljava")},
-                 false);
+      p.push_back({"Opseg u1", "vEd,1 / vRd,c", Rez.vEd1, Rez.vRdc, "zadovoljava", true});
       break;
     case stPotrebna:
-      TablicaRed({WRun("Opseg u1: vEd,1 / vRd,cs"), WRun(FormatBroj(Rez.vEd1, 3)),
-                  WRun(FormatBroj(Rez.vRdcs, 3)), WRun(OcjenaTekst(!(Rez.vEd1 > Rez.vRdcs)))},
-                 false);
+      p.push_back({"Opseg u1", "vEd,1 / vRd,cs", Rez.vEd1, Rez.vRdcs,
+                   OcjenaTekst(!(Rez.vEd1 > Rez.vRdcs)), true});
       break;
     default:
-      TablicaRed({WRun("Opseg u1: vEd,1 / vRd,c"), WRun(FormatBroj(Rez.vEd1, 3)),
-                  WRun(FormatBroj(Rez.vRdc, 3)), WRun("nije riješeno")},
-                 false);
+      p.push_back({"Opseg u1", "vEd,1 / vRd,c", Rez.vEd1, Rez.vRdc, "nije riješeno", false});
       break;
   }
+  return p;
+}
+
+void TablicaProvjera(const std::vector<TProvjera>& Provjere) {
+  TablicaPocetak({3200, 1500, 1450, 700, 2220});
+  TablicaRed({WRunB("Provjera"), WRunB("Djelovanje [MPa]"), WRunB("Nosivost [MPa]"), WRunB("&#951;"),
+              WRunB("Rezultat")},
+             true);
+  for (const TProvjera& p : Provjere)
+    TablicaRed({WRun(p.Naziv + ": " + p.Omjer), WRun(FormatBroj(p.vEd, 3)), WRun(FormatBroj(p.vRd, 3)),
+                WRun(FormatBroj(OmjerIskoristenosti(p.vEd, p.vRd), 2)), WRun(p.Rezultat)},
+               false);
   TablicaKraj();
+}
+
+// The largest utilisation of the checks with a verdict (Iskoristenost of a design
+// that passes); none when the design is unresolved (no layout found), where the
+// decisive check has no resistance.
+void NajvecaIskoristenost(const TRez& Rez, const std::vector<TProvjera>& Provjere) {
+  if (Rez.Stanje != stNijePotrebna && Rez.Stanje != stPotrebna && Rez.Stanje != stPrekoracenVRdMax)
+    return;
+  const TProvjera* Najveca = nullptr;
+  for (const TProvjera& p : Provjere)
+    if (p.Presuda &&
+        (!Najveca || OmjerIskoristenosti(p.vEd, p.vRd) > OmjerIskoristenosti(Najveca->vEd, Najveca->vRd)))
+      Najveca = &p;
+  if (Najveca)
+    WTekst("Najveća iskorištenost: &#951; = " +
+           FormatBroj(OmjerIskoristenosti(Najveca->vEd, Najveca->vRd), 2) + " (" + Najveca->Omjer + ").");
 }
 
 void Ishod(const TUlaz& Ulaz, const TRez& Rez) {
@@ -100,7 +130,9 @@ std::vector<std::string> RazdvojiRetke(const std::string& Tekst) {
 
 void PoglavljeZakljucak(const TUlaz& Ulaz, const TRez& Rez) {
   WNaslov1(ImaPoglavljeArmatura(Rez) ? "9. Zaključak" : "8. Zaključak");
-  TablicaProvjera(Rez);
+  const std::vector<TProvjera> provjere = Provjere(Rez);
+  TablicaProvjera(provjere);
+  NajvecaIskoristenost(Rez, provjere);
   Ishod(Ulaz, Rez);
   if (!Rez.Napomene.empty()) {
     WNaslov2("Napomene");

@@ -297,3 +297,39 @@ TEST(Naredba, BinaryEndToEnd) {
   EXPECT_EQ(procitaj(izlaz), Sazetak(ZadaniUlaz()));
   for (const auto& p : {ulaz, izlaz, greske, lsan, slika, docx}) std::filesystem::remove(p);
 }
+
+// A project file's reports carry its data: the title block, the designer as the
+// author and the signature block; an array of columns gives reports without them.
+TEST(Naredba, IzvjestajiProjektaNoseNjegovePodatke) {
+  namespace fs = std::filesystem;
+  const fs::path mapa = fs::path(testing::TempDir()) / ("zv_projekt_" + std::to_string(getpid()));
+  fs::remove_all(mapa);
+  fs::create_directories(mapa);
+  const std::string stupovi = R"([{"Oznaka": "S1"}, {"Oznaka": "S2", "VEd": 300}])";
+  const std::string projekt = R"({"Format": "zelvarinta-projekt", "Verzija": 1,
+      "Projekt": {"Naziv": "Garaža Sjever", "Projektant": "Ana Anić", "Kontrolor": "Ivo Ivić"},
+      "Stupovi": )" + stupovi + "}";
+  auto Dio = [&](const std::string& Docx, const char* Ime) {
+    std::string t;
+    if (FILE* f = popen(("unzip -p '" + (mapa / Docx).string() + "' " + Ime).c_str(), "r")) {
+      char buf[4096];
+      for (std::size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;) t.append(buf, n);
+      pclose(f);
+    }
+    return t;
+  };
+  ASSERT_EQ(Pokreni(projekt, {"--docx", (mapa / "p").string()}).Kod, IzlazUspjeh);
+  for (const char* s : {"p/Zelvarinta_S1.docx", "p/Zelvarinta_S2.docx"}) {
+    const std::string dok = Dio(s, "word/document.xml");
+    EXPECT_NE(dok.find("Garaža Sjever"), std::string::npos) << s;
+    EXPECT_NE(dok.find("Ivo Ivić"), std::string::npos) << s;
+    EXPECT_NE(dok.find("<w:cantSplit/>"), std::string::npos) << s;
+    EXPECT_NE(Dio(s, "docProps/core.xml").find("<dc:creator>Ana Anić</dc:creator>"), std::string::npos) << s;
+  }
+  ASSERT_EQ(Pokreni(stupovi, {"--docx", (mapa / "n").string()}).Kod, IzlazUspjeh);
+  const std::string dok = Dio("n/Zelvarinta_S1.docx", "word/document.xml");
+  ASSERT_FALSE(dok.empty());
+  EXPECT_EQ(dok.find("Projektant"), std::string::npos);
+  EXPECT_EQ(Dio("n/Zelvarinta_S1.docx", "docProps/core.xml").find("dc:creator"), std::string::npos);
+  fs::remove_all(mapa);
+}

@@ -200,6 +200,79 @@ TEST_F(Izvjestaj, SvojstvaDokumentaIPodnozje) {
   EXPECT_NE(Procitaj(r / "word/document.xml").find("Zelvarinta 1."), std::string::npos);
 }
 
+TPodaciProjekta PodaciPrimjera() {
+  TPodaciProjekta p;
+  p.Naziv = "Stambena zgrada Lanište";
+  p.Lokacija = "Zagreb";
+  p.Narucitelj = "Investitor d.o.o.";
+  p.Projektant = "Ana Anić";
+  p.Kontrolor = "Ivo Ivić";
+  p.Tvrtka = "Projektni biro d.o.o.";
+  p.BrojProjekta = "P-17/2024";
+  return p;  // no revision: its line is left out
+}
+
+// With the project's data: page 1 lists them under the title, the designer is the
+// author, the signature block ends the report; every part stays schema-valid.
+TEST_F(Izvjestaj, PodaciProjektaIPotpisi) {
+  const fs::path s = Mapa / "s.docx", r = Mapa / "r";
+  const TPodaciProjekta p = PodaciPrimjera();
+  SpremiIzvjestaj(s.string(), Ulaz, Rez, PrikvaceniSat(), nullptr, nullptr, &p);
+  const json z = Citaj(s, r);
+  EXPECT_TRUE(z["errors"].empty()) << z["errors"].dump();
+  const std::string dok = Procitaj(r / "word/document.xml");
+  std::size_t pos = dok.find("Proračun armature za proboj");
+  for (const char* t : {"Projekt: ", "Stambena zgrada Lanište", "Lokacija: ", "Naručitelj: ",
+                        "Broj projekta: ", "P-17/2024", "Projektant: ", "Ana Anić", "Kontrolor: ",
+                        "Tvrtka: ", "Stup: ", "Datum: ", "1. Ulazni podaci"}) {
+    const std::size_t p2 = dok.find(t, pos);
+    ASSERT_NE(p2, std::string::npos) << t;
+    pos = p2;
+  }
+  EXPECT_EQ(dok.find("Revizija"), std::string::npos);
+  // the block after the last drawing: the line to sign on under each name
+  const std::size_t potpisi = dok.rfind("<w:tbl>");
+  EXPECT_LT(dok.rfind("<w:drawing>"), potpisi);
+  const std::string blok = dok.substr(potpisi);
+  EXPECT_EQ(blok.find("<w:drawing>"), std::string::npos);
+  EXPECT_NE(blok.find("<w:cantSplit/>"), std::string::npos);
+  int crte = 0;
+  for (std::size_t i = blok.find("<w:bottom w:val=\"single\""); i != std::string::npos;
+       i = blok.find("<w:bottom w:val=\"single\"", i + 1))
+    ++crte;
+  EXPECT_EQ(crte, 2);
+  ZV_OCEKUJ_VALJAN_DIO(dok);
+
+  const std::string izlaz = Izvrsi("/usr/bin/python3 " ZV_SOURCE_DIR "/tests/report/citaj_docx.py '" +
+                                   s.string() + "' 2>&1");
+  const json d = json::parse(izlaz, nullptr, false);
+  ASSERT_FALSE(d.is_discarded()) << izlaz;
+  EXPECT_EQ(d["tablice"].back(), json({{"Projektant", "", "Kontrolor"},
+                                       {"Ana Anić", "", "Ivo Ivić"},
+                                       {"Datum: 05.03.2024.", "", "Datum: 05.03.2024."},
+                                       {"", "", ""},
+                                       {"potpis", "", "potpis"}}));
+  int rc = -1;
+  const std::string autor = Izvrsi("/usr/bin/python3 -c \"import docx,sys; "
+                                   "print(docx.Document(sys.argv[1]).core_properties.author)\" '" +
+                                       s.string() + "' 2>&1",
+                                   &rc);
+  ASSERT_EQ(rc, 0) << autor;
+  EXPECT_EQ(autor, "Ana Anić\n");
+  EXPECT_TRUE(zvtest::ProvjeriOblik(Procitaj(r / "docProps/core.xml")).Prosla);
+
+  // Without data, or with every field empty, the report is the one of a single column.
+  const fs::path bez = Mapa / "bez.docx", prazno = Mapa / "prazno.docx";
+  SpremiIzvjestaj(bez.string(), Ulaz, Rez, PrikvaceniSat());
+  const TPodaciProjekta nista;
+  SpremiIzvjestaj(prazno.string(), Ulaz, Rez, PrikvaceniSat(), nullptr, nullptr, &nista);
+  EXPECT_EQ(Procitaj(bez), Procitaj(prazno));
+  Citaj(bez, Mapa / "rb");
+  const std::string bezDok = Procitaj(Mapa / "rb/word/document.xml");
+  EXPECT_EQ(bezDok.find("Projektant"), std::string::npos);
+  EXPECT_EQ(bezDok.find("<w:cantSplit/>"), std::string::npos);
+}
+
 TEST_F(Izvjestaj, DrugiIzvjestajJednakPrvom) {
   const fs::path a = Mapa / "a.docx", b = Mapa / "b.docx";
   SpremiIzvjestaj(a.string(), Ulaz, Rez, PrikvaceniSat());

@@ -148,6 +148,9 @@ TEST_F(IzvjestajProjekta, PythonDocxSeesTitlePageSummaryAndOneChapterSetPerCalcu
       << sazetak[3][6];
   EXPECT_EQ(sazetak[4][6], "greška: Neispravan broj u polju \"VEd\".");
   EXPECT_EQ(sazetak[4][3], "-");
+  // the signature block ends the report; the project names no designer or checker
+  EXPECT_EQ(d["tablice"].back()[0], json({"Projektant", "", "Kontrolor"}));
+  EXPECT_EQ(d["tablice"].back()[1], json({"", "", ""}));
 }
 
 TEST_F(IzvjestajProjekta, LibreOfficeTypesetsItWithEachColumnOnANewPage) {

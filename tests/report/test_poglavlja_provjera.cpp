@@ -84,27 +84,40 @@ TRetci Poglavlja6i7(const std::string& VEdN, const std::string& vEd0, const std:
           Presuda7};
 }
 
-const std::string Zadovoljava6 = "$v_{Ed,0}≤v_{Rd,max}$ - zadovoljava.";
-const std::string NeZadovoljava6 =
-    "$v_{Ed,0}>v_{Rd,max}$* - NE ZADOVOLJAVA. Potrebno je povećati debljinu ploče, razred betona ili dimenzije "
-    "stupa.*";
-const std::string Potrebna7 = "$v_{Ed,1}>v_{Rd,c}$ - potrebna je armatura za proboj.";
+// A verdict's comparison: both sides and the utilisation.
+std::string Usporedba(const std::string& Lijevo, const std::string& vEd, const std::string& Znak,
+                      const std::string& Desno, const std::string& vRd, const std::string& Eta) {
+  return "$" + Lijevo + "=" + vEd + " MPa" + Znak + Desno + "=" + vRd + " MPa (η=" + Eta + ")$";
+}
+std::string Zadovoljava6(const std::string& vEd0, const std::string& vRdMax, const std::string& Eta) {
+  return Usporedba("v_{Ed,0}", vEd0, "≤", "v_{Rd,max}", vRdMax, Eta) + " - zadovoljava.";
+}
+std::string NeZadovoljava6(const std::string& vEd0, const std::string& Eta) {
+  return Usporedba("v_{Ed,0}", vEd0, ">", "v_{Rd,max}", "4,224", Eta) +
+         "* - NE ZADOVOLJAVA. Potrebno je povećati debljinu ploče, razred betona ili dimenzije stupa.*";
+}
+std::string Potrebna7(const std::string& vEd1, const std::string& vRdc, const std::string& Eta) {
+  return Usporedba("v_{Ed,1}", vEd1, ">", "v_{Rd,c}", vRdc, Eta) + " - potrebna je armatura za proboj.";
+}
 // The kmax check of 6.4.5(1) that follows once reinforcement is needed.
 TRetci KMax7(const std::string& vEd1, const std::string& Znak, const std::string& kMax,
-             const std::string& vRdc, const std::string& Granica) {
+             const std::string& vRdc, const std::string& Granica, const std::string& Eta) {
   const std::string Presuda =
       Znak == "≤" ? " - zadovoljava."
                   : "* - NE ZADOVOLJAVA. Armatura za proboj ne može preuzeti ovo naprezanje; potrebno je "
                     "povećati debljinu ploče ili razred betona.*";
   return {"(6.4.5(1)) v_{Ed,1}=" + vEd1 + " MPa" + Znak + "k_{max}v_{Rd,c}=" + kMax + "·" + vRdc + "=" +
               Granica + " MPa",
-          "$v_{Ed,1}" + Znak + "k_{max}v_{Rd,c}$" + Presuda};
+          Usporedba("v_{Ed,1}", vEd1, Znak, "k_{max}v_{Rd,c}", Granica, Eta) + Presuda};
 }
-const std::string NijePotrebna7 = "$v_{Ed,1}≤v_{Rd,c}$ - armatura za proboj nije potrebna.";
+std::string NijePotrebna7(const std::string& vEd1, const std::string& vRdc, const std::string& Eta) {
+  return Usporedba("v_{Ed,1}", vEd1, "≤", "v_{Rd,c}", vRdc, Eta) + " - armatura za proboj nije potrebna.";
+}
 const std::string NapomenaPriblizno =
     "- Približne vrijednosti beta vrijede samo za pridržane sustave kod kojih se susjedni rasponi ne "
     "razlikuju više od 25 % (6.4.3(6)).";
-const std::string ZaglavljeProvjera = "TH: *Provjera* | *Djelovanje [MPa]* | *Nosivost [MPa]* | *Rezultat*";
+const std::string ZaglavljeProvjera =
+    "TH: *Provjera* | *Djelovanje [MPa]* | *Nosivost [MPa]* | *η* | *Rezultat*";
 
 struct TIshod {
   const char* Ime;
@@ -116,27 +129,32 @@ struct TIshod {
 std::vector<TIshod> Ishodi() {
   return {
       {"armatura nije potrebna", SVelikomSilom(300), stNijePotrebna,
-       Spoji(Spoji(Poglavlja6i7("300000", "1,057", Zadovoljava6, "0,406", NijePotrebna7),
+       Spoji(Spoji(Poglavlja6i7("300000", "1,057", Zadovoljava6("1,057", "4,224", "0,25"), "0,406",
+                                NijePotrebna7("0,406", "0,686", "0,59")),
                    {"Heading1: 8. Zaključak", ZaglavljeProvjera,
-                    "T: Rub stupa: vEd,0 / vRd,max | 1,057 | 4,224 | zadovoljava",
-                    "T: Opseg u1: vEd,1 / vRd,c | 0,406 | 0,686 | zadovoljava", "Armatura za proboj nije potrebna.",
+                    "T: Rub stupa: vEd,0 / vRd,max | 1,057 | 4,224 | 0,25 | zadovoljava",
+                    "T: Opseg u1: vEd,1 / vRd,c | 0,406 | 0,686 | 0,59 | zadovoljava",
+                    "Najveća iskorištenost: η = 0,59 (vEd,1 / vRd,c).", "Armatura za proboj nije potrebna.",
                     "Heading2: Napomene", NapomenaPriblizno}),
              OsnovaProracuna)},
       {"prekoracen vRd,max", SVelikomSilom(3000), stPrekoracenVRdMax,
-       Spoji(Spoji(Spoji(Poglavlja6i7("3000000", "10,570", NeZadovoljava6, "4,062", Potrebna7),
-                         KMax7("4,062", ">", "1,50", "0,686", "1,029")),
+       Spoji(Spoji(Spoji(Poglavlja6i7("3000000", "10,570", NeZadovoljava6("10,570", "2,50"), "4,062",
+                                      Potrebna7("4,062", "0,686", "5,92")),
+                         KMax7("4,062", ">", "1,50", "0,686", "1,029", "3,95")),
                    {"Heading1: 8. Zaključak", ZaglavljeProvjera,
-                    "T: Rub stupa: vEd,0 / vRd,max | 10,570 | 4,224 | NE ZADOVOLJAVA",
-                    "T: Opseg u1: vEd,1 / kmax · vRd,c | 4,062 | 1,029 | NE ZADOVOLJAVA",
-                    "T: Opseg u1: vEd,1 / vRd,c | 4,062 | 0,686 | nije riješeno",
+                    "T: Rub stupa: vEd,0 / vRd,max | 10,570 | 4,224 | 2,50 | NE ZADOVOLJAVA",
+                    "T: Opseg u1: vEd,1 / kmax · vRd,c | 4,062 | 1,029 | 3,95 | NE ZADOVOLJAVA",
+                    "T: Opseg u1: vEd,1 / vRd,c | 4,062 | 0,686 | 5,92 | nije riješeno",
+                    "Najveća iskorištenost: η = 3,95 (vEd,1 / kmax · vRd,c).",
                     "*Presjek ne zadovoljava uz rub stupa; armatura za proboj ne može riješiti ovu provjeru.*",
                     "Heading2: Napomene", NapomenaPriblizno,
                     "- Prekoračena je najveća nosivost uz rub stupa: povećajte debljinu ploče, razred betona ili "
                     "dimenzije stupa."}),
              OsnovaProracuna)},
       {"raspored pronaden", Primjer(), stPotrebna,
-       Spoji(Spoji(Spoji(Poglavlja6i7("700000", "2,466", Zadovoljava6, "0,948", Potrebna7),
-                         KMax7("0,948", "≤", "1,50", "0,686", "1,029")),
+       Spoji(Spoji(Spoji(Poglavlja6i7("700000", "2,466", Zadovoljava6("2,466", "4,224", "0,58"), "0,948",
+                                      Potrebna7("0,948", "0,686", "1,38")),
+                         KMax7("0,948", "≤", "1,50", "0,686", "1,029", "0,92")),
                    {"Heading1: 8. Armatura za proboj",
                     "Heading2: 8.1 Vanjski kontrolni opseg",
                     "(6.54) u_{out}={βV_{Ed}}/{v_{Rd,c}d}={1,150·700000}/{0,686·204,0}=5755 mm",
@@ -176,9 +194,10 @@ std::vector<TIshod> Ishodi() {
                     "T: Ukupno moždanika | 48 kom",
                     "T: Masa (čelik 7850 kg/m³, samo tijelo šipke) | 5,62 kg",
                     "Heading1: 9. Zaključak", ZaglavljeProvjera,
-                    "T: Rub stupa: vEd,0 / vRd,max | 2,466 | 4,224 | zadovoljava",
-                    "T: Opseg u1: vEd,1 / kmax · vRd,c | 0,948 | 1,029 | zadovoljava",
-                    "T: Opseg u1: vEd,1 / vRd,cs | 0,948 | 1,423 | zadovoljava",
+                    "T: Rub stupa: vEd,0 / vRd,max | 2,466 | 4,224 | 0,58 | zadovoljava",
+                    "T: Opseg u1: vEd,1 / kmax · vRd,c | 0,948 | 1,029 | 0,92 | zadovoljava",
+                    "T: Opseg u1: vEd,1 / vRd,cs | 0,948 | 1,423 | 0,67 | zadovoljava",
+                    "Najveća iskorištenost: η = 0,92 (vEd,1 / kmax · vRd,c).",
                     "*Usvojeno: *16 krakova × 3 opsega, Ø10, moždanici s glavama na krakovima, sr = 150 mm, "
                     "s0 = 100 mm.",
                     "Heading2: Napomene", NapomenaPriblizno}),
@@ -188,7 +207,7 @@ std::vector<TIshod> Ishodi() {
               "(6.53) v_{Ed,0}={βV_{Ed}}/{u_{0}d}={1,150·1500000}/{1600·254,0}=4,245 MPa",
               "(6.6N) ν=0,6(1-{f_{ck}}/{250})=0,384",
               "(6.4.5(3)) v_{Rd,max}=0,40νf_{cd}=0,40·0,384·60,00=9,216 MPa",
-              Zadovoljava6,
+              Zadovoljava6("4,245", "9,216", "0,46"),
               "Heading1: 7. Nosivost bez armature za proboj",
               "(6.38) v_{Ed,1}={βV_{Ed}}/{u_{1}d}={1,150·1500000}/{4792·254,0}=1,417 MPa",
               "(6.4.4(1)) k=min(1+√{{200}/{d}};2,0)=1,887",
@@ -196,9 +215,9 @@ std::vector<TIshod> Ishodi() {
               "(6.3N) v_{min}=0,035k^{1,5}√{f_{ck}}=0,861 MPa",
               "(6.47) v_{Rd,c}=max(C_{Rd,c}k(100ρ_{l}f_{ck})^{1/3};v_{min})+k_{1}σ_{cp}",
               "() v_{Rd,c}=max(0,872;0,861)+0,10·0,00=0,872 MPa",
-              Potrebna7,
-              KMax7("1,417", "≤", "2,00", "0,872", "1,743")[0],
-              KMax7("1,417", "≤", "2,00", "0,872", "1,743")[1],
+              Potrebna7("1,417", "0,872", "1,63"),
+              KMax7("1,417", "≤", "2,00", "0,872", "1,743", "0,81")[0],
+              KMax7("1,417", "≤", "2,00", "0,872", "1,743", "0,81")[1],
               "Heading1: 8. Armatura za proboj",
               "Heading2: 8.1 Vanjski kontrolni opseg",
               "(6.54) u_{out}={βV_{Ed}}/{v_{Rd,c}d}={1,150·1500000}/{0,872·254,0}=7791 mm",
@@ -216,9 +235,9 @@ std::vector<TIshod> Ishodi() {
               "*Nije pronađen raspored koji zadovoljava uvjete iz 9.4.3. *Povećajte promjer armature ili smanjite "
               "radijalni razmak.",
               "Heading1: 9. Zaključak", ZaglavljeProvjera,
-              "T: Rub stupa: vEd,0 / vRd,max | 4,245 | 9,216 | zadovoljava",
-              "T: Opseg u1: vEd,1 / kmax · vRd,c | 1,417 | 1,743 | zadovoljava",
-              "T: Opseg u1: vEd,1 / vRd,c | 1,417 | 0,872 | nije riješeno",
+              "T: Rub stupa: vEd,0 / vRd,max | 4,245 | 9,216 | 0,46 | zadovoljava",
+              "T: Opseg u1: vEd,1 / kmax · vRd,c | 1,417 | 1,743 | 0,81 | zadovoljava",
+              "T: Opseg u1: vEd,1 / vRd,c | 1,417 | 0,872 | 1,63 | nije riješeno",
               "*Raspored armature nije pronađen.*",
               "Heading2: Napomene", NapomenaPriblizno,
               "- Nije pronađen raspored krakova koji zadovoljava uvjete 9.4.3. Povećajte promjer armature ili "
@@ -249,8 +268,8 @@ TEST(PoglavljaProvjera, KMaxPretankaPlocaIRazmakMozdanika) {
   ASSERT_EQ(Rez.Stanje, stPrekoracenVRdMax);
   TRetci r = zvg::Citaj(Sve(Ulaz, Rez));
   EXPECT_FALSE(Ima(r, "Heading1: 8. Armatura za proboj"));
-  EXPECT_TRUE(Ima(r, KMax7("0,948", ">", "1,30", "0,686", "0,891")[1]));
-  EXPECT_TRUE(Ima(r, "T: Opseg u1: vEd,1 / kmax · vRd,c | 0,948 | 0,891 | NE ZADOVOLJAVA"));
+  EXPECT_TRUE(Ima(r, KMax7("0,948", ">", "1,30", "0,686", "0,891", "1,06")[1]));
+  EXPECT_TRUE(Ima(r, "T: Opseg u1: vEd,1 / kmax · vRd,c | 0,948 | 0,891 | 1,06 | NE ZADOVOLJAVA"));
   EXPECT_TRUE(Ima(r, "*Presjek ne zadovoljava na kontrolnom opsegu u1: vEd,1 je veće od kmax · vRd,c "
                      "(6.4.5(1)); armatura za proboj ne može riješiti ovu provjeru.*"));
 
@@ -315,23 +334,23 @@ TEST(PoglavljaProvjera, JednakostZadovoljava) {
   const TUlaz Ulaz = Primjer();
   const TRez Jednako = Presude(4.224, 4.224, 0.686, 0.686, 0, stNijePotrebna);
   const TRetci r = Citaj(PoglavljeNosivost, Ulaz, Jednako);
-  EXPECT_EQ(r.at(4), Zadovoljava6);
-  EXPECT_EQ(r.back(), NijePotrebna7);
+  EXPECT_EQ(r.at(4), Zadovoljava6("4,224", "4,224", "1,00"));
+  EXPECT_EQ(r.back(), NijePotrebna7("0,686", "0,686", "1,00"));
   const TRetci z = Citaj(PoglavljeZakljucak, Ulaz, Jednako);
-  EXPECT_EQ(z.at(2), "T: Rub stupa: vEd,0 / vRd,max | 4,224 | 4,224 | zadovoljava");
+  EXPECT_EQ(z.at(2), "T: Rub stupa: vEd,0 / vRd,max | 4,224 | 4,224 | 1,00 | zadovoljava");
 
   // Differences below the printed decimals still decide.
   const TRez Vise = Presude(4.2240001, 4.224, 0.6860001, 0.686, 0, stPotrebna);
   const TRetci v = Citaj(PoglavljeNosivost, Ulaz, Vise);
-  EXPECT_EQ(v.at(4), NeZadovoljava6);
-  EXPECT_EQ(v.at(v.size() - 3), Potrebna7);
+  EXPECT_EQ(v.at(4), NeZadovoljava6("4,224", "1,00"));
+  EXPECT_EQ(v.at(v.size() - 3), Potrebna7("0,686", "0,686", "1,00"));
   EXPECT_EQ(Citaj(PoglavljeZakljucak, Ulaz, Vise).at(2),
-            "T: Rub stupa: vEd,0 / vRd,max | 4,224 | 4,224 | NE ZADOVOLJAVA");
+            "T: Rub stupa: vEd,0 / vRd,max | 4,224 | 4,224 | 1,00 | NE ZADOVOLJAVA");
 
   EXPECT_EQ(Citaj(PoglavljeZakljucak, Ulaz, Presude(1, 2, 1.2, 0.8, 1.2, stPotrebna)).at(4),
-            "T: Opseg u1: vEd,1 / vRd,cs | 1,200 | 1,200 | zadovoljava");
+            "T: Opseg u1: vEd,1 / vRd,cs | 1,200 | 1,200 | 1,00 | zadovoljava");
   EXPECT_EQ(Citaj(PoglavljeZakljucak, Ulaz, Presude(1, 2, 1.2000001, 0.8, 1.2, stPotrebna)).at(4),
-            "T: Opseg u1: vEd,1 / vRd,cs | 1,200 | 1,200 | NE ZADOVOLJAVA");
+            "T: Opseg u1: vEd,1 / vRd,cs | 1,200 | 1,200 | 1,00 | NE ZADOVOLJAVA");
 
   // vEd,1 equal to kmax vRd,c = 1.5 * 0.8 passes; above it fails
   for (const double vEd1 : {1.2, 1.2000001}) {
@@ -339,9 +358,9 @@ TEST(PoglavljaProvjera, JednakostZadovoljava) {
     const bool Prolazi = !(vEd1 > Rez.kMaxVRdc);
     const TRetci n = Citaj(PoglavljeNosivost, Ulaz, Rez);
     EXPECT_EQ(TRetci(n.end() - 2, n.end()),
-              KMax7("1,200", Prolazi ? "≤" : ">", "1,50", "0,800", "1,200"));
+              KMax7("1,200", Prolazi ? "≤" : ">", "1,50", "0,800", "1,200", "1,00"));
     EXPECT_EQ(Citaj(PoglavljeZakljucak, Ulaz, Rez).at(3),
-              std::string("T: Opseg u1: vEd,1 / kmax · vRd,c | 1,200 | 1,200 | ") +
+              std::string("T: Opseg u1: vEd,1 / kmax · vRd,c | 1,200 | 1,200 | 1,00 | ") +
                   (Prolazi ? "zadovoljava" : "NE ZADOVOLJAVA"));
   }
 }
@@ -358,11 +377,18 @@ TEST(PoglavljaProvjera, PresudeZapis) {
   const std::string Ch6 = zvg::Izgradi([] {
     PoglavljeNosivost(Primjer(), Presude(4.3, 4.224, 0.686, 0.686, 0, stPrekoracenVRdMax));
   });
-  EXPECT_NE(Ch6.find("<w:p><m:oMath>" + S("Ed,0") + P("&#62;") + S("Rd,max") +
+  // both sides and the utilisation in (η = ...)
+  const auto Usporedba = [&](const std::string& Lijevo, const std::string& vEd, const std::string& Znak,
+                             const std::string& Desno, const std::string& vRd, const std::string& Eta) {
+    return S(Lijevo) + P("=") + P(vEd) + P(" MPa") + P(Znak) + S(Desno) + P("=") + P(vRd) + P(" MPa ") +
+           "<m:d><m:e><m:r><m:t xml:space=\"preserve\">&#951;</m:t></m:r>" + P("=") + P(Eta) +
+           "</m:e></m:d>";
+  };
+  EXPECT_NE(Ch6.find("<w:p><m:oMath>" + Usporedba("Ed,0", "4,300", "&#62;", "Rd,max", "4,224", "1,02") +
                      "</m:oMath><w:r><w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\"> - NE ZADOVOLJAVA. "
                      "Potrebno je povećati debljinu ploče, razred betona ili dimenzije stupa.</w:t></w:r></w:p>"),
             std::string::npos);
-  EXPECT_NE(Ch6.find("<w:p><m:oMath>" + S("Ed,1") + P("&#8804;") + S("Rd,c") +
+  EXPECT_NE(Ch6.find("<w:p><m:oMath>" + Usporedba("Ed,1", "0,686", "&#8804;", "Rd,c", "0,686", "1,00") +
                      "</m:oMath><w:r><w:t xml:space=\"preserve\"> - armatura za proboj nije potrebna.</w:t>"
                      "</w:r></w:p>"),
             std::string::npos);
@@ -399,12 +425,12 @@ TEST(PoglavljaProvjera, DvanaestKrakovaTriReda) {
                           "T: Ukupno šipki | 36 kom"};
   EXPECT_NE(std::search(a.begin(), a.end(), Tablica.begin(), Tablica.end()), a.end());
   const TRetci z = Citaj(PoglavljeZakljucak, Ulaz, Rez);
-  EXPECT_EQ(z.at(4),
+  EXPECT_EQ(z.at(5),
             "*Usvojeno: *12 krakova × 3 opsega, Ø10, moždanici s glavama na krakovima, sr = 180 mm, s0 = 100 mm.");
   TUlaz Vilice = Ulaz;
   Vilice.VrstaArmature = vaVilice;
   Vilice.fiSw = 12;
-  EXPECT_EQ(Citaj(PoglavljeZakljucak, Vilice, Rez).at(4),
+  EXPECT_EQ(Citaj(PoglavljeZakljucak, Vilice, Rez).at(5),
             "*Usvojeno: *12 krakova × 3 opsega, Ø12, vertikalne vilice, sr = 180 mm, s0 = 100 mm.");
 }
 
@@ -441,7 +467,7 @@ TEST(PoglavljaProvjera, NapomeneUZakljucku) {
   // No notes: the basis of design follows the outcome sentence directly.
   Rez.Napomene.clear();
   const TRetci Bez = Citaj(PoglavljeZakljucak, Ulaz, Rez);
-  EXPECT_EQ(TRetci(Bez.begin() + 4, Bez.end()),
+  EXPECT_EQ(TRetci(Bez.begin() + 5, Bez.end()),
             Spoji({"Armatura za proboj nije potrebna."}, OsnovaProracuna));
 }
 
@@ -451,7 +477,7 @@ TEST(PoglavljaProvjera, NepoznatoStanje) {
   Rez.Stanje = static_cast<TStanje>(7);
   const TRetci z = Citaj(PoglavljeZakljucak, Primjer(), Rez);
   EXPECT_EQ(z.at(0), "Heading1: 9. Zaključak");
-  EXPECT_EQ(z.at(3), "T: Opseg u1: vEd,1 / vRd,c | 0,000 | 0,000 | nije riješeno");
+  EXPECT_EQ(z.at(3), "T: Opseg u1: vEd,1 / vRd,c | 0,000 | 0,000 | 0,00 | nije riješeno");
   EXPECT_EQ(z.at(4), OsnovaProracuna[0]);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/proracun.h"
+#include "engine/format_broj.h"
 #include "report/sazetak.h"
 
 namespace {
@@ -56,9 +57,9 @@ TEST(Sazetak, WorkedExampleLineByLine) {
       "Beta                                1,150 ",
       "",
       "vEd,0                               2,466 MPa",
-      "vRd,max                             4,224 MPa",
+      "vRd,max                             4,224 MPa (η = 0,58)",
       "vEd,1                               0,948 MPa",
-      "vRd,c                               0,686 MPa",
+      "vRd,c                               0,686 MPa (η = 1,38)",
       "",
       "Opseg uout                           5755 mm",
       "Udaljenost uout od stupa              661 mm",
@@ -66,8 +67,8 @@ TEST(Sazetak, WorkedExampleLineByLine) {
       "Razmak s0                             100 mm",
       "Asw potrebno / opseg                  600 mm²",
       "Asw provedeno / opseg                1257 mm²",
-      "vRd,cs                              1,423 MPa",
-      "kmax x vRd,c                        1,029 MPa",
+      "vRd,cs                              1,423 MPa (η = 0,67)",
+      "kmax x vRd,c                        1,029 MPa (η = 0,92)",
       "",
       "Usvojeno: 16 krakova x 3 opsega = 48 kom",
       "",
@@ -106,8 +107,8 @@ TEST(Sazetak, ReinforcementNeededListsLayout) {
       "Razmak s0                             105 mm",
       "Asw potrebno / opseg                  512 mm²",
       "Asw provedeno / opseg                 943 mm²",
-      "vRd,cs                              1,250 MPa",
-      "kmax x vRd,c                        1,050 MPa",
+      "vRd,cs                              1,250 MPa (η = 0,72)",
+      "kmax x vRd,c                        1,050 MPa (η = 0,86)",
       "",
       "Usvojeno: 12 krakova x 4 opsega = 48 kom",
   };
@@ -189,4 +190,20 @@ TEST(Sazetak, SpecifikacijaIzaRasporeda) {
   const Redovi n = PrikaziRezultate(u, rez);
   EXPECT_EQ(std::find(n.begin(), n.end(), "SPECIFIKACIJA"), n.end());
   EXPECT_EQ(n, PrikaziRezultate(rez));
+}
+
+// Worked example with reinforcement: vEd,1 / kmax vRd,c = 0,948 / 1,029 governs over
+// vEd,1 / vRd,cs = 0,67 and vEd,0 / vRd,max = 0,58; without, vEd,1 / vRd,c.
+TEST(Sazetak, IskoristenostPrimjera) {
+  TUlaz u = ZadaniUlaz();
+  TRez rez;
+  Proracunaj(u, rez);
+  ASSERT_EQ(rez.Stanje, stPotrebna);
+  EXPECT_EQ(FormatBroj(Iskoristenost(rez), 2), "0,92");
+  EXPECT_EQ(FormatBroj(IskoristenostU1(rez), 2), "0,67");
+  u.VEd = 300;
+  Proracunaj(u, rez);
+  ASSERT_EQ(rez.Stanje, stNijePotrebna);
+  EXPECT_EQ(FormatBroj(Iskoristenost(rez), 2), "0,59");
+  EXPECT_EQ(OmjerIskoristenosti(1, 0), 0.0);
 }
