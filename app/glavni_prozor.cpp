@@ -273,7 +273,8 @@ void TFrmMain::IzvjestajKlik() {
     if (Ime.isEmpty()) return;
     {
       const TZauzeto Zauzeto;
-      SpremiIzvjestaj(Ime.toStdString(), Ulaz, Rez);
+      // The project's data give the title block, the author and the signatures.
+      SpremiIzvjestaj(Ime.toStdString(), Ulaz, Rez, 0, nullptr, nullptr, &Model.Podaci());
     }
     OtvoriDatoteku(Ime);
   } catch (const std::exception& e) {
