@@ -6,6 +6,7 @@
 #include "engine/poruke.h"
 #include "engine/kombinacije.h"
 #include "engine/proracun.h"
+#include "engine/radnici.h"
 #include "report/sazetak.h"
 
 namespace {
@@ -143,7 +144,13 @@ void TModelProjekta::Izracunaj(TStupProjekta& Stup) {
 void TModelProjekta::Proracunaj() { Izracunaj(Stupovi[Odabran_]); }
 
 void TModelProjekta::ProracunajSve() {
-  for (TStupProjekta& s : Stupovi) Izracunaj(s);
+  // Each column's calculation is a pure function of its own input, written to its own
+  // element: the threads share nothing, and the results are those of one thread.
+  const unsigned radnika =
+      Stupovi.size() < NajmanjeZaParalelniProracun ? 1 : BrojJezgri();
+  ParalelnoRedom(
+      Stupovi.size(), radnika, Stupovi.size(),
+      [&](std::size_t i, unsigned) { Izracunaj(Stupovi[i]); }, [](std::size_t) {});
 }
 
 TProjekt TModelProjekta::Projekt() const {
