@@ -7,7 +7,7 @@
 #include <functional>
 
 // Below this many columns a calculation without files runs on one thread: a column
-// takes some tens of microseconds, so fewer do not repay starting the threads.
+// takes a few microseconds, so fewer do not repay starting the threads.
 constexpr std::size_t NajmanjeZaParalelniProracun = 256;
 
 // The number of hardware threads, at least 1.

@@ -145,12 +145,18 @@ void TModelProjekta::Proracunaj() { Izracunaj(Stupovi[Odabran_]); }
 
 void TModelProjekta::ProracunajSve() {
   // Each column's calculation is a pure function of its own input, written to its own
-  // element: the threads share nothing, and the results are those of one thread.
-  const unsigned radnika =
-      Stupovi.size() < NajmanjeZaParalelniProracun ? 1 : BrojJezgri();
+  // element: the threads share nothing, and the results are those of one thread. A
+  // column takes microseconds, so the threads take blocks of them.
+  constexpr std::size_t Blok = 64;
+  const std::size_t blokova = (Stupovi.size() + Blok - 1) / Blok;
+  const unsigned radnika = Stupovi.size() < NajmanjeZaParalelniProracun ? 1 : BrojJezgri();
   ParalelnoRedom(
-      Stupovi.size(), radnika, Stupovi.size(),
-      [&](std::size_t i, unsigned) { Izracunaj(Stupovi[i]); }, [](std::size_t) {});
+      blokova, radnika, blokova,
+      [&](std::size_t b, unsigned) {
+        for (std::size_t i = b * Blok; i < std::min(Stupovi.size(), (b + 1) * Blok); ++i)
+          Izracunaj(Stupovi[i]);
+      },
+      [](std::size_t) {});
 }
 
 TProjekt TModelProjekta::Projekt() const {
