@@ -27,13 +27,7 @@ using zvtest::Procitaj;
 class IzvjestajProjektaNiti : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!QGuiApplication::instance()) {
-      if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-      static int argc = 1;
-      static char ime[] = "test_report";
-      static char* argv[] = {ime, nullptr};
-      new QGuiApplication(argc, argv);
-    }
+    zvtest::PokreniQt();
     const int broj = 10;
     Ulazi.resize(broj);
     Rezultati.resize(broj);
