@@ -153,64 +153,60 @@ bool SpremiIzvjestajProjekta(const std::string& Datoteka, const TPodaciProjekta&
   // Relationship and drawing ids are unique in the whole document: the logo
   // first, then two per calculated column, numbered in column order.
   std::vector<int> redniIzracunatog(Stupovi.size(), -1);
-  int izracunatih = 0;
-  for (std::size_t i = 0; i < Stupovi.size(); ++i)
-    if (Izracunat(Stupovi[i])) redniIzracunatog[i] = izracunatih++;
-  std::vector<TVezaSlike> veze;
-  std::vector<std::string> slikeStupova;  // encoded, two per calculated column
-  slikeStupova.reserve(2 * static_cast<std::size_t>(izracunatih));
+  for (std::size_t i = 0, n = 0; i < Stupovi.size(); ++i)
+    if (Izracunat(Stupovi[i])) redniIzracunatog[i] = static_cast<int>(n++);
 
   Tijelo.clear();
-  if (!logo.Png.empty()) {
-    WLogo(logo, "rId9", 1);
-    veze.push_back({"rId9", "media/logo.png"});
-  }
+  if (!logo.Png.empty()) WLogo(logo, "rId9", 1);
   NaslovnaStranica(Podaci, Stupovi, vrijeme);
   Sazetak(Stupovi);
 
   // Each worker draws on its own surface; finished columns wait in a window of slots
-  // until their turn, so memory stays bounded whatever the number of columns.
+  // until their turn, then their pictures go straight into the archive, so memory
+  // stays bounded whatever the number of columns.
   const unsigned radnika = std::max(1u, Tijek.Poslova > 0 ? Tijek.Poslova : BrojJezgri());
   std::vector<TRadnoSlike> radno(radnika);
   std::vector<TDioStupa> dijelovi(
       std::min<std::size_t>(4 * std::size_t{radnika}, std::max<std::size_t>(Stupovi.size(), 1)));
-  ParalelnoRedom(
-      Stupovi.size(), radnika, dijelovi.size(),
-      [&](std::size_t i, unsigned Radnik) {
-        if (redniIzracunatog[i] < 0) return;
-        try {
-          NapraviDioStupa(Stupovi[i], i + 1, redniIzracunatog[i], dijelovi[i % dijelovi.size()],
-                          radno[Radnik]);
-        } catch (const std::exception& e) {
-          throw std::runtime_error("Nije moguće spremiti datoteku \"" + Datoteka +
-                                   "\": izvještaj stupa " + Oznaka(Stupovi[i], i + 1) +
-                                   " nije moguće napraviti: " + e.what());
-        }
-      },
-      [&](std::size_t i) {
-        if (const int n = redniIzracunatog[i]; n >= 0) {
-          TDioStupa& d = dijelovi[i % dijelovi.size()];
-          const std::string k = std::to_string(n + 1);
-          veze.push_back({d.Slike.RelTlocrt, "media/tlocrt" + k + ".png"});
-          veze.push_back({d.Slike.RelPresjek, "media/presjek" + k + ".png"});
-          slikeStupova.push_back(std::move(d.Slike.PngTlocrt));
-          slikeStupova.push_back(std::move(d.Slike.PngPresjek));
-          Tijelo += d.Xml;
-        }
-        if (Tijek.Napredak) Tijek.Napredak(i + 1, Stupovi.size());
-      },
-      Tijek.Prekid);
-  if (prekinuto()) {
+  struct TPrekinuto {};  // not a std::exception: the write is abandoned, no message
+  try {
+    ZapisiPaketSlikePrvo(
+        Datoteka, vrijeme, Sada,
+        "Proračun armature za proboj" + (Podaci.Naziv.empty() ? std::string() : " – " + Podaci.Naziv),
+        Podaci.Projektant, [&](const TDodajSliku& DodajSliku) {
+          if (!logo.Png.empty()) DodajSliku({"rId9", "media/logo.png"}, logo.Png);
+          ParalelnoRedom(
+              Stupovi.size(), radnika, dijelovi.size(),
+              [&](std::size_t i, unsigned Radnik) {
+                if (redniIzracunatog[i] < 0) return;
+                try {
+                  NapraviDioStupa(Stupovi[i], i + 1, redniIzracunatog[i],
+                                  dijelovi[i % dijelovi.size()], radno[Radnik]);
+                } catch (const std::exception& e) {
+                  throw std::runtime_error("izvještaj stupa " + Oznaka(Stupovi[i], i + 1) +
+                                           " nije moguće napraviti: " + e.what());
+                }
+              },
+              [&](std::size_t i) {
+                if (const int n = redniIzracunatog[i]; n >= 0) {
+                  const TDioStupa& d = dijelovi[i % dijelovi.size()];
+                  const std::string k = std::to_string(n + 1);
+                  DodajSliku({d.Slike.RelTlocrt, "media/tlocrt" + k + ".png"}, d.Slike.PngTlocrt);
+                  DodajSliku({d.Slike.RelPresjek, "media/presjek" + k + ".png"}, d.Slike.PngPresjek);
+                  Tijelo += d.Xml;
+                }
+                if (Tijek.Napredak) Tijek.Napredak(i + 1, Stupovi.size());
+              },
+              Tijek.Prekid);
+          if (prekinuto()) throw TPrekinuto{};
+          // The end of the body: every column's chapters are in Tijelo.
+        });
+  } catch (const TPrekinuto&) {
     Tijelo.clear();
     return false;
+  } catch (...) {
+    Tijelo.clear();
+    throw;
   }
-
-  std::vector<const std::string*> png;
-  if (!logo.Png.empty()) png.push_back(&logo.Png);
-  for (const std::string& s : slikeStupova) png.push_back(&s);
-  ZapisiPaket(Datoteka, vrijeme, Sada,
-              "Proračun armature za proboj" +
-                  (Podaci.Naziv.empty() ? std::string() : " – " + Podaci.Naziv),
-              Podaci.Projektant, veze, png);
   return true;
 }
