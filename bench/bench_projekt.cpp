@@ -5,6 +5,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,13 +57,16 @@ void ProcesorskoVrijeme(benchmark::State& s, std::clock_t Pocetak) {
       static_cast<double>(std::clock() - Pocetak) / CLOCKS_PER_SEC / static_cast<double>(s.iterations()));
 }
 
-// Argument: threads (0 = every core).
-void BM_IzvjestajProjekta100(benchmark::State& s) {
-  static const TProjektStupova p(100);
+// Arguments: columns, threads (0 = every core). The 400 columns show that memory does
+// not grow with the project (run under /usr/bin/time -v for the peak).
+void BM_IzvjestajProjekta(benchmark::State& s) {
+  static std::map<std::size_t, TProjektStupova> projekti;
+  const auto broj = static_cast<std::size_t>(s.range(0));
+  const TProjektStupova& p = projekti.try_emplace(broj, broj).first->second;
   const std::string datoteka =
       (std::filesystem::temp_directory_path() / "zv_bench_projekt.docx").string();
   TTijekIzvjestaja tijek;
-  tijek.Poslova = static_cast<unsigned>(s.range(0));
+  tijek.Poslova = static_cast<unsigned>(s.range(1));
   const std::clock_t pocetak = std::clock();
   for (auto _ : s) SpremiIzvjestajProjekta(datoteka, TPodaciProjekta{}, p.Stupovi, 0, nullptr, tijek);
   ProcesorskoVrijeme(s, pocetak);
@@ -89,7 +93,12 @@ void BM_ProracunajSveSerijski(benchmark::State& s) {
   ProcesorskoVrijeme(s, pocetak);
 }
 
-BENCHMARK(BM_IzvjestajProjekta100)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_IzvjestajProjekta)
+    ->Args({100, 1})
+    ->Args({100, 0})
+    ->Args({400, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_ProracunajSve)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ProracunajSveSerijski)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

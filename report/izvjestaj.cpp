@@ -126,7 +126,7 @@ void ZapisiPaketSlikePrvo(const std::string& Datoteka, const std::optional<std::
       veze.push_back(Veza);
     });
     const std::string dokument = DokumentXml(Tijelo);
-    Tijelo.clear();
+    std::string().swap(Tijelo);  // a long body's memory back before the copies of writing
     DodajDokument(zip, veze, dokument, Sada, Naslov, Autor);
     zip.Zavrsi();
   });
