@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "codec/datoteka_kvar.h"
 #include "engine/proracun.h"
 #include "report/izvjestaj_projekta.h"
 #include "pokretanje.h"
@@ -136,6 +137,35 @@ TEST_F(IzvjestajProjektaNiti, ACancelledReportLeavesNoFileAndAnExistingOneUntouc
       EXPECT_TRUE(Datoteke(Mapa).empty());
     }
   }
+}
+
+// The disk fills while workers are still drawing: the error names the file, the
+// threads stop cleanly, and neither a partial file nor a temporary is left.
+TEST_F(IzvjestajProjektaNiti, ADiskFullMidwayStopsEveryThreadAndLeavesTheOldFile) {
+  const fs::path docx = Mapa / "projekt.docx";
+  std::ofstream(docx, std::ios::binary) << "stari izvjestaj";
+  int pisanja = 0;
+  const TKvarSpremanja stari = PostaviKvarSpremanja([&](TKorakSpremanja Korak) {
+    // the third flush of 64 KiB lands among the first columns' pictures
+    if (Korak == TKorakSpremanja::Pisanje && ++pisanja >= 3)
+      return std::make_error_code(std::errc::no_space_on_device);
+    return std::error_code();
+  });
+  std::size_t zadnji = 0;
+  TTijekIzvjestaja tijek;
+  tijek.Poslova = 4;
+  tijek.Napredak = [&](std::size_t Gotovo, std::size_t) { zadnji = Gotovo; };
+  try {
+    SpremiIzvjestajProjekta(docx.string(), Podaci, Stupovi, 1709636400, nullptr, tijek);
+    ADD_FAILURE() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Nije moguće spremiti datoteku \"" + docx.string() + "\": na disku nema mjesta.");
+  }
+  PostaviKvarSpremanja(stari);
+  EXPECT_LT(zadnji, Stupovi.size());
+  EXPECT_EQ(Datoteke(Mapa), std::vector<std::string>{"projekt.docx"});
+  EXPECT_EQ(Procitaj(docx), "stari izvjestaj");
 }
 
 }  // namespace
