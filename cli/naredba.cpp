@@ -247,7 +247,9 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
       stupovi.push_back({&ulazi.Stupci[i], &rezultati[i], ""});
     try {
       OsigurajQt();
-      SpremiIzvjestajProjekta(opcije.ProjektDocx, ulazi.Podaci, stupovi);
+      TTijekIzvjestaja tijek;
+      tijek.Poslova = opcije.Poslova;  // 0: every core
+      SpremiIzvjestajProjekta(opcije.ProjektDocx, ulazi.Podaci, stupovi, 0, nullptr, tijek);
     } catch (const std::exception& e) {
       Greske << Program << ZaTerminal(e.what()) << '\n';
       return IzlazGreskaUlaza;

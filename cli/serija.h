@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/projekt.h"
+#include "engine/radnici.h"
 #include "engine/zapisi.h"
 
 struct TOpcije;
@@ -17,9 +18,6 @@ struct TStupSerije {
   TRez Rez;
   std::string Greska;
 };
-
-// Below this many columns a batch without files is calculated on one thread.
-constexpr std::size_t NajmanjeZaParalelniProracun = 256;
 
 // How many threads a batch runs on: -j when given, else one per core; one for a
 // calculation-only batch of few columns.

@@ -6,6 +6,10 @@
 #include <cstddef>
 #include <functional>
 
+// Below this many columns a calculation without files runs on one thread: a column
+// takes a few microseconds, so fewer do not repay starting the threads.
+constexpr std::size_t NajmanjeZaParalelniProracun = 256;
+
 // The number of hardware threads, at least 1.
 unsigned BrojJezgri();
 

@@ -6,6 +6,7 @@
 #include "engine/poruke.h"
 #include "engine/kombinacije.h"
 #include "engine/proracun.h"
+#include "engine/radnici.h"
 #include "report/sazetak.h"
 
 namespace {
@@ -160,7 +161,19 @@ int TModelProjekta::UveziReakcije(const TReakcije& Reakcije) {
 void TModelProjekta::Proracunaj() { Izracunaj(Stupovi[Odabran_]); }
 
 void TModelProjekta::ProracunajSve() {
-  for (TStupProjekta& s : Stupovi) Izracunaj(s);
+  // Each column's calculation is a pure function of its own input, written to its own
+  // element: the threads share nothing, and the results are those of one thread. A
+  // column takes microseconds, so the threads take blocks of them.
+  constexpr std::size_t Blok = 64;
+  const std::size_t blokova = (Stupovi.size() + Blok - 1) / Blok;
+  const unsigned radnika = Stupovi.size() < NajmanjeZaParalelniProracun ? 1 : BrojJezgri();
+  ParalelnoRedom(
+      blokova, radnika, blokova,
+      [&](std::size_t b, unsigned) {
+        for (std::size_t i = b * Blok; i < std::min(Stupovi.size(), (b + 1) * Blok); ++i)
+          Izracunaj(Stupovi[i]);
+      },
+      [](std::size_t) {});
 }
 
 TProjekt TModelProjekta::Projekt() const {

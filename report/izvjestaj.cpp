@@ -82,6 +82,22 @@ void WLogo(const TLogoIzvjestaja& Logo, const std::string& RelId, int IdCrteza) 
   WOdlomak(WSlikaRun(RelId, IdCrteza, 1980000, cy, "Zelvarinta"));
 }
 
+namespace {
+
+// The document's relationships and body, then the fixed parts after them.
+void DodajDokument(TZipPisac& Zip, const std::vector<TVezaSlike>& Veze, const std::string& Dokument,
+                   std::time_t Sada, const std::string& Naslov, const std::string& Autor) {
+  Zip.Dodaj("word/_rels/document.xml.rels", DokumentVezeXml(Veze));
+  Zip.Dodaj("word/document.xml", UUtf8(Dokument));
+  Zip.Dodaj("word/styles.xml", UUtf8(StiloviXml()));
+  Zip.Dodaj("word/footer1.xml", UUtf8(PodnozjeXml()));
+  Zip.Dodaj("word/settings.xml", UUtf8(PostavkeXml()));
+  Zip.Dodaj("docProps/core.xml", UUtf8(JezgraSvojstavaXml(Naslov, Autor, VrijemeUtc(Sada))));
+  Zip.Dodaj("docProps/app.xml", UUtf8(SvojstvaAplikacijeXml()));
+}
+
+}  // namespace
+
 void ZapisiPaket(const std::string& Datoteka, const std::optional<std::tm>& Vrijeme,
                  std::time_t Sada, const std::string& Naslov, const std::string& Autor,
                  const std::vector<TVezaSlike>& Veze, const std::vector<const std::string*>& Slike) {
@@ -91,15 +107,28 @@ void ZapisiPaket(const std::string& Datoteka, const std::optional<std::tm>& Vrij
     TZipPisac zip(Izlaz, Vrijeme.value_or(std::tm{}));  // no date: stamped 0
     zip.Dodaj("[Content_Types].xml", SadrzajTipovaXml());
     zip.Dodaj("_rels/.rels", PaketVezeXml());
-    zip.Dodaj("word/_rels/document.xml.rels", DokumentVezeXml(Veze));
-    zip.Dodaj("word/document.xml", UUtf8(dokument));
-    zip.Dodaj("word/styles.xml", UUtf8(StiloviXml()));
-    zip.Dodaj("word/footer1.xml", UUtf8(PodnozjeXml()));
-    zip.Dodaj("word/settings.xml", UUtf8(PostavkeXml()));
-    zip.Dodaj("docProps/core.xml", UUtf8(JezgraSvojstavaXml(Naslov, Autor, VrijemeUtc(Sada))));
-    zip.Dodaj("docProps/app.xml", UUtf8(SvojstvaAplikacijeXml()));
+    DodajDokument(zip, Veze, dokument, Sada, Naslov, Autor);
     for (std::size_t i = 0; i < Veze.size() && i < Slike.size(); ++i)
       zip.Dodaj("word/" + Veze[i].Cilj, *Slike[i]);
+    zip.Zavrsi();
+  });
+}
+
+void ZapisiPaketSlikePrvo(const std::string& Datoteka, const std::optional<std::tm>& Vrijeme,
+                          std::time_t Sada, const std::string& Naslov, const std::string& Autor,
+                          const TDodajSlike& Slike) {
+  SpremiDatoteku(Datoteka, [&](std::ostream& Izlaz) {
+    TZipPisac zip(Izlaz, Vrijeme.value_or(std::tm{}));  // no date: stamped 0
+    zip.Dodaj("[Content_Types].xml", SadrzajTipovaXml());
+    zip.Dodaj("_rels/.rels", PaketVezeXml());
+    std::vector<TVezaSlike> veze;
+    Slike([&](const TVezaSlike& Veza, std::string_view Png) {
+      zip.Dodaj("word/" + Veza.Cilj, Png);
+      veze.push_back(Veza);
+    });
+    const std::string dokument = DokumentXml(Tijelo);
+    std::string().swap(Tijelo);  // a long body's memory back before the copies of writing
+    DodajDokument(zip, veze, dokument, Sada, Naslov, Autor);
     zip.Zavrsi();
   });
 }

@@ -1,11 +1,14 @@
 #include "report/izvjestaj_projekta.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "codec/vrijeme.h"
 #include "engine/format_broj.h"
 #include "engine/kombinacije.h"
 #include "engine/poruke.h"
+#include "engine/radnici.h"
 #include "report/izvjestaj_stupa.h"
 #include "report/podaci_projekta.h"
 #include "report/sazetak.h"
@@ -102,52 +105,103 @@ std::string GreskaStupa(const TStupIzvjestaja& Stup) {
   return t.empty() ? "proračun nije završen" : t;
 }
 
-void SpremiIzvjestajProjekta(const std::string& Datoteka, const TPodaciProjekta& Podaci,
+namespace {
+
+// One column's part of the document, made on a worker thread: its two pictures and
+// the XML of its heading and chapters.
+struct TDioStupa {
+  TSlikeStupa Slike;
+  std::string Xml;
+};
+
+// The pictures and chapters of column Redni (1-based) with the ids of its place in the
+// document: the n-th calculated column (from 0) has relationships rId(20+2n), rId(21+2n)
+// and drawings 10+2n, 11+2n, so they are unique whatever thread makes it.
+void NapraviDioStupa(const TStupIzvjestaja& Stup, std::size_t Redni, int n, TDioStupa& Dio,
+                     TRadnoSlike& Radno) {
+  TSlikeStupa& s = Dio.Slike;
+  NacrtajSlike(*Stup.Ulaz, *Stup.Rez, s, &Radno);
+  s.RelTlocrt = "rId" + std::to_string(20 + 2 * n);
+  s.RelPresjek = "rId" + std::to_string(21 + 2 * n);
+  s.IdTlocrt = 10 + 2 * n;
+  s.IdPresjek = 11 + 2 * n;
+  // Tijelo is per thread; the calling thread's own body waits aside meanwhile.
+  std::string vani = std::move(Tijelo);
+  Tijelo.clear();
+  NaslovNaNovojStranici("Stup " + Oznaka(Stup, Redni), "Title");
+  PoglavljaStupa(*Stup.Ulaz, *Stup.Rez, s);
+  Dio.Xml = std::move(Tijelo);
+  Tijelo = std::move(vani);
+}
+
+}  // namespace
+
+bool SpremiIzvjestajProjekta(const std::string& Datoteka, const TPodaciProjekta& Podaci,
                              const std::vector<TStupIzvjestaja>& Stupovi, std::time_t Sada,
-                             TUcitajBitmapu Logo) {
+                             TUcitajBitmapu Logo, const TTijekIzvjestaja& Tijek) {
+  const auto prekinuto = [&] { return Tijek.Prekid && Tijek.Prekid->load(); };
+  if (prekinuto()) return false;
   const std::optional<std::tm> vrijeme = VrijemeZapisa(Sada);
   const TLogoIzvjestaja logo = UcitajLogo(Logo);
 
   // Relationship and drawing ids are unique in the whole document: the logo
-  // first, then two per calculated column.
-  std::vector<TVezaSlike> veze;
-  std::vector<const std::string*> png;
-  std::vector<TSlikeStupa> slike(Stupovi.size());
+  // first, then two per calculated column, numbered in column order.
+  std::vector<int> redniIzracunatog(Stupovi.size(), -1);
+  for (std::size_t i = 0, n = 0; i < Stupovi.size(); ++i)
+    if (Izracunat(Stupovi[i])) redniIzracunatog[i] = static_cast<int>(n++);
 
   Tijelo.clear();
-  if (!logo.Png.empty()) {
-    WLogo(logo, "rId9", 1);
-    veze.push_back({"rId9", "media/logo.png"});
-    png.push_back(&logo.Png);
-  }
+  if (!logo.Png.empty()) WLogo(logo, "rId9", 1);
   NaslovnaStranica(Podaci, Stupovi, vrijeme);
   Sazetak(Stupovi);
 
-  int n = 0;
-  for (std::size_t i = 0; i < Stupovi.size(); ++i) {
-    if (!Izracunat(Stupovi[i])) continue;
-    const TUlaz& u = *Stupovi[i].Ulaz;
-    const TRez& r = *Stupovi[i].Rez;
-    TSlikeStupa& s = slike[i];
-    NacrtajSlike(u, r, s);
-    const std::string k = std::to_string(n + 1);
-    s.RelTlocrt = "rId" + std::to_string(20 + 2 * n);
-    s.RelPresjek = "rId" + std::to_string(21 + 2 * n);
-    s.IdTlocrt = 10 + 2 * n;
-    s.IdPresjek = 11 + 2 * n;
-    veze.push_back({s.RelTlocrt, "media/tlocrt" + k + ".png"});
-    veze.push_back({s.RelPresjek, "media/presjek" + k + ".png"});
-    png.push_back(&s.PngTlocrt);
-    png.push_back(&s.PngPresjek);
-    ++n;
-
-    NaslovNaNovojStranici("Stup " + Oznaka(Stupovi[i], i + 1), "Title");
-    PoglavljaStupa(u, r, s);
+  // Each worker draws on its own surface; finished columns wait in a window of slots
+  // until their turn, then their pictures go straight into the archive, so memory
+  // stays bounded whatever the number of columns.
+  const unsigned radnika = std::max(1u, Tijek.Poslova > 0 ? Tijek.Poslova : BrojJezgri());
+  std::vector<TRadnoSlike> radno(radnika);
+  std::vector<TDioStupa> dijelovi(
+      std::min<std::size_t>(4 * std::size_t{radnika}, std::max<std::size_t>(Stupovi.size(), 1)));
+  struct TPrekinuto {};  // not a std::exception: the write is abandoned, no message
+  try {
+    ZapisiPaketSlikePrvo(
+        Datoteka, vrijeme, Sada,
+        "Proračun armature za proboj" + (Podaci.Naziv.empty() ? std::string() : " – " + Podaci.Naziv),
+        Podaci.Projektant, [&](const TDodajSliku& DodajSliku) {
+          if (!logo.Png.empty()) DodajSliku({"rId9", "media/logo.png"}, logo.Png);
+          ParalelnoRedom(
+              Stupovi.size(), radnika, dijelovi.size(),
+              [&](std::size_t i, unsigned Radnik) {
+                if (redniIzracunatog[i] < 0) return;
+                try {
+                  NapraviDioStupa(Stupovi[i], i + 1, redniIzracunatog[i],
+                                  dijelovi[i % dijelovi.size()], radno[Radnik]);
+                } catch (const std::exception& e) {
+                  throw std::runtime_error("izvještaj stupa " + Oznaka(Stupovi[i], i + 1) +
+                                           " nije moguće napraviti: " + e.what());
+                }
+              },
+              [&](std::size_t i) {
+                if (const int n = redniIzracunatog[i]; n >= 0) {
+                  const TDioStupa& d = dijelovi[i % dijelovi.size()];
+                  const std::string k = std::to_string(n + 1);
+                  DodajSliku({d.Slike.RelTlocrt, "media/tlocrt" + k + ".png"}, d.Slike.PngTlocrt);
+                  DodajSliku({d.Slike.RelPresjek, "media/presjek" + k + ".png"}, d.Slike.PngPresjek);
+                  Tijelo += d.Xml;
+                }
+                if (Tijek.Napredak) Tijek.Napredak(i + 1, Stupovi.size());
+              },
+              Tijek.Prekid);
+          if (prekinuto()) throw TPrekinuto{};
+          // The end of the body: every column's chapters are in Tijelo.
+          WPotpisi(Podaci, DatumIzvjestaja(vrijeme));
+        });
+  } catch (const TPrekinuto&) {
+    Tijelo.clear();
+    return false;
+  } catch (...) {
+    Tijelo.clear();
+    throw;
   }
-
-  WPotpisi(Podaci, DatumIzvjestaja(vrijeme));
-  ZapisiPaket(Datoteka, vrijeme, Sada,
-              "Proračun armature za proboj" +
-                  (Podaci.Naziv.empty() ? std::string() : " – " + Podaci.Naziv),
-              Podaci.Projektant, veze, png);
+  return true;
 }

@@ -3,7 +3,10 @@
 // column's full report under its own heading, each on a new page.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,11 +22,22 @@ struct TStupIzvjestaja {
   std::string Greska;
 };
 
-// Sada and Logo as for SpremiIzvjestaj. Throws std::runtime_error naming the file;
-// the write is atomic.
-void SpremiIzvjestajProjekta(const std::string& Datoteka, const TPodaciProjekta& Podaci,
+// How a project report is made: threads, progress and cancelling.
+struct TTijekIzvjestaja {
+  unsigned Poslova = 1;  // worker threads; 0 = every core (BrojJezgri())
+  // Called on the calling thread after each column is finished (Gotovo of Ukupno).
+  std::function<void(std::size_t Gotovo, std::size_t Ukupno)> Napredak;
+  const std::atomic<bool>* Prekid = nullptr;  // once set: stop, write no file
+};
+
+// Sada and Logo as for SpremiIzvjestaj. The columns' pictures and chapters are made on
+// Tijek.Poslova threads; the file's bytes do not depend on their number. Returns false
+// when cancelled (then no file is left, an existing file untouched). Throws
+// std::runtime_error naming the file, and the column when its chapters could not be
+// made (then no file is written); the write is atomic.
+bool SpremiIzvjestajProjekta(const std::string& Datoteka, const TPodaciProjekta& Podaci,
                              const std::vector<TStupIzvjestaja>& Stupovi, std::time_t Sada = 0,
-                             TUcitajBitmapu Logo = nullptr);
+                             TUcitajBitmapu Logo = nullptr, const TTijekIzvjestaja& Tijek = {});
 
 // The error text of a failed column: its message, else the engine's error lines.
 std::string GreskaStupa(const TStupIzvjestaja& Stup);

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/zapisi.h"
@@ -45,3 +47,13 @@ std::string DatumIzvjestaja(const std::optional<std::tm>& Vrijeme);
 void ZapisiPaket(const std::string& Datoteka, const std::optional<std::tm>& Vrijeme,
                  std::time_t Sada, const std::string& Naslov, const std::string& Autor,
                  const std::vector<TVezaSlike>& Veze, const std::vector<const std::string*>& Slike);
+
+// Adds one picture to the archive as the part of its relationship.
+using TDodajSliku = std::function<void(const TVezaSlike& Veza, std::string_view Png)>;
+using TDodajSlike = std::function<void(const TDodajSliku& Dodaj)>;
+// As ZapisiPaket, but the pictures go into the archive as Slike makes them, before the
+// document, so none has to wait in memory for the rest; Slike may add to Tijelo, which
+// becomes document.xml after it. An exception from Slike aborts the write.
+void ZapisiPaketSlikePrvo(const std::string& Datoteka, const std::optional<std::tm>& Vrijeme,
+                          std::time_t Sada, const std::string& Naslov, const std::string& Autor,
+                          const TDodajSlike& Slike);

@@ -255,8 +255,16 @@ TEST_F(IzlazneDatoteke, ProjektUlaziIJedanIzvjestajProjekta) {
   std::istringstream u1(stupovi), u2(projekt);
   std::ostringstream iz1, iz2, gr1, gr2;
   EXPECT_EQ(PokreniCli({}, u1, iz1, gr1), 1);
-  const fs::path docx = Mapa / "projekt.docx";
+  const fs::path docx = Mapa / "projekt.docx", docx1 = Mapa / "projekt_j1.docx";
+  ASSERT_EQ(setenv("SOURCE_DATE_EPOCH", "1700000000", 1), 0);
   EXPECT_EQ(PokreniCli({"--project-report", docx.string()}, u2, iz2, gr2), 1) << gr2.str();
+  // every core by default, the same bytes as on one thread
+  std::istringstream u3(projekt);
+  std::ostringstream iz3, gr3;
+  EXPECT_EQ(PokreniCli({"--project-report", docx1.string(), "-j", "1"}, u3, iz3, gr3), 1);
+  unsetenv("SOURCE_DATE_EPOCH");
+  const auto datoteke = SadrzajMape(Mapa);
+  EXPECT_TRUE(datoteke.at("projekt.docx") == datoteke.at("projekt_j1.docx"));
   EXPECT_EQ(iz2.str(), iz1.str());
   EXPECT_EQ(gr2.str(), gr1.str());
   EXPECT_NE(iz2.str().find("=== A3 ==="), std::string::npos);

@@ -111,3 +111,53 @@ TEST(ModelProjekta, EveryEditSetsTheUnsavedFlagAndSavingClearsIt) {
   m.Dodaj();
   EXPECT_TRUE(m.Promijenjeno());
 }
+
+#include <random>
+
+#include "engine/kombinacije.h"
+#include "projekt/json_izlaz.h"
+
+// Enough columns for "Proračunaj sve" to run on every core: each result is exactly
+// the one calculation of that column alone gives, whatever thread made it.
+TEST(ModelProjekta, CalculateAllOnEveryCoreGivesTheSerialResults) {
+  std::mt19937 g(15);
+  auto izmedu = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(g); };
+  TModelProjekta m;
+  std::vector<TUlaz> ulazi;
+  for (int i = 0; i < 600; ++i) {
+    TUlaz u = SaSilom("S" + std::to_string(i + 1), izmedu(50, 2500));
+    u.Polozaj = static_cast<TPolozaj>(i % 3);
+    if (i % 5 == 1) u.Oblik = obOkrugli, u.D = izmedu(250, 800);
+    u.cx = izmedu(250, 800);
+    u.cy = izmedu(250, 800);
+    u.h = i % 17 == 3 ? 60 : izmedu(180, 400);  // some the engine rejects
+    u.Mx = izmedu(-150, 150);
+    u.My = izmedu(-150, 150);
+    u.BetaNacin = i % 4 == 0 ? bnIzMomenata : bnPriblizno;
+    if (i % 7 == 2) u.Kombinacije = {{"K1", izmedu(100, 1500), 20, -10}, {"K2", izmedu(100, 1500), -30, 5}};
+    if (i > 0) m.Dodaj();
+    m.PostaviUlaz(u);
+    ulazi.push_back(u);
+  }
+  m.Odaberi(9);
+  m.OznaciGreskuUlaza("Neispravan broj u polju VEd");
+  m.ProracunajSve();
+
+  int izracunatih = 0;
+  for (std::size_t i = 0; i < ulazi.size(); ++i) {
+    const TStupProjekta& s = m.Stup(i);
+    if (i == 9) {
+      EXPECT_FALSE(s.ImaRezultat);
+      EXPECT_EQ(s.Greska, "Neispravan broj u polju VEd");
+      continue;
+    }
+    TRez r;
+    ProracunajKombinacije(ulazi[i], r);
+    ASSERT_EQ(RezUJson(s.Rez).dump(), RezUJson(r).dump()) << "column " << i + 1;
+    EXPECT_EQ(s.ImaRezultat, r.Izracunato);
+    izracunatih += s.ImaRezultat;
+  }
+  // the table reaches every outcome
+  EXPECT_GT(izracunatih, 400);
+  EXPECT_LT(izracunatih, 590);
+}

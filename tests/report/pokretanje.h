@@ -3,7 +3,10 @@
 
 #include <sys/wait.h>
 
+#include <QGuiApplication>
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,6 +25,16 @@ inline std::string Izvrsi(const std::string& Naredba, int* Izlaz = nullptr) {
     if (Izlaz) *Izlaz = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
   }
   return r;
+}
+
+// The Qt application the drawings' text needs, made once for the whole test program.
+inline void PokreniQt() {
+  if (QGuiApplication::instance()) return;
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static int argc = 1;
+  static char ime[] = "test_report";
+  static char* argv[] = {ime, nullptr};
+  new QGuiApplication(argc, argv);  // lives for the whole test program
 }
 
 inline std::string Procitaj(const std::filesystem::path& p) {

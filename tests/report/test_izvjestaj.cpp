@@ -49,13 +49,7 @@ using zvtest::Procitaj;
 class Izvjestaj : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!QGuiApplication::instance()) {
-      if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-      static int argc = 1;
-      static char ime[] = "test_report";
-      static char* argv[] = {ime, nullptr};
-      new QGuiApplication(argc, argv);  // lives for the whole test program
-    }
+    zvtest::PokreniQt();
   }
   void SetUp() override {
     Mapa = fs::temp_directory_path() / ("zv_docx_" + std::to_string(::getpid()));

@@ -44,13 +44,7 @@ TUlaz Stup(const std::string& Oznaka, double VEd, double h = 250) {
 class IzvjestajProjekta : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!QGuiApplication::instance()) {
-      if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-      static int argc = 1;
-      static char ime[] = "test_report";
-      static char* argv[] = {ime, nullptr};
-      new QGuiApplication(argc, argv);
-    }
+    zvtest::PokreniQt();
     Mapa = fs::temp_directory_path() / ("zv_projekt_docx_" + std::to_string(::getpid()));
     fs::remove_all(Mapa);
     fs::create_directories(Mapa);
