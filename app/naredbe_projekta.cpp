@@ -3,7 +3,11 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <algorithm>
+#include <atomic>
+#include <climits>
 #include <exception>
 
 #include <nlohmann/json.hpp>
@@ -223,7 +227,9 @@ void TFrmMain::closeEvent(QCloseEvent* Dogadjaj) {
     Dogadjaj->ignore();
 }
 
-// Every column is calculated first, so the report shows the project as it is now.
+// Every column is calculated first, so the report shows the project as it is now. The
+// columns are drawn on every core; the progress dialog's "Odustani" stops the report
+// and leaves no file.
 void TFrmMain::IzvjestajProjektaKlik() {
   ProracunajSveStupove();
   try {
@@ -236,11 +242,31 @@ void TFrmMain::IzvjestajProjektaKlik() {
       const TStupProjekta& s = Model.Stup(i);
       Stupovi.push_back({&s.Ulaz, &s.Rez, s.UlazNeispravan ? s.Greska : std::string()});
     }
+    const int Ukupno = static_cast<int>(std::min<std::size_t>(Stupovi.size(), INT_MAX));
+    QProgressDialog Dijalog(QStringLiteral("Izvještaj projekta..."), QStringLiteral("Odustani"), 0, Ukupno, this);
+    Dijalog.setObjectName(QStringLiteral("TijekIzvjestaja"));
+    Dijalog.setWindowTitle(NaslovAplikacije);
+    Dijalog.setWindowModality(Qt::WindowModal);
+    // Shown at once: only a shown modal dialog takes events while the report runs,
+    // so the window's own commands cannot start in between.
+    Dijalog.setMinimumDuration(0);
+    Dijalog.setValue(0);
+    Dijalog.show();
+    std::atomic<bool> Prekid{false};
+    TTijekIzvjestaja Tijek;
+    Tijek.Poslova = 0;
+    Tijek.Prekid = &Prekid;
+    Tijek.Napredak = [&](std::size_t Gotovo, std::size_t) {
+      Dijalog.setLabelText(QStringLiteral("Izvještaj projekta: gotovo stupova %1 od %2").arg(Gotovo).arg(Ukupno));
+      Dijalog.setValue(static_cast<int>(std::min<std::size_t>(Gotovo, INT_MAX)));  // a modal dialog takes the click here
+      if (Dijalog.wasCanceled()) Prekid = true;
+    };
+    bool Zapisan = false;
     {
       const TZauzeto Zauzeto;
-      SpremiIzvjestajProjekta(Ime.toStdString(), Model.Podaci(), Stupovi);
+      Zapisan = SpremiIzvjestajProjekta(Ime.toStdString(), Model.Podaci(), Stupovi, 0, nullptr, Tijek);
     }
-    OtvoriDatoteku(Ime);
+    if (Zapisan) OtvoriDatoteku(Ime);
   } catch (const std::exception& e) {
     PrikaziGreskuAplikacije(this, QString::fromUtf8(e.what()));
   }

@@ -1,13 +1,17 @@
 // Projects in the window: columns, the file round trip, the unsaved-changes
 // question, bad files, "Proračunaj sve" and the project report.
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
+#include <QProgressDialog>
 #include <QTableWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <memory>
 #include <vector>
@@ -193,6 +197,54 @@ class TTestProjektProzor : public QObject {
     QVERIFY2(Snimac->Poruke.empty(), Snimac->Poruke.empty() ? "" : qPrintable(Snimac->Poruke[0].Tekst));
     QCOMPARE(Snimac->Otvoreno, std::vector<QString>{Snimac->ImeIzvjestaja});
     QVERIFY(QFile(Snimac->ImeIzvjestaja).size() > 10000);
+  }
+
+  // The selected column's report carries the project's data and its signature block.
+  void IzvjestajStupaNosiPodatkeProjekta() {
+    QVERIFY(Prozor->OtvoriNedavnu(QStringLiteral(ZV_SOURCE_DIR "/examples/kat.zelvarinta")));
+    Prozor->ProracunajKlik();
+    Snimac->ImeIzvjestaja = Mapa.filePath(QStringLiteral("s1.docx"));
+    Prozor->IzvjestajKlik();
+    QVERIFY(Snimac->Poruke.empty());
+    const auto Dio = [&](const char* Ime) {
+      QProcess Unzip;
+      Unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), Snimac->ImeIzvjestaja, QLatin1String(Ime)});
+      Unzip.waitForFinished();
+      return QString::fromUtf8(Unzip.readAllStandardOutput());
+    };
+    const QString Dokument = Dio("word/document.xml");
+    QVERIFY(Dokument.contains(QStringLiteral("TD 42/2026")));
+    QVERIFY(Dokument.contains(QStringLiteral("Kontrolor")));
+    QVERIFY(Dio("docProps/core.xml").contains(QStringLiteral("<dc:creator>Ana Horvat, dipl. ing. građ.</dc:creator>")));
+  }
+
+  // "Odustani" in the progress dialog: no report, no temporary file, the old file untouched.
+  void OtkazanIzvjestajNeOstavljaDatoteku() {
+    for (int i = 0; i < 5; ++i) Prozor->DodajKlik();
+    QTemporaryDir Svoja;
+    Snimac->ImeIzvjestaja = Svoja.filePath(QStringLiteral("otkazan.docx"));
+    {
+      QFile Stari(Snimac->ImeIzvjestaja);
+      QVERIFY(Stari.open(QIODevice::WriteOnly));
+      Stari.write("stari");
+    }
+    QTimer Odustani;
+    bool Otkazano = false;
+    connect(&Odustani, &QTimer::timeout, this, [&] {
+      if (auto* d = Prozor->findChild<QProgressDialog*>(QStringLiteral("TijekIzvjestaja")); d && !Otkazano) {
+        d->cancel();
+        Otkazano = true;
+      }
+    });
+    Odustani.start(0);
+    Prozor->IzvjestajProjektaKlik();
+    QVERIFY(Otkazano);
+    QVERIFY(Snimac->Poruke.empty());
+    QVERIFY(Snimac->Otvoreno.empty());
+    QFile Stari(Snimac->ImeIzvjestaja);
+    QVERIFY(Stari.open(QIODevice::ReadOnly));
+    QCOMPARE(Stari.readAll(), QByteArray("stari"));
+    QCOMPARE(QDir(Svoja.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("otkazan.docx")});
   }
 
  private:
