@@ -1,5 +1,6 @@
 #include "codec/datoteka.h"
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -67,9 +68,10 @@ std::uint64_t SlucajniBroj() {
     return (std::uint64_t(rd()) << 32) ^ rd();
   } catch (const std::exception&) {
     // Without a source of randomness the name is only unlikely; O_EXCL keeps it safe.
-    static std::uint64_t brojac = 0;
+    // Atomic: the reports of a batch are written from several threads.
+    static std::atomic<std::uint64_t> brojac{0};
     return std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-           (++brojac * 0x9E3779B97F4A7C15u);
+           ((brojac.fetch_add(1, std::memory_order_relaxed) + 1) * 0x9E3779B97F4A7C15u);
   }
 }
 
