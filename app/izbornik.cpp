@@ -53,10 +53,11 @@ QMenuBar* NapraviIzbornik(TFrmMain* Prozor) {
   Nedavne->setObjectName(QStringLiteral("IzbornikNedavne"));
   QObject::connect(Nedavne, &QMenu::aboutToShow, Prozor, [Nedavne, Prozor] {
     Nedavne->clear();
-    for (const QString& d : NedavneDatoteke())
+    const QStringList Popis = NedavneDatoteke();
+    for (const QString& d : Popis)
       QObject::connect(Nedavne->addAction(d), &QAction::triggered, Prozor,
                        [Prozor, d] { Prozor->OtvoriNedavnu(d); });
-    Nedavne->setEnabled(true);
+    if (Popis.isEmpty()) Nedavne->addAction(QStringLiteral("(nema nedavnih datoteka)"))->setEnabled(false);
   });
   Datoteka->addSeparator();
   Akcija(Datoteka, Prozor, QStringLiteral("Izvještaj u Wordu..."), "AkcijaIzvjestaj", &TFrmMain::IzvjestajKlik);

@@ -2,6 +2,7 @@
 // question, bad files, "Proračunaj sve" and the project report.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -99,6 +100,10 @@ class TTestProjektProzor : public QObject {
     QVERIFY(Snimac->Poruke.empty());
     QVERIFY(!Prozor->Projekt().Promijenjeno());
     QCOMPARE(Prozor->windowTitle(), QStringLiteral("kat.zelvarinta - Zelvarinta - armatura za proboj ploče (HRN EN 1992-1-1)"));
+    // The saved file heads "Nedavne datoteke".
+    auto* Nedavne = Prozor->findChild<QMenu*>(QStringLiteral("IzbornikNedavne"));
+    emit Nedavne->aboutToShow();
+    QCOMPARE(Nedavne->actions().value(0)->text(), QFileInfo(Snimac->ImeProjekta).absoluteFilePath());
     const TProjekt Spremljeno = Prozor->Projekt().Projekt();
     QCOMPARE(Spremljeno.Stupovi.back().VEd, 350.125);
     QCOMPARE(Spremljeno.Stupovi.back().h, 0.1);
