@@ -16,6 +16,7 @@
 #include "cli/izlazne_datoteke.h"
 #include "report/imena_datoteka.h"
 #include "cli/naredba.h"
+#include "tests/izvrsi.h"
 #include "tests/pun_disk.h"
 
 namespace fs = std::filesystem;
@@ -269,12 +270,9 @@ TEST_F(IzlazneDatoteke, ProjektUlaziIJedanIzvjestajProjekta) {
   EXPECT_EQ(gr2.str(), gr1.str());
   EXPECT_NE(iz2.str().find("=== A3 ==="), std::string::npos);
 
-  FILE* f = popen(("unzip -p '" + docx.string() + "' word/document.xml").c_str(), "r");
-  ASSERT_NE(f, nullptr);
-  std::string dok;
-  char buf[4096];
-  for (size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;) dok.append(buf, n);
-  pclose(f);
+  int kod = -1;
+  const std::string dok = zvtest::Izvrsi("unzip -p '" + docx.string() + "' word/document.xml", &kod);
+  ASSERT_EQ(kod, 0);
   EXPECT_NE(dok.find("Garaža"), std::string::npos);
   EXPECT_NE(dok.find(">Stup A1<"), std::string::npos);
   EXPECT_NE(dok.find(">Stup A3<"), std::string::npos);

@@ -16,6 +16,7 @@
 #include "cli/naredba.h"
 #include "engine/proracun.h"
 #include "report/sazetak.h"
+#include "tests/izvrsi.h"
 
 using nlohmann::json;
 
@@ -310,13 +311,7 @@ TEST(Naredba, IzvjestajiProjektaNoseNjegovePodatke) {
       "Projekt": {"Naziv": "Garaža Sjever", "Projektant": "Ana Anić", "Kontrolor": "Ivo Ivić"},
       "Stupovi": )" + stupovi + "}";
   auto Dio = [&](const std::string& Docx, const char* Ime) {
-    std::string t;
-    if (FILE* f = popen(("unzip -p '" + (mapa / Docx).string() + "' " + Ime).c_str(), "r")) {
-      char buf[4096];
-      for (std::size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;) t.append(buf, n);
-      pclose(f);
-    }
-    return t;
+    return zvtest::Izvrsi("unzip -p '" + (mapa / Docx).string() + "' " + Ime);
   };
   ASSERT_EQ(Pokreni(projekt, {"--docx", (mapa / "p").string()}).Kod, IzlazUspjeh);
   for (const char* s : {"p/Zelvarinta_S1.docx", "p/Zelvarinta_S2.docx"}) {

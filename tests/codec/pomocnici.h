@@ -1,7 +1,6 @@
 // Shared by the codec tests: a temporary folder, running outside readers, test rasters.
 #pragma once
 
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "codec/raster.h"
+#include "tests/izvrsi.h"
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TPrivremenaMapa {
@@ -45,13 +45,7 @@ struct TIzlazNaredbe {
 
 inline TIzlazNaredbe Izvrsi(const std::string& Naredba) {
   TIzlazNaredbe r;
-  FILE* p = popen((Naredba + " 2>&1").c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  std::size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.Tekst.append(buf, n);
-  const int status = pclose(p);
-  r.Kod = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.Tekst = zvtest::Izvrsi(Naredba + " 2>&1", &r.Kod);
   return r;
 }
 

@@ -1,7 +1,6 @@
 #include "drawing/dxf.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,6 +9,7 @@
 #include <limits>
 
 #include "drawing/platno_dxf.h"
+#include "tests/izvrsi.h"
 #include "engine/obris.h"
 #include "pomocni.h"
 
@@ -34,17 +34,7 @@ TEST(DxfTekst, HrvatskaSlovaUKodnojStranici1250) {
   EXPECT_EQ(DxfTekst("kraj \xC4"), "kraj ?");  // cut in the middle of a character
 }
 
-std::string Izvrsi(const std::string& Naredba, int* Izlaz) {
-  std::string r;
-  if (FILE* f = popen(Naredba.c_str(), "r")) {
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) r.append(buf, n);
-    const int s = pclose(f);
-    *Izlaz = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-  }
-  return r;
-}
+using zvtest::Izvrsi;
 
 struct TSlucaj {
   const char* Ime;

@@ -1,8 +1,6 @@
 // Test helpers for the report packages: run a reader program, read a file.
 #pragma once
 
-#include <sys/wait.h>
-
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -12,20 +10,9 @@
 #include <sstream>
 #include <string>
 
-namespace zvtest {
+#include "tests/izvrsi.h"
 
-// Standard output of a shell command; its exit code into Izlaz.
-inline std::string Izvrsi(const std::string& Naredba, int* Izlaz = nullptr) {
-  std::string r;
-  if (FILE* f = popen(Naredba.c_str(), "r")) {
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) r.append(buf, n);
-    const int s = pclose(f);
-    if (Izlaz) *Izlaz = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-  }
-  return r;
-}
+namespace zvtest {
 
 // The Qt application the drawings' text needs, made once for the whole test program.
 inline void PokreniQt() {

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "report/tablice.h"
+#include "tests/izvrsi.h"
 #include "report/xml_tekst.h"
 
 namespace zvtest {
@@ -82,16 +82,10 @@ inline TXmlProvjera PokreniXmllint(const std::string& Xml, bool Shema,
   std::string Naredba = "xmllint --noout --nonet ";
   if (Shema) Naredba += "--schema '" + XsdMapa() + "/" + Xsd + "' ";
   Naredba += std::string(Ime) + " 2>&1";
-  FILE* Cijev = popen(Naredba.c_str(), "r");
-  if (Cijev) {
-    char Buf[4096];
-    size_t n;
-    while ((n = std::fread(Buf, 1, sizeof Buf, Cijev)) > 0) R.Poruka.append(Buf, n);
-    int Status = pclose(Cijev);
-    R.Prosla = WIFEXITED(Status) && WEXITSTATUS(Status) == 0;
-  } else {
-    R.Poruka = "cannot start xmllint";
-  }
+  int Kod = -1;
+  R.Poruka = zvtest::Izvrsi(Naredba, &Kod);
+  R.Prosla = Kod == 0;
+  if (Kod < 0 && R.Poruka.empty()) R.Poruka = "cannot start xmllint";
   std::remove(Ime);
   return R;
 }
