@@ -1,10 +1,8 @@
 // The window's project commands: the columns, the file, reactions, the project report.
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
-#include <QPushButton>
 #include <algorithm>
 #include <atomic>
 #include <climits>
