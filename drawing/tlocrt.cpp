@@ -7,6 +7,7 @@
 #include "drawing/crtez.h"
 #include "drawing/tlocrt_otvori.h"
 #include "engine/obris.h"
+#include "engine/provjera.h"
 
 namespace {
 
@@ -380,13 +381,15 @@ void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& R
 
   // Outcome message, kept inside the canvas.
   Platno.Sloj(TSloj::Tekst);
+  // the reason of a failure is the check that governs, as in the report's text
+  const std::string razlog = RazlogNeuspjeha(Rez);
   const char* Poruka = nullptr;
   TBoja BojaPoruke = BojaCrna;
   if (Rez.Stanje == stNijePotrebna) {
     Poruka = "Armatura za proboj nije potrebna.";
     BojaPoruke = BojaNijePotrebna;
-  } else if (Rez.Stanje == stPrekoracenVRdMax) {
-    Poruka = "Prekoračena nosivost vRd,max, nedozvoljeno područje.";
+  } else if (!razlog.empty()) {
+    Poruka = razlog.c_str();
     BojaPoruke = BojaPrekoracena;
   }
   if (Poruka) {

@@ -10,6 +10,7 @@
 #include "obris.h"
 #include "otvori.h"
 #include "poruke.h"
+#include "provjera.h"
 #include "raspored.h"
 #include "razmak_mozdanika.h"
 
@@ -160,9 +161,7 @@ bool DovoljnoDebela(const TUlaz& Ulaz, TRez& Rez) {
   return false;
 }
 
-}  // namespace
-
-void Proracunaj(const TUlaz& Ulaz, TRez& Rez) {
+void ProracunajStup(const TUlaz& Ulaz, TRez& Rez) {
   Rez = TRez{};
 
   ProvjeriUlaz(Ulaz, Rez);
@@ -286,4 +285,11 @@ void Proracunaj(const TUlaz& Ulaz, TRez& Rez) {
   OdaberiRaspored(Ulaz, Rez);
   ProvjeriRazmakMozdanika(Ulaz, Rez);
   SveKonacno(Rez);
+}
+
+}  // namespace
+
+void Proracunaj(const TUlaz& Ulaz, TRez& Rez) {
+  ProracunajStup(Ulaz, Rez);
+  if (Rez.Izracunato) OdrediMjerodavnuProvjeru(Rez);
 }

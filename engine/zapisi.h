@@ -17,6 +17,17 @@ enum TStanje : std::uint8_t {
   stPrekoracenVRdMax = 2,
   stNemaRasporeda = 3
 };
+// The check that governs a result: for a design that passes the one with the
+// largest utilisation, for one that fails the first that fails in the order
+// of the calculation (vRd,max, kmax·vRd,c, 9.3.2(1), the layout of 9.4.3).
+enum TMjerodavnaProvjera : std::uint8_t {
+  pvRdMax = 0,     // vEd,0 <= vRd,max (6.4.5(3))
+  pvKMax = 1,      // vEd,1 <= kmax · vRd,c (6.4.5(1))
+  pvRdc = 2,       // vEd,1 <= vRd,c, no reinforcement needed (6.4.4)
+  pvRdcs = 3,      // vEd,1 <= vRd,cs (6.4.5)
+  pvDebljina = 4,  // slab of at least 200 mm with shear reinforcement (9.3.2(1))
+  pvRaspored = 5   // no layout of 9.4.3 found
+};
 enum TBetaSlucaj : std::uint8_t {
   bsPriblizno = 0,
   bsRucno = 1,
@@ -127,6 +138,7 @@ struct TRez {
   std::string Greske;    // lines separated by CR LF
   std::string Napomene;  // lines separated by CR LF
   TStanje Stanje = stNijePotrebna;
+  TMjerodavnaProvjera MjerodavnaProvjera = pvRdMax;
   double PolaX = 0, PolaY = 0;
   double dx = 0, dy = 0, d = 0;
   double rhoLx = 0, rhoLy = 0, rhoL = 0;

@@ -15,6 +15,8 @@ inline constexpr std::array<std::string_view, 3> ImenaBetaNacin{"bnPriblizno", "
 inline constexpr std::array<std::string_view, 2> ImenaVrstaArmature{"vaMozdanici", "vaVilice"};
 inline constexpr std::array<std::string_view, 4> ImenaStanje{
     "stNijePotrebna", "stPotrebna", "stPrekoracenVRdMax", "stNemaRasporeda"};
+inline constexpr std::array<std::string_view, 6> ImenaMjerodavnaProvjera{
+    "pvRdMax", "pvKMax", "pvRdc", "pvRdcs", "pvDebljina", "pvRaspored"};
 inline constexpr std::array<std::string_view, 10> ImenaBetaSlucaj{
     "bsPriblizno",  "bsRucno",      "bsBezMomenta", "bsJednoosni", "bsDvoosni",
     "bsOkrugli",    "bsRubniPrema", "bsRubniVan",   "bsKutniPrema", "bsKutniVan"};

@@ -43,6 +43,7 @@ ordered_json RezUJson(const TRez& r) {
   j["Greske"] = RedoviPoruka(r.Greske);
   j["Napomene"] = RedoviPoruka(r.Napomene);
   j["Stanje"] = Ime(ImenaStanje, r.Stanje);
+  j["MjerodavnaProvjera"] = Ime(ImenaMjerodavnaProvjera, r.MjerodavnaProvjera);
   j["PolaX"] = r.PolaX;
   j["PolaY"] = r.PolaY;
   j["dx"] = r.dx;

@@ -5,6 +5,7 @@
 
 #include "engine/format_broj.h"
 #include "engine/poruke.h"
+#include "engine/provjera.h"
 #include "engine/iskaz_armature.h"
 #include "report/poglavlje_otvori.h"
 #include "report/kombinacije.h"
@@ -129,15 +130,12 @@ double IskoristenostU1(const TRez& Rez) {
   return OmjerIskoristenosti(Rez.vEd1, Rez.Stanje == stPotrebna ? Rez.vRdcs : Rez.vRdc);
 }
 
-double Iskoristenost(const TRez& Rez) {
-  const double kMax = Rez.Stanje == stPotrebna ? OmjerIskoristenosti(Rez.vEd1, Rez.kMaxVRdc) : 0.0;
-  return std::max({OmjerIskoristenosti(Rez.vEd0, Rez.vRdMax), IskoristenostU1(Rez), kMax});
-}
+double Iskoristenost(const TRez& Rez) { return NajvecaIskoristenost(Rez); }
 
 std::string IshodTekst(const TRez& Rez) {
   switch (Rez.Stanje) {
     case stNijePotrebna: return "zadovoljava";
-    case stPotrebna: return "potrebna armatura";
+    case stPotrebna: return "zadovoljava uz armaturu";
     default: return "NE ZADOVOLJAVA";
   }
 }

@@ -19,7 +19,7 @@ double OmjerIskoristenosti(double Djelovanje, double Nosivost);
 double Iskoristenost(const TRez& Rez);
 // vEd,1 over the resistance on u1 that decides: vRd,cs with reinforcement, else vRd,c.
 double IskoristenostU1(const TRez& Rez);
-// "zadovoljava", "potrebna armatura" or "NE ZADOVOLJAVA".
+// "zadovoljava", "zadovoljava uz armaturu" or "NE ZADOVOLJAVA".
 std::string IshodTekst(const TRez& Rez);
 // "16 krakova x 3 opsega", or "-" without reinforcement.
 std::string UsvojenoTekst(const TRez& Rez);

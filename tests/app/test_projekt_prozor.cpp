@@ -128,7 +128,7 @@ class TTestProjektProzor : public QObject {
 
     Prozor->ProracunajSveKlik();
     QCOMPARE(Popis()->item(0)->text(), QString::fromStdString(OpisStupa(Prozor->Projekt().Stup(0))));
-    QVERIFY(Popis()->item(0)->text().startsWith(QStringLiteral("S1  potrebna armatura")));
+    QVERIFY(Popis()->item(0)->text().startsWith(QStringLiteral("S1  zadovoljava uz armaturu")));
     QCOMPARE(Popis()->item(49)->text(), QStringLiteral("S50  greška u podacima"));
     QVERIFY(!Prozor->ImaRezultatProracuna());  // S50 is selected and rejected
     QVERIFY(Snimac->Poruke.empty());

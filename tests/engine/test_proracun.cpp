@@ -7,6 +7,7 @@
 
 #include "engine/format_broj.h"
 #include "engine/proracun.h"
+#include "engine/provjera.h"
 #include "engine/polja_ulaza.h"
 #include "engine/zapisi.h"
 
@@ -416,3 +417,41 @@ TEST(Proracun, VelikeKonacneVrijednosti) {
 }
 
 }  // namespace
+
+// The check that governs: for a failing design the first that fails, for a
+// passing one the largest utilisation among the checks of its outcome.
+TEST(Proracun, MjerodavnaProvjera) {
+  struct Slucaj {
+    const char* Opis;
+    std::function<void(TUlaz&)> Izmjena;
+    TStanje Stanje;
+    TMjerodavnaProvjera Provjera;
+  };
+  const Slucaj slucajevi[] = {
+      {"vRd,max", [](TUlaz& u) { u.VEd = 2000; }, stPrekoracenVRdMax, pvRdMax},
+      {"kmax", [](TUlaz& u) { u.kMax = 1.3; }, stPrekoracenVRdMax, pvKMax},
+      // passes vRd,max (eta 0,73), fails only kmax·vRd,c
+      {"S7", [](TUlaz& u) { u.h = 200; u.VEd = 900; }, stPrekoracenVRdMax, pvKMax},
+      {"9.3.2(1)", [](TUlaz& u) { u.h = 199; u.VEd = 400; }, stNemaRasporeda, pvDebljina},
+      {"bez armature", [](TUlaz& u) { u.VEd = 100; }, stNijePotrebna, pvRdc},
+  };
+  for (const Slucaj& s : slucajevi) {
+    SCOPED_TRACE(s.Opis);
+    const TRez r = Izracunaj(s.Izmjena);
+    ASSERT_TRUE(r.Izracunato) << r.Greske;
+    EXPECT_EQ(r.Stanje, s.Stanje);
+    EXPECT_EQ(r.MjerodavnaProvjera, s.Provjera);
+  }
+  const TRez s7 = Izracunaj([](TUlaz& u) { u.h = 200; u.VEd = 900; });
+  EXPECT_LT(s7.vEd0, s7.vRdMax);
+  EXPECT_EQ(RazlogNeuspjeha(s7).find("vRd,max"), std::string::npos);
+
+  // a reinforced design: the governing check carries the largest eta
+  const TRez r = Izracunaj();
+  ASSERT_EQ(r.Stanje, stPotrebna);
+  EXPECT_TRUE(r.MjerodavnaProvjera == pvKMax || r.MjerodavnaProvjera == pvRdcs ||
+              r.MjerodavnaProvjera == pvRdMax);
+  EXPECT_DOUBLE_EQ(IskoristenostProvjere(r, r.MjerodavnaProvjera), NajvecaIskoristenost(r));
+  EXPECT_NEAR(NajvecaIskoristenost(r), 1.3821 / 1.5, 0.0005);
+  EXPECT_EQ(r.MjerodavnaProvjera, pvKMax);
+}

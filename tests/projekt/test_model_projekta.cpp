@@ -82,7 +82,7 @@ TEST(ModelProjekta, CalculateAllMarksEachOutcomeAndAFailureStopsNoOther) {
   const double iskoristenost = std::max(r.vEd0 / r.vRdMax, r.vEd1 / r.vRdc);
   EXPECT_DOUBLE_EQ(Iskoristenost(r), iskoristenost);
   EXPECT_EQ(OpisStupa(m.Stup(0)), "S1  zadovoljava  " + FormatBroj(iskoristenost, 2));
-  EXPECT_EQ(OpisStupa(m.Stup(1)), "S7  potrebna armatura");
+  EXPECT_EQ(OpisStupa(m.Stup(1)), "S7  zadovoljava uz armaturu");
   EXPECT_EQ(OpisStupa(m.Stup(2)), "S9  NE ZADOVOLJAVA");
   EXPECT_EQ(OpisStupa(m.Stup(3)), "S12  greška u podacima");
 

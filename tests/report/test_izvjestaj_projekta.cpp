@@ -136,7 +136,7 @@ TEST_F(IzvjestajProjekta, PythonDocxSeesTitlePageSummaryAndOneChapterSetPerCalcu
                               "zadovoljava", "-"}));
   const TRez& r2 = Rezultati[1];
   EXPECT_EQ(sazetak[2][5], FormatBroj(r2.vEd1 / r2.vRdcs, 2));
-  EXPECT_EQ(sazetak[2][6], "potrebna armatura");
+  EXPECT_EQ(sazetak[2][6], "zadovoljava uz armaturu");
   EXPECT_EQ(sazetak[2][7], "16 krakova x 3 opsega");
   EXPECT_EQ(sazetak[3][6].get<std::string>().rfind("greška: Debljina ploče mora biti najmanje 100 mm.", 0), 0u)
       << sazetak[3][6];
