@@ -1,15 +1,20 @@
-// Section view "PRESJEK A-A" along the rails that leave the
-// column's right face: slab, bars, column stubs, studs or stirrups, the
+// Section view "PRESJEK A-A" along the line of an actual rail (drawing/
+// linija_presjeka.h): slab with the openings and free edges the line meets,
+// bars, column stubs, the studs or stirrups of the rails on the line, the
 // perimeter markers, dimensions and a summary of the reinforcement.
 #pragma once
 
 #include <string>
 
 #include "drawing/crtez.h"
+#include "drawing/linija_presjeka.h"
 #include "engine/zapisi.h"
 
+// The slab's ends along the cut (mm from the line's point nearest the column
+// centre); Rub*: the end is a free edge, not a break line.
 struct TGranicePresjeka {
-  double xLijevo = 0, xDesno = 0;  // mm
+  double xLijevo = 0, xDesno = 0;
+  bool RubLijevo = false, RubDesno = false;
 };
 
 TGranicePresjeka GranicePresjeka(const TUlaz& Ulaz, const TRez& Rez);
@@ -21,6 +26,14 @@ void CrtaOpsega(const TPogled& P, double h, TBoja Boja, TUzorak Uzorak, double x
 
 // One stud (with both heads) or stirrup leg at x; w is the leg width in pixels.
 void CrtajSipku(const TPogled& P, const TUlaz& Ulaz, double x, int w);
+
+// "PRESJEK A-A", with the angle of a cut turned off the x axis.
+std::string NaslovPresjeka(const TLinijaPresjeka& L);
+// "13,8°"
+std::string KutPresjeka(const TLinijaPresjeka& L);
+
+// Bars of the layout, each rail with the rows it carries.
+long long UkupnoSipki(const TRez& Rez);
 
 // VisinaTeksta as for the plan (CrtajTlocrt).
 void CrtajPresjek(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& Rez,
