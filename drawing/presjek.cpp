@@ -68,7 +68,7 @@ void CrtaOpsega(const TPogled& P, double h, TBoja Boja, TUzorak Uzorak, double x
                 const std::string& Tekst, int Razina, int PomakNatpisa) {
   const int T = P.VisinaTeksta;
   IsprekidanaLinija(P, {{x, 1.25 * h}, {x, -0.2 * h}}, Debljina(P, 2), Boja, Uzorak);
-  Natpis(P, PikselX(P, x) + T / 4 + std::max(0, PomakNatpisa),
+  Natpis(P, PikselX(P, x) + T / 4 + PomakNatpisa,
          PikselY(P, h) - UCijeli((1.3 * Razina + 0.9) * T), Tekst, paLijevo, Boja, true);
 }
 
@@ -191,10 +191,14 @@ void CrtajPresjek(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& 
   };
   Platno.Sloj(TSloj::U1);
   const double s1 = desno(2 * Rez.d);
-  CrtaOpsega(P, h, BojaU1, CrtkanoU1, s1, "u1 (2d)", 0, pomak(s1));
+  // u1's label goes left of its line when uout's line would cross it
+  const double so = ImaVanjskiOpseg(Rez) ? desno(Rez.rOut) : s1;
+  const bool lijevo = ImaVanjskiOpseg(Rez) && X(so) > X(s1) &&
+                      X(so) - X(s1) < SirinaNatpisa(P, "u1 (2d)") + T && pomak(s1) == 0;
+  CrtaOpsega(P, h, BojaU1, CrtkanoU1, s1, "u1 (2d)", 0,
+             lijevo ? -(SirinaNatpisa(P, "u1 (2d)") + T / 2 + 6) : pomak(s1));
   if (ImaVanjskiOpseg(Rez)) {
     Platno.Sloj(TSloj::Uout);
-    const double so = desno(Rez.rOut);
     CrtaOpsega(P, h, BojaUout, CrtaTockaUout, so, "uout", 1, pomak(so));
   }
 
@@ -227,12 +231,13 @@ void CrtajPresjek(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& 
   // The column as the cut meets it: cx along x, cy along y, the diameter
   // through a round column's centre, else the length cut.
   std::string stup = NatpisBroja("", sB - sA);
-  if (Ulaz.Oblik == obOkrugli)
-    stup = NatpisBroja("@", Ulaz.D);
-  else if (std::fabs(L.u.Y) < 1e-9)
+  if (Ulaz.Oblik == obOkrugli) {
+    if (std::hypot(L.O.X, L.O.Y) < 0.5) stup = NatpisBroja("@", Ulaz.D);
+  } else if (std::fabs(L.u.Y) < 1e-9) {
     stup = NatpisBroja("cx=", Ulaz.cx);
-  else if (std::fabs(L.u.X) < 1e-9)
+  } else if (std::fabs(L.u.X) < 1e-9) {
     stup = NatpisBroja("cy=", Ulaz.cy);
+  }
   // the rows along the chosen rail, the first on the cut
   double prvi = 0, zadnji = 0;
   int redova = 0;

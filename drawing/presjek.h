@@ -20,7 +20,8 @@ struct TGranicePresjeka {
 TGranicePresjeka GranicePresjeka(const TUlaz& Ulaz, const TRez& Rez);
 
 // Marker of a perimeter at x through the slab, its label stacked by level and
-// moved PomakNatpisa pixels to the right (off a stud the line falls on).
+// moved PomakNatpisa pixels to the right (off a stud the line falls on), or
+// to the left when negative.
 void CrtaOpsega(const TPogled& P, double h, TBoja Boja, TUzorak Uzorak, double x,
                 const std::string& Tekst, int Razina, int PomakNatpisa = 0);
 
