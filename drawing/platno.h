@@ -36,7 +36,8 @@ struct TFont {
 // The part of a drawing the following calls draw; a CAD canvas puts each part
 // on its own layer.
 enum class TSloj : std::uint8_t {
-  Ostalo, Ploca, RubPloce, Stup, Osi, U1, Uout, Krakovi, Mozdanici, Vilice, Kote, Tekst, Otvori
+  Ostalo, Ploca, RubPloce, Stup, Osi, U1, Uout, Krakovi, Mozdanici, Vilice, Kote, Tekst, Otvori,
+  Temelj, KriticniOpseg, Opseg2d, OptereceniDio, TlakTla
 };
 
 // Pen, brush and font stay as set until changed; every drawing call uses

@@ -24,7 +24,7 @@ struct TOpisSloja {
   const char* TipLinije;
 };
 
-constexpr std::array<TOpisSloja, 13> Slojevi = {{
+constexpr std::array<TOpisSloja, 18> Slojevi = {{
     {TSloj::Ostalo, "0", 7, "CONTINUOUS"},
     {TSloj::Ploca, "PLOCA", 9, "CONTINUOUS"},
     {TSloj::RubPloce, "RUB_PLOCE", 7, "CONTINUOUS"},
@@ -38,6 +38,11 @@ constexpr std::array<TOpisSloja, 13> Slojevi = {{
     {TSloj::Kote, "KOTE", 3, "CONTINUOUS"},
     {TSloj::Tekst, "TEKST", 7, "CONTINUOUS"},
     {TSloj::Otvori, "OTVORI", 6, "CONTINUOUS"},
+    {TSloj::Temelj, "TEMELJ", 7, "CONTINUOUS"},
+    {TSloj::KriticniOpseg, "KRITICNI_OPSEG", 1, "CONTINUOUS"},
+    {TSloj::Opseg2d, "OPSEG_2D", 1, "CRTKANO"},
+    {TSloj::OptereceniDio, "OPTERECENI_DIO", 9, "CONTINUOUS"},
+    {TSloj::TlakTla, "TLAK_TLA", 5, "CONTINUOUS"},
 }};
 
 // Characters of a UTF-8 text (continuation bytes do not count).

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/temelj_presjek.h"
+
 namespace {
 
 int BrojRedova(const TRez& Rez) {
   return std::clamp<int>(Rez.BrojOpsega, 0, static_cast<int>(Rez.Opsezi.size()));
 }
+
+}  // namespace
 
 // The cut bars of the y layer, x0 + i sy while x < xKraj, drawn only where
 // they reach the canvas. Dots closer than sqrt(r) pixels merge into one band,
@@ -32,6 +36,8 @@ void CrtajSipkeY(const TPogled& P, double x0, double xKraj, double sy, int y, in
   }
 }
 
+namespace {
+
 // A break line across the slab's thickness at x, upwards: a zigzag of
 // amplitude z in the middle third.
 TTocke Prekid(double x, double h, double z) {
@@ -41,6 +47,7 @@ TTocke Prekid(double x, double h, double z) {
 }  // namespace
 
 TGranicePresjeka GranicePresjeka(const TUlaz& Ulaz, const TRez& Rez) {
+  if (Rez.Temelj.Postoji) return GranicePresjekaTemelja(Ulaz, Rez);
   double r = 2 * Rez.d;
   if (ImaVanjskiOpseg(Rez)) r = std::max(r, Rez.rOut);
   const double xDesno = Rez.PolaX + r + 250;
@@ -74,6 +81,7 @@ void CrtajSipku(const TPogled& P, const TUlaz& Ulaz, double x, int w) {
 
 void CrtajPresjek(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& Rez,
                   int VisinaTeksta) {
+  if (Rez.Temelj.Postoji) return CrtajPresjekTemelja(Platno, W, H, Ulaz, Rez, VisinaTeksta);
   TPogled P{Platno};
   if (!PocniPogled(P, W, H, Rez, VisinaTeksta)) return;
   const int T = P.VisinaTeksta;

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "drawing/crtez.h"
+#include "drawing/temelj_tlocrt.h"
 #include "drawing/tlocrt_otvori.h"
 #include "engine/obris.h"
 #include "engine/provjera.h"
@@ -224,6 +225,7 @@ void CrtajLegendu(const TPogled& P, int W, int H, const TRez& Rez, bool Rubni) {
 }  // namespace
 
 TGraniceTlocrta GraniceTlocrta(const TRez& Rez, const TUlaz& Ulaz) {
+  if (Rez.Temelj.Postoji) return GraniceTlocrtaTemelja(Ulaz, Rez);
   const double a = Rez.PolaX, b = Rez.PolaY;
   TGraniceTlocrta g{-a, -b, a, b};
   double r = 2 * Rez.d;
@@ -241,6 +243,7 @@ TGraniceTlocrta GraniceTlocrta(const TRez& Rez, const TUlaz& Ulaz) {
 
 void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& Rez,
                  int VisinaTeksta) {
+  if (Rez.Temelj.Postoji) return CrtajTlocrtTemelja(Platno, W, H, Ulaz, Rez, VisinaTeksta);
   TPogled P{Platno};
   if (!PocniPogled(P, W, H, Rez, VisinaTeksta)) return;
   const int T = P.VisinaTeksta;
