@@ -102,6 +102,12 @@ u_korijenu zelvarinta-cli --docx $I/kat/ --dxf $I/kat/ --project-report $I/kat.d
 echo "    kat.zelvarinta: $(grep -c '^=== ' "$RADNA/kat.txt") columns summarised"
 grep '^=== \|^Usvojeno\|^Armatura za proboj nije\|^NE ZADOVOLJAVA' "$RADNA/kat.txt" | sed 's/^/    /'
 
+u_korijenu zelvarinta-cli --json $PRIMJERI/kat.zelvarinta > "$RADNA/kat-korijen.jsonl"
+build-pkg/cli/zelvarinta-cli --json examples/kat.zelvarinta > "$RADNA/kat-domacin.jsonl"
+cmp -s "$RADNA/kat-korijen.jsonl" "$RADNA/kat-domacin.jsonl" ||
+  greska "the installed program's --json of kat.zelvarinta differs from the build's"
+echo "    --json of kat.zelvarinta: the same bytes as the build's on this machine"
+
 korak "Files written in the root, read on the host"
 (
   cd "$KORIJEN$I"
