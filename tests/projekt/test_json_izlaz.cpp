@@ -124,7 +124,7 @@ TEST(JsonIzlaz, EveryFieldInRecordOrder) {
       "AswUsv",     "vRdcs",      "stIn",         "stOut",        "stInMax",      "stOutMax",
       "stMin",      "sMozdanika", "rZadnji",      "rZadnjiMin",   "aRub",         "PretankaPloca",
       "VisinaSipke", "Otvori",    "Sektori",      "u0Puni",       "u1Puni",       "uOutPuni",
-      "u1BetaPuni", "Kombinacije", "Mjerodavna"};
+      "u1BetaPuni", "BetaBezOtvora", "Kombinacije", "Mjerodavna"};
   const auto j = RezUJson(rez);
   std::vector<std::string> kljucevi;
   for (const auto& [kljuc, v] : j.items()) kljucevi.push_back(kljuc);
