@@ -94,9 +94,19 @@ void ProracunajKombinacije(const TUlaz& Ulaz, TRez& Rez) {
     if (!tren.Izracunato) {
       Rez = std::move(tren);
       if (vise) {
+        // An error the column meets under any load (its geometry, materials) is the
+        // column's, said once; only the others belong to the combination.
+        TUlaz bez = u;
+        bez.VEd = 1;
+        bez.Mx = bez.My = 0;
+        TRez stupa;
+        Proracunaj(bez, stupa);
+        const std::vector<std::string> zajednicke = RedoviPoruka(stupa.Greske);
         std::string s;
-        for (const std::string& red : RedoviPoruka(Rez.Greske))
-          DodajPoruku(s, Predmetak(lista[i], vise) + red);
+        for (const std::string& red : RedoviPoruka(Rez.Greske)) {
+          const bool zajednicka = std::find(zajednicke.begin(), zajednicke.end(), red) != zajednicke.end();
+          DodajPoruku(s, (zajednicka ? std::string() : Predmetak(lista[i], vise)) + red);
+        }
         Rez.Greske = std::move(s);
       }
       for (TRezKombinacije& st : stavke) st = {st.Naziv, st.VEd, st.Mx, st.My};

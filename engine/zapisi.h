@@ -201,8 +201,8 @@ struct TRez {
   std::vector<TSektor> Sektori;     // merged sectors of the counted openings
   double u0Puni = 0, u1Puni = 0, uOutPuni = 0;  // lengths without openings
   double u1BetaPuni = 0;  // u1 of beta without openings (the ratio u1/u1* keeps it)
-  bool BetaBezOtvora = false;  // the openings would lower beta: that without them is taken
   TRezTemelja Temelj;
+  bool BetaBezOtvora = false;  // the openings would lower beta: that without them is taken
   // Filled by ProracunajKombinacije: every combination, and the index of the
   // governing one whose values are all of the above (-1 when rejected).
   std::vector<TRezKombinacije> Kombinacije;

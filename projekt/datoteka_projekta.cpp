@@ -119,7 +119,7 @@ TProjekt UcitajProjekt(const std::string& Datoteka) {
 
 bool IstiUlaz(const TUlaz& A, const TUlaz& B) {
   if (A.Oznaka != B.Oznaka || A.Oblik != B.Oblik || A.Polozaj != B.Polozaj ||
-      A.BetaNacin != B.BetaNacin || A.VrstaArmature != B.VrstaArmature)
+      A.BetaNacin != B.BetaNacin || A.VrstaArmature != B.VrstaArmature || A.Element != B.Element)
     return false;
   auto isti = [](double a, double b) { return std::memcmp(&a, &b, sizeof(double)) == 0; };
   for (const TPoljeUlaza& p : PoljaUlaza)

@@ -157,6 +157,8 @@ TUlaz UlazIzJsona(const json& Objekt, const std::string& Mjesto) {
       u.BetaNacin = Enumerator<TBetaNacin>(v, Mjesto, kljuc, ImenaBetaNacin);
     } else if (kljuc == "VrstaArmature") {
       u.VrstaArmature = Enumerator<TVrstaArmature>(v, Mjesto, kljuc, ImenaVrstaArmature);
+    } else if (kljuc == "Element") {
+      u.Element = Enumerator<TElement>(v, Mjesto, kljuc, ImenaElement);
     } else if (kljuc == "Otvori") {
       u.Otvori = OtvoriIzJsona(v, Mjesto);
     } else if (kljuc == "Kombinacije") {
