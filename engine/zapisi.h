@@ -103,6 +103,10 @@ using TTocke = std::vector<TTocka>;
 struct TKrak {
   std::int32_t Segment = 0;
   double Param = 0;
+  // Rows from the first that carry a stud: a rail beside an opening ends
+  // before the stud whose head would come closer than c to the opening's
+  // face; 0: every row.
+  std::int32_t Redova = 0;
 };
 using TKrakovi = std::vector<TKrak>;
 using TDoubles = std::vector<double>;
