@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "drawing/temelj_presjek.h"
 #include "engine/raspored.h"
+#include "drawing/temelj_presjek.h"
 
 namespace {
 

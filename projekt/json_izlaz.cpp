@@ -141,6 +141,7 @@ ordered_json RezUJson(const TRez& r) {
   j["u1Puni"] = r.u1Puni;
   j["uOutPuni"] = r.uOutPuni;
   j["u1BetaPuni"] = r.u1BetaPuni;
+  j["BetaBezOtvora"] = r.BetaBezOtvora;
   ordered_json kombinacije = ordered_json::array();
   for (const TRezKombinacije& k : r.Kombinacije)
     kombinacije.push_back(ordered_json{{"Naziv", k.Naziv},

@@ -137,6 +137,23 @@ TEST(DatotekaProjekta, ABadFileIsNamedAndLeavesTheOpenProjectAsItWas) {
        "stup 1 (S9): nepoznat ključ \"fkc\""},
       {R"({"Format": "zelvarinta-projekt", "Verzija": 1, "Stupovi": [{"Oblik": "obTrokutni"}]})",
        "stup 1: ključ \"Oblik\": nepoznato ime"},
+      {R"({"Format": "zelvarinta-projekt", "Verzija": 99999999999999999999, "Stupovi": []})", "novijoj verziji"},
+      {R"({"Format": "zelvarinta-projekt", "Verzija": 18446744073709551615})", "novijoj verziji"},
+      {R"({"Format": "zelvarinta-projekt", "Verzija": -99999999999999999999})", "nepoznata verzija"},
+      // beyond a double: the column by number and label (also read after the value), and the key
+      {R"({"Format": "zelvarinta-projekt", "Verzija": 1, "Stupovi": [{"Oznaka": "S1"}, {"VEd": 1e400, "Oznaka": "S2"}]})",
+       "stup 2 (S2): ključ \"VEd\": broj je izvan raspona"},
+      {R"({"Format": "zelvarinta-projekt", "Verzija": 1, "Stupovi": [{"Oznaka": "S1", "Otvori": [{"x": 1, "y": 1e400, "D": 5}]}]})",
+       "stup 1 (S1): ključ \"Otvori\", otvor 1: ključ \"y\": broj je izvan raspona"},
+      {R"({"Format": "zelvarinta-projekt", "Verzija": 1, "Stupovi": [{}, {"Kombinacije": [{"Naziv": "A", "VEd": 1e400, "Mx": 2e400}], "cx": 3e400, "Oznaka": "S7"}]})",
+       "stup 2 (S7): ključ \"Kombinacije\", element 1: ključ \"VEd\": broj je izvan raspona"},
+      {R"({"Format": "zelvarinta-projekt", "Verzija": 1, "Projekt": {"Naziv": 1e400}})",
+       "\"Projekt\", ključ \"Naziv\": broj je izvan raspona"},
+      // a key given twice is not the last one winning
+      {R"({"Format": "zelvarinta-projekt", "Verzija": 1, "Stupovi": [], "Stupovi": []})",
+       "ključ \"Stupovi\" je naveden dvaput"},
+      {R"({"Format": "zelvarinta-projekt", "Verzija": 1, "Stupovi": [{"Oznaka": "S1", "VEd": 5000, "VEd": 100}]})",
+       "stup 1 (S1): ključ \"VEd\" je naveden dvaput"},
   };
   TModelProjekta model;
   model.Dodaj();

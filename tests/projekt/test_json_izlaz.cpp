@@ -109,7 +109,8 @@ TEST(JsonIzlaz, EveryFieldInRecordOrder) {
   TRez rez;
   Proracunaj(ZadaniUlaz(), rez);
   const std::vector<std::string> ocekivano{
-      "Izracunato", "Greske",     "Napomene",     "Stanje",       "MjerodavnaProvjera", "PolaX",        "PolaY",
+      "Izracunato", "Greske",     "Napomene",     "Stanje",       "MjerodavnaProvjera",
+      "PolaX",      "PolaY",
       "dx",         "dy",         "d",            "rhoLx",        "rhoLy",        "rhoL",
       "asx",        "asy",        "Obris",        "BrojSegmenata", "Zatvoren",    "bEkv",
       "u0",         "u1",         "uoutEf",       "rOut",         "fcd",          "fywd",
@@ -123,7 +124,7 @@ TEST(JsonIzlaz, EveryFieldInRecordOrder) {
       "AswUsv",     "vRdcs",      "stIn",         "stOut",        "stInMax",      "stOutMax",
       "stMin",      "sMozdanika", "rZadnji",      "rZadnjiMin",   "aRub",         "PretankaPloca",
       "VisinaSipke", "Otvori",    "Sektori",      "u0Puni",       "u1Puni",       "uOutPuni",
-      "u1BetaPuni", "Kombinacije", "Mjerodavna"};
+      "u1BetaPuni", "BetaBezOtvora", "Kombinacije", "Mjerodavna"};
   const auto j = RezUJson(rez);
   std::vector<std::string> kljucevi;
   for (const auto& [kljuc, v] : j.items()) kljucevi.push_back(kljuc);
