@@ -212,3 +212,12 @@ TEST(ModelProjekta, CalculateAllOnEveryCoreGivesTheSerialResults) {
   EXPECT_GT(izracunatih, 400);
   EXPECT_LT(izracunatih, 590);
 }
+
+TEST(ModelProjekta, OpisElementaNaziveTemelj) {
+  TUlaz u = ZadaniUlaz();
+  EXPECT_EQ(OpisElementa(u), "unutarnji, pravokutni 400×400");
+  u.Element = elTemelj;
+  u.Bx = 2900;
+  u.By = 2600;
+  EXPECT_EQ(OpisElementa(u), "temelj 2900×2600, pravokutni 400×400");
+}
