@@ -76,6 +76,9 @@ class TPlatno {
   virtual bool DioOpsegaMm(const TSegment& /*S*/, double /*t0*/, double /*t1*/, double /*a*/) {
     return false;
   }
+  // An open polyline in the pen as one entity; false: the canvas has none and
+  // the caller draws it line by line.
+  virtual bool OtvorenaLinija(const std::vector<TPiksel>& /*Tocke*/) { return false; }
   // Whether the canvas writes the diameter sign in its texts itself ("%%c"),
   // so a label is one text, not text around a drawn sign.
   virtual bool PiseZnakPromjera() const { return false; }

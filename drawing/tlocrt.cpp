@@ -77,17 +77,25 @@ void CrtajArmaturu(const TPogled& P, const TUlaz& Ulaz, const TRez& Rez, TPrepre
 void CrtajRub(const TPogled& P, int c, int d1, int d2, int Granica, bool Okomit, TPrepreke& Prep) {
   const int T = P.VisinaTeksta;
   const int w = Debljina(P, 4);
-  if (Okomit) {
+  if (Okomit)
     Linija(P, c, d1, c, d2, w, BojaCrna);
-    for (int J = Pocetak(d1, T); J < std::min(d2, Granica + T); J += T)
-      Linija(P, c, J + T / 2, c - T / 2, J, Debljina(P, 1), BojaCrna);
-    Prep.Okviri.push_back({c - T / 2 - 1, d1, c + w, d2});
-  } else {
+  else
     Linija(P, d1, c, d2, c, w, BojaCrna);
-    for (int J = Pocetak(d1, T); J < std::min(d2, Granica + T); J += T)
-      Linija(P, J, c, J - T / 2, c + T / 2, Debljina(P, 1), BojaCrna);
-    Prep.Okviri.push_back({d1 - T / 2, c - w, d2, c + T / 2 + 1});
+  // The ticks as one comb (a CAD canvas writes it as one entity), else each alone.
+  std::vector<TPiksel> cesalj;
+  for (int J = Pocetak(d1, T); J < std::min(d2, Granica + T); J += T) {
+    const TPiksel p = Okomit ? TPiksel{c, J + T / 2} : TPiksel{J, c};
+    const TPiksel q = Okomit ? TPiksel{c - T / 2, J} : TPiksel{J - T / 2, c + T / 2};
+    cesalj.insert(cesalj.end(), {p, q, p});
   }
+  P.Platno.Olovka = {true, BojaCrna, Debljina(P, 1)};
+  if (!P.Platno.OtvorenaLinija(cesalj))
+    for (std::size_t i = 0; i + 1 < cesalj.size(); i += 3)
+      Linija(P, cesalj[i].X, cesalj[i].Y, cesalj[i + 1].X, cesalj[i + 1].Y, Debljina(P, 1), BojaCrna);
+  if (Okomit)
+    Prep.Okviri.push_back({c - T / 2 - 1, d1, c + w, d2});
+  else
+    Prep.Okviri.push_back({d1 - T / 2, c - w, d2, c + T / 2 + 1});
 }
 
 // One end of the section cut: a thick stroke from (x1, y1) out to (x2, y2)
