@@ -228,12 +228,15 @@ int CrtajLegendu(const TPogled& P, int W, int H, const TRez& Rez, bool Rubni, bo
       const double wy = (P.PomakY - y) / P.Mjerilo;
       const TTocke t = {{(x0 - P.PomakX) / P.Mjerilo, wy},
                         {(x0 + 3 * T - P.PomakX) / P.Mjerilo, wy}};
-      IsprekidanaLinija(P, t, Debljina(P, 3), Boja, Uzorak);
+      IsprekidanaLinija(P, t, Debljina(P, Boja == BojaNeucinkovito ? 1 : 3), Boja, Uzorak);
       P.Platno.Sloj(TSloj::Tekst);
     };
   };
   stavka(3 * T, "kontrolni opseg u1", crtkano(BojaU1, CrtkanoU1, TSloj::LegendaU1));
   if (ImaVanjskiOpseg(Rez)) stavka(3 * T, "vanjski opseg uout", crtkano(BojaUout, CrtaTockaUout, TSloj::LegendaUout));
+  if (!Rez.Sektori.empty())
+    stavka(3 * T, "neučinkoviti dio opsega",
+           crtkano(BojaNeucinkovito, CrtkanoSektor, TSloj::SektoriOtvora));
   if (PrikaziArmaturu(Rez))
     stavka(T, "armatura za proboj", [&](int x0) {
       Kruzic(P, x0 + T / 2, y, std::max(3, Debljina(P, 3)), BojaArmature);
