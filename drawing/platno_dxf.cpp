@@ -25,7 +25,7 @@ struct TOpisSloja {
   const char* TipLinije;
 };
 
-constexpr std::array<TOpisSloja, 18> Slojevi = {{
+constexpr std::array<TOpisSloja, 23> Slojevi = {{
     {TSloj::Ostalo, "0", 7, "CONTINUOUS"},
     {TSloj::Ploca, "PLOCA", 9, "CONTINUOUS"},
     {TSloj::RubPloce, "RUB_PLOCE", 7, "CONTINUOUS"},
@@ -44,6 +44,11 @@ constexpr std::array<TOpisSloja, 18> Slojevi = {{
     {TSloj::SektoriOtvora, "SEKTORI_OTVORA", 8, "CRTKANO"},
     {TSloj::LegendaU1, "LEGENDA_U1", 1, "CRTKANO"},
     {TSloj::LegendaUout, "LEGENDA_UOUT", 5, "CRTA_TOCKA"},
+    {TSloj::Temelj, "TEMELJ", 7, "CONTINUOUS"},
+    {TSloj::KriticniOpseg, "KRITICNI_OPSEG", 1, "CONTINUOUS"},
+    {TSloj::Opseg2d, "OPSEG_2D", 1, "CRTKANO"},
+    {TSloj::OptereceniDio, "OPTERECENI_DIO", 9, "CONTINUOUS"},
+    {TSloj::TlakTla, "TLAK_TLA", 5, "CONTINUOUS"},
 }};
 
 // The section's layers: the plan's names after this prefix.

@@ -7,6 +7,7 @@
 #include "drawing/crtez.h"
 #include "drawing/linija_presjeka.h"
 #include "drawing/presjek.h"
+#include "drawing/temelj_tlocrt.h"
 #include "drawing/tlocrt_otvori.h"
 #include "engine/obris.h"
 #include "engine/provjera.h"
@@ -259,6 +260,7 @@ int CrtajLegendu(const TPogled& P, int W, int H, const TRez& Rez, bool Rubni, bo
 }  // namespace
 
 TGraniceTlocrta GraniceTlocrta(const TRez& Rez, const TUlaz& Ulaz) {
+  if (Rez.Temelj.Postoji) return GraniceTlocrtaTemelja(Ulaz, Rez);
   const double a = Rez.PolaX, b = Rez.PolaY;
   TGraniceTlocrta g{-a, -b, a, b};
   double r = 2 * Rez.d;
@@ -276,6 +278,7 @@ TGraniceTlocrta GraniceTlocrta(const TRez& Rez, const TUlaz& Ulaz) {
 
 void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& Rez,
                  int VisinaTeksta) {
+  if (Rez.Temelj.Postoji) return CrtajTlocrtTemelja(Platno, W, H, Ulaz, Rez, VisinaTeksta);
   TPogled P{Platno};
   if (!PocniPogled(P, W, H, Rez, VisinaTeksta)) return;
   const int T = P.VisinaTeksta;
