@@ -1,6 +1,15 @@
 // Reading what the user brings: a project file of 200,000 columns, a reactions
 // table of 160,000 rows (one label each) applied to a project, and one column
 // with 100,000 load combinations. Each grows linearly with its size.
+//
+// CPU time on 2 shared cores (load 10-17, so wall time was 6-9 times longer):
+//                            before (callback DOM,    after (own SAX builder,
+//                            find_if, O(n^2) names)   hashes, one name set)
+//   project 50,000 columns         2,6 s                    1,8 s
+//   project 200,000 columns       28,8 s                    7,0 s
+//   reactions 160,000 rows        77,7 s                    1,1 s
+//   160,000 rows, 40,000 columns  not run                   1,6 s
+//   100,000 combinations          36,7 s                    4,9 s (the calculations)
 #include <benchmark/benchmark.h>
 
 #include <string>

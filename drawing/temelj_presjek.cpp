@@ -33,8 +33,8 @@ void CrtajPresjekTemelja(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const
   TPogled P{Platno};
   if (!PocniPogled(P, W, H, Rez, VisinaTeksta)) return;
   const int T = P.VisinaTeksta;
-  const TGranicePresjeka g = GranicePresjekaTemelja(Ulaz, Rez);
-  const double xL = g.xLijevo, xR = g.xDesno;
+  const TGranicePresjeka granice = GranicePresjekaTemelja(Ulaz, Rez);
+  const double xL = granice.xLijevo, xR = granice.xDesno;
   const TRezTemelja& t = Rez.Temelj;
   const double h = Ulaz.h, c = Ulaz.c, a = Rez.PolaX, bx = Ulaz.Bx / 2, d = Rez.d;
   auto X = [&](double x) { return PikselX(P, x); };

@@ -192,6 +192,12 @@ std::optional<std::size_t> NeispravanUtf8(std::string_view s) {
 }
 
 std::string_view ObreziRazmake(std::string_view Tekst) {
+  while (!Tekst.empty() && (Tekst.front() == ' ' || Tekst.front() == '\t')) Tekst.remove_prefix(1);
+  while (!Tekst.empty() && (Tekst.back() == ' ' || Tekst.back() == '\t')) Tekst.remove_suffix(1);
+  // ASCII at both ends: no other space to look for
+  if (Tekst.empty() || (static_cast<unsigned char>(Tekst.front()) < 0x80 &&
+                        static_cast<unsigned char>(Tekst.back()) < 0x80))
+    return Tekst;
   const std::u32string z = Dekodiraj(Tekst);
   std::size_t od = 0, doKraja = z.size();
   while (od < doKraja && Razmak(z[od])) ++od;
