@@ -34,10 +34,12 @@ constexpr TBoja BojaU1 = 0xC80000;
 constexpr TBoja BojaUout = 0x0060A0;
 constexpr TBoja BojaNijePotrebna = 0x007A00;
 constexpr TBoja BojaPrekoracena = 0xD80000;
+constexpr TBoja BojaNeucinkovito = 0xA0A0A0;  // parts of a perimeter an opening removes
 
 // Dash patterns in units of FaktorLinije pixels: drawn, skipped, drawn, ...
 constexpr double CrtkanoU1[] = {14, 8};
 constexpr double CrtaTockaUout[] = {20, 6, 3, 6};
+constexpr double CrtkanoSektor[] = {8, 6};
 using TUzorak = std::span<const double>;
 
 // Text size and line factor for a canvas W pixels wide.

@@ -35,6 +35,7 @@ char Cp1250(char32_t z) {
     case U'Ž': return '\x8E';
     case U'°': return '\xB0';
     case U'×': return '\xD7';
+    case U'·': return '\xB7';
     default: return 0;
   }
 }

@@ -77,6 +77,15 @@ class TPlatno {
   virtual bool DioOpsegaMm(const TSegment& /*S*/, double /*t0*/, double /*t1*/, double /*a*/) {
     return false;
   }
+  // The whole perimeter at distance a, segment by segment.
+  bool OpsegMm(const TSegment* Segmenti, int Broj, double a) {
+    for (int i = 0; i < Broj; ++i)
+      if (!DioOpsegaMm(Segmenti[i], 0, 1, a)) return false;
+    return Broj > 0;
+  }
+  // An open polyline in the pen as one entity; false: the canvas has none and
+  // the caller draws it line by line.
+  virtual bool OtvorenaLinija(const std::vector<TPiksel>& /*Tocke*/) { return false; }
   // Whether the canvas writes the diameter sign in its texts itself ("%%c"),
   // so a label is one text, not text around a drawn sign.
   virtual bool PiseZnakPromjera() const { return false; }

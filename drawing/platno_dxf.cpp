@@ -116,6 +116,15 @@ void TPlatnoDxf::Poligon(const std::vector<TPiksel>& Tocke) {
   Pisac_.Polilinija(ImeSloja(), v, true);
 }
 
+bool TPlatnoDxf::OtvorenaLinija(const std::vector<TPiksel>& Tocke) {
+  if (!Spreman() || Tocke.empty()) return true;
+  std::vector<TDxfVrh> v;
+  v.reserve(Tocke.size());
+  for (const TPiksel& t : Tocke) v.push_back({Xmm(t.X), Ymm(t.Y)});
+  Pisac_.Polilinija(ImeSloja(), v, false);
+  return true;
+}
+
 void TPlatnoDxf::Elipsa(int x1, int y1, int x2, int y2) {
   if (!Spreman()) return;
   // The box's right and bottom edges are exclusive.

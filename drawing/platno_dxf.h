@@ -17,6 +17,7 @@ class TPlatnoDxf : public TPlatno {
 
   void Linija(int x1, int y1, int x2, int y2) override;
   void Poligon(const std::vector<TPiksel>& Tocke) override;
+  bool OtvorenaLinija(const std::vector<TPiksel>& Tocke) override;
   void Elipsa(int x1, int y1, int x2, int y2) override;
   void Pravokutnik(int x1, int y1, int x2, int y2) override;
   void Tekst(int x, int y, const std::string& Tekst) override;

@@ -264,7 +264,7 @@ void CrtajPresjek(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& 
     Natpis(P, UCijeli(0.6 * T), H - T,
            "Armatura: @" + BrojZaCrtez(Ulaz.fiSw) + ", krakova " +
                std::to_string(Rez.BrojKrakova) + ", opsega " + std::to_string(Rez.BrojOpsega) +
-               ", ukupno " + std::to_string(UkupnoSipki(Rez)) + " kom, visina " +
+               ", ukupno " + std::to_string(BrojSipki(Rez)) + " kom, visina " +
                BrojZaCrtez(Rez.VisinaSipke) + " mm",
            paLijevo, BojaCrna, false);
   }
@@ -278,8 +278,3 @@ std::string NaslovPresjeka(const TLinijaPresjeka& L) {
 
 std::string KutPresjeka(const TLinijaPresjeka& L) { return BrojZaCrtez(L.Kut) + "°"; }
 
-long long UkupnoSipki(const TRez& Rez) {
-  long long n = 0;
-  for (const TKrak& k : Rez.Krakovi) n += std::min(RedovaKraka(Rez, k), BrojRedova(Rez));
-  return n;
-}

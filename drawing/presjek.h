@@ -36,9 +36,6 @@ std::string NaslovPresjeka(const TLinijaPresjeka& L);
 // "13,8°"
 std::string KutPresjeka(const TLinijaPresjeka& L);
 
-// Bars of the layout, each rail with the rows it carries.
-long long UkupnoSipki(const TRez& Rez);
-
 // VisinaTeksta as for the plan (CrtajTlocrt).
 void CrtajPresjek(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& Rez,
                   int VisinaTeksta = 0);

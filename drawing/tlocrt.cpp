@@ -78,17 +78,25 @@ void CrtajArmaturu(const TPogled& P, const TUlaz& Ulaz, const TRez& Rez, TPrepre
 void CrtajRub(const TPogled& P, int c, int d1, int d2, int Granica, bool Okomit, TPrepreke& Prep) {
   const int T = P.VisinaTeksta;
   const int w = Debljina(P, 4);
-  if (Okomit) {
+  if (Okomit)
     Linija(P, c, d1, c, d2, w, BojaCrna);
-    for (int J = Pocetak(d1, T); J < std::min(d2, Granica + T); J += T)
-      Linija(P, c, J + T / 2, c - T / 2, J, Debljina(P, 1), BojaCrna);
-    Prep.Okviri.push_back({c - T / 2 - 1, d1, c + w, d2});
-  } else {
+  else
     Linija(P, d1, c, d2, c, w, BojaCrna);
-    for (int J = Pocetak(d1, T); J < std::min(d2, Granica + T); J += T)
-      Linija(P, J, c, J - T / 2, c + T / 2, Debljina(P, 1), BojaCrna);
-    Prep.Okviri.push_back({d1 - T / 2, c - w, d2, c + T / 2 + 1});
+  // The ticks as one comb (a CAD canvas writes it as one entity), else each alone.
+  std::vector<TPiksel> cesalj;
+  for (int J = Pocetak(d1, T); J < std::min(d2, Granica + T); J += T) {
+    const TPiksel p = Okomit ? TPiksel{c, J + T / 2} : TPiksel{J, c};
+    const TPiksel q = Okomit ? TPiksel{c - T / 2, J} : TPiksel{J - T / 2, c + T / 2};
+    cesalj.insert(cesalj.end(), {p, q, p});
   }
+  P.Platno.Olovka = {true, BojaCrna, Debljina(P, 1)};
+  if (!P.Platno.OtvorenaLinija(cesalj))
+    for (std::size_t i = 0; i + 1 < cesalj.size(); i += 3)
+      Linija(P, cesalj[i].X, cesalj[i].Y, cesalj[i + 1].X, cesalj[i + 1].Y, Debljina(P, 1), BojaCrna);
+  if (Okomit)
+    Prep.Okviri.push_back({c - T / 2 - 1, d1, c + w, d2});
+  else
+    Prep.Okviri.push_back({d1 - T / 2, c - w, d2, c + T / 2 + 1});
 }
 
 // One end of the section cut: a thick stroke from (x1, y1) out to (x2, y2)
@@ -221,12 +229,15 @@ int CrtajLegendu(const TPogled& P, int W, int H, const TRez& Rez, bool Rubni, bo
       const double wy = (P.PomakY - y) / P.Mjerilo;
       const TTocke t = {{(x0 - P.PomakX) / P.Mjerilo, wy},
                         {(x0 + 3 * T - P.PomakX) / P.Mjerilo, wy}};
-      IsprekidanaLinija(P, t, Debljina(P, 3), Boja, Uzorak);
+      IsprekidanaLinija(P, t, Debljina(P, Boja == BojaNeucinkovito ? 1 : 3), Boja, Uzorak);
       P.Platno.Sloj(TSloj::Tekst);
     };
   };
   stavka(3 * T, "kontrolni opseg u1", crtkano(BojaU1, CrtkanoU1, TSloj::LegendaU1));
   if (ImaVanjskiOpseg(Rez)) stavka(3 * T, "vanjski opseg uout", crtkano(BojaUout, CrtaTockaUout, TSloj::LegendaUout));
+  if (!Rez.Sektori.empty())
+    stavka(3 * T, "neučinkoviti dio opsega",
+           crtkano(BojaNeucinkovito, CrtkanoSektor, TSloj::SektoriOtvora));
   if (PrikaziArmaturu(Rez))
     stavka(T, "armatura za proboj", [&](int x0) {
       Kruzic(P, x0 + T / 2, y, std::max(3, Debljina(P, 3)), BojaArmature);

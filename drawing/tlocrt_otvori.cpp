@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr TBoja BojaNeucinkovito = 0xA0A0A0;
-constexpr double CrtkanoSektor[] = {8, 6};
 
 struct TDio {
   int Segment = 0;

@@ -25,8 +25,7 @@ TSpecifikacija Specifikacija(const TUlaz& Ulaz, const TRez& Rez) {
   s.Promjer = Ulaz.fiSw;
   s.Visina = Rez.VisinaSipke;
   const auto krakova = static_cast<std::int64_t>(Rez.Krakovi.size());
-  s.Ukupno = 0;
-  for (const TKrak& k : Rez.Krakovi) s.Ukupno += std::min(RedovaKraka(Rez, k), redova);
+  s.Ukupno = BrojSipki(Rez);
   // Shank only: the heads are the supplier's detail.
   const double Povrsina = std::numbers::pi * Ulaz.fiSw * Ulaz.fiSw / 4;
   s.Masa = static_cast<double>(s.Ukupno) * Povrsina * Rez.VisinaSipke * 1e-9 * GustocaCelika;

@@ -335,6 +335,12 @@ int RedovaKraka(const TRez& Rez, const TKrak& Krak) {
   return Krak.Redova > 0 ? std::min<int>(Krak.Redova, n) : n;
 }
 
+long long BrojSipki(const TRez& Rez) {
+  long long n = 0;
+  for (const TKrak& k : Rez.Krakovi) n += RedovaKraka(Rez, k);
+  return n;
+}
+
 double UdaljenostOdOtvora(const TOtvor& Otvor, double x, double y) {
   if (Otvor.Vrsta == voOkrugli) return std::hypot(x - Otvor.x, y - Otvor.y) - Otvor.D / 2;
   const double dx = std::fabs(x - Otvor.x) - Otvor.a / 2, dy = std::fabs(y - Otvor.y) - Otvor.b / 2;

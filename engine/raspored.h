@@ -7,6 +7,8 @@ void OdaberiRaspored(const TUlaz& Ulaz, TRez& Rez);
 
 // Rows, from the first, that a rail of the layout carries.
 int RedovaKraka(const TRez& Rez, const TKrak& Krak);
+// Studs or stirrup legs of the layout: each rail with the rows it carries.
+long long BrojSipki(const TRez& Rez);
 
 // Distance from (x, y) to the face of an opening; negative inside it.
 double UdaljenostOdOtvora(const TOtvor& Otvor, double x, double y);
