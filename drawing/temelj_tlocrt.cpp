@@ -26,13 +26,6 @@ TObrisStupa ObrisStupa(const TUlaz& U) {
   return o;
 }
 
-// The whole perimeter at a as exact geometry, where the canvas draws it (CAD).
-bool OpsegMm(TPlatno& Platno, const TObrisStupa& O, double a) {
-  for (int i = 0; i < O.Broj; ++i)
-    if (!Platno.DioOpsegaMm(O.Segmenti[i], 0, 1, a)) return false;
-  return O.Broj > 0;
-}
-
 TTocke Opseg(const TObrisStupa& O, double a) {
   TTocke t;
   TockeOpsega(O.Segmenti.data(), O.Broj, t, a);
@@ -126,10 +119,10 @@ void CrtajTlocrtTemelja(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const 
   Srafura(P, kriticni, std::max(4, T / 2), 0xE8A0A0);
 
   Platno.Sloj(TSloj::Opseg2d);
-  if (!OpsegMm(Platno, obris, 2 * Rez.d))
+  if (!Platno.OpsegMm(obris.Segmenti.data(), obris.Broj, 2 * Rez.d))
     IsprekidanaLinija(P, Opseg(obris, 2 * Rez.d), D(2), BojaU1, CrtkanoU1);
   Platno.Sloj(TSloj::KriticniOpseg);
-  if (!OpsegMm(Platno, obris, t.aKrit)) {
+  if (!Platno.OpsegMm(obris.Segmenti.data(), obris.Broj, t.aKrit)) {
     TTocke zatvoren = kriticni;
     if (!zatvoren.empty()) zatvoren.push_back(zatvoren.front());
     for (std::size_t i = 0; i + 1 < zatvoren.size(); ++i)
