@@ -4,7 +4,9 @@
 #include <QFormLayout>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -32,12 +34,17 @@ TDijalogPodatakaProjekta::TDijalogPodatakaProjekta(const TPodaciProjekta& Podaci
   setWindowTitle(QStringLiteral("Podaci o projektu"));
   auto* Raspored = new QVBoxLayout(this);
   auto* Obrazac = new QFormLayout;
+  Obrazac->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+  // Wide enough for the longest text, within the screen.
+  int Sirina = fontMetrics().horizontalAdvance(QLatin1Char('x')) * 48;
   for (std::size_t i = 0; i < Polja.size(); ++i) {
     Polja[i] = new QLineEdit(QString::fromStdString(Podaci.*(Redovi[i].Clan)), this);
     Polja[i]->setObjectName(QLatin1String(Redovi[i].Ime));
-    Polja[i]->setMinimumWidth(280);
+    Sirina = std::max(Sirina, Polja[i]->fontMetrics().horizontalAdvance(Polja[i]->text()) + 24);
     Obrazac->addRow(QString::fromUtf8(Redovi[i].Oznaka), Polja[i]);
   }
+  if (const QScreen* Zaslon = screen()) Sirina = std::min(Sirina, Zaslon->availableGeometry().width() * 3 / 4);
+  for (QLineEdit* p : Polja) p->setMinimumWidth(Sirina);
   Raspored->addLayout(Obrazac);
   auto* Gumbi = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   Gumbi->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Odustani"));

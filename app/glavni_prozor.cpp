@@ -8,7 +8,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QHeaderView>
+#include <QCheckBox>
+#include <QSettings>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTimer>
+#include <QUndoStack>
+#include <QAction>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -22,11 +31,13 @@
 #include "app/citaj_broj.h"
 #include "app/crtez_tab.h"
 #include "app/izbornik.h"
-#include "app/popis_stupova.h"
+#include "app/naredbe_uredjivanja.h"
+#include "app/tablica_projekta.h"
 #include "app/poruke_seam.h"
 #include "app/spremanje_seam.h"
 #include "app/ulazni_panel.h"
 #include "drawing/platno_dxf.h"
+#include "engine/format_broj.h"
 #include "engine/poruke.h"
 #include "report/imena_datoteka.h"
 #include "report/izvjestaj.h"
@@ -41,7 +52,7 @@ constexpr int VisinaProzora = 760;
 constexpr int SirinaLijevogPanela = 345;
 constexpr int VisinaZaglavlja = 68;
 constexpr int VisinaGumba = 84;  // two rows of buttons
-constexpr int VisinaPopisa = 120;
+constexpr int SirinaTablice = 330;
 
 QFont FontProzora() {
   QFont Font;
@@ -75,6 +86,8 @@ QPushButton* Gumb(QWidget* Roditelj, const QString& Tekst, const char* Ime, cons
   return g;
 }
 
+QSettings Postavke() { return QSettings(QStringLiteral("Zelvarinta"), QStringLiteral("Zelvarinta")); }
+
 }  // namespace
 
 TZauzeto::TZauzeto() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -82,6 +95,12 @@ TZauzeto::~TZauzeto() { QApplication::restoreOverrideCursor(); }
 
 TFrmMain::TFrmMain(QWidget* Roditelj, const std::string& ImeLoga) : QWidget(Roditelj) {
   FormCreate(ImeLoga);
+}
+
+// The children go after the window's own part: none of their signals may reach it.
+TFrmMain::~TFrmMain() {
+  QObject::disconnect(qApp, nullptr, this, nullptr);
+  for (QObject* d : findChildren<QObject*>()) QObject::disconnect(d, nullptr, this, nullptr);
 }
 
 void TFrmMain::FormCreate(const std::string& ImeLoga) {
@@ -93,22 +112,110 @@ void TFrmMain::FormCreate(const std::string& ImeLoga) {
     move(Podrucje.center() - QPoint(SirinaProzora / 2, VisinaProzora / 2));
   }
 
-  auto* Raspored = new QHBoxLayout(this);
+  Undo = new QUndoStack(this);
+  Undo->setObjectName(QStringLiteral("Koraci"));
+  connect(Undo, &QUndoStack::cleanChanged, this, &TFrmMain::OsvjeziNaslov);
+
+  auto* Raspored = new QVBoxLayout(this);
   Raspored->setContentsMargins(0, 0, 0, 0);
   Raspored->setSpacing(0);
   Raspored->setMenuBar(NapraviIzbornik(this));
+  Razdjelnik = new QSplitter(Qt::Horizontal, this);
+  Razdjelnik->setObjectName(QStringLiteral("Razdjelnik"));
+  Razdjelnik->setChildrenCollapsible(false);
+  Razdjelnik->addWidget(NapraviTablicuProjekta());
   NapraviLijeviPanel(ImeLoga);
   NapraviKartice();
-  Raspored->addWidget(PanelLijevi);
-  Raspored->addWidget(Kartice, 1);
+  Razdjelnik->addWidget(PanelLijevi);
+  Razdjelnik->addWidget(Kartice);
+  Razdjelnik->setStretchFactor(0, 2);
+  Razdjelnik->setStretchFactor(1, 0);
+  Razdjelnik->setStretchFactor(2, 3);
+  Razdjelnik->setSizes({SirinaTablice, SirinaLijevogPanela, SirinaProzora - SirinaTablice - SirinaLijevogPanela});
+  StatusnaTraka = new QStatusBar(this);
+  StatusnaTraka->setObjectName(QStringLiteral("StatusnaTraka"));
+  StatusnaTraka->setSizeGripEnabled(false);
+  Raspored->addWidget(Razdjelnik, 1);
+  Raspored->addWidget(StatusnaTraka);
+
+  // "Obriši" on Delete only where the columns are: in the fields Delete edits text.
+  if (auto* Brisi = findChild<QAction*>(QStringLiteral("AkcijaObrisi"))) {
+    Brisi->setShortcut(QKeySequence::Delete);
+    Brisi->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    TablicaStupova->addAction(Brisi);
+  }
+  // The scrolled rows follow the focus, also when Tab moves it.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Novi) {
+    if (Novi && UnosSadrzaj->isAncestorOf(Novi)) UnosBox->ensureWidgetVisible(Novi, 8, 24);
+  });
 
   OsvjeziPolja();
-  OsvjeziProjekt();
+  NoviProjektPrikazan();
+}
+
+QWidget* TFrmMain::NapraviTablicuProjekta() {
+  PanelProjekta = new QWidget(this);
+  PanelProjekta->setObjectName(QStringLiteral("PanelProjekta"));
+  auto* Stupac = new QVBoxLayout(PanelProjekta);
+  Stupac->setContentsMargins(4, 4, 4, 2);
+  Stupac->setSpacing(3);
+  auto* Red = new QHBoxLayout;
+  auto* Natpis = new QLabel(QStringLiteral("&Traži:"), PanelProjekta);
+  Filter = new QLineEdit(PanelProjekta);
+  Filter->setObjectName(QStringLiteral("FilterStupova"));
+  Filter->setPlaceholderText(QStringLiteral("oznaka stupa"));
+  Filter->setClearButtonEnabled(true);
+  Natpis->setBuddy(Filter);
+  SamoNeispravni = new QCheckBox(QStringLiteral("samo &neispravni"), PanelProjekta);
+  SamoNeispravni->setObjectName(QStringLiteral("SamoNeispravni"));
+  SamoNeispravni->setToolTip(QStringLiteral("Samo stupovi koji NE ZADOVOLJAVAJU i stupovi s greškom u podacima."));
+  Red->addWidget(Natpis);
+  Red->addWidget(Filter, 1);
+  Red->addWidget(SamoNeispravni);
+  Stupac->addLayout(Red);
+
+  ModelTablice = new TTablicaProjekta(Model, this);
+  FilterTablice = new TFilterProjekta(Model, this);
+  FilterTablice->setSourceModel(ModelTablice);
+  TablicaStupova = new QTableView(PanelProjekta);
+  TablicaStupova->setObjectName(QStringLiteral("TablicaStupova"));
+  TablicaStupova->setModel(FilterTablice);
+  TablicaStupova->setSelectionBehavior(QAbstractItemView::SelectRows);
+  TablicaStupova->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  TablicaStupova->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  TablicaStupova->setTabKeyNavigation(false);
+  TablicaStupova->setSortingEnabled(true);
+  TablicaStupova->sortByColumn(-1, Qt::AscendingOrder);  // project order until a header is clicked
+  TablicaStupova->setAlternatingRowColors(true);
+  TablicaStupova->setWordWrap(false);
+  TablicaStupova->verticalHeader()->hide();
+  TablicaStupova->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  TablicaStupova->verticalHeader()->setDefaultSectionSize(20);
+  TablicaStupova->horizontalHeader()->setHighlightSections(false);
+  TablicaStupova->horizontalHeader()->setStretchLastSection(true);
+  const int Sirine[BrojStupacaProjekta] = {56, 150, 44, 70, 62, 46, 46, 76, 150};
+  for (int s = 0; s < BrojStupacaProjekta; ++s) TablicaStupova->setColumnWidth(s, Sirine[s]);
+  Stupac->addWidget(TablicaStupova, 1);
+  StatusStupova = new QLabel(PanelProjekta);
+  StatusStupova->setObjectName(QStringLiteral("StatusStupova"));
+  Stupac->addWidget(StatusStupova);
+
+  connect(TablicaStupova->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& Trenutni, const QModelIndex&) { TrenutniRedPromijenjen(Trenutni); });
+  connect(Filter, &QLineEdit::textChanged, this, [this](const QString& t) {
+    FilterTablice->PostaviTekst(t);
+    OznaciOdabraniURedu();
+  });
+  connect(SamoNeispravni, &QCheckBox::toggled, this, [this](bool Da) {
+    FilterTablice->PostaviSamoNeispravne(Da);
+    OznaciOdabraniURedu();
+  });
+  return PanelProjekta;
 }
 
 void TFrmMain::NapraviLijeviPanel(const std::string& ImeLoga) {
   PanelLijevi = new QWidget(this);
-  PanelLijevi->setFixedWidth(SirinaLijevogPanela);
+  PanelLijevi->setMinimumWidth(SirinaLijevogPanela);
   auto* Stupac = new QVBoxLayout(PanelLijevi);
   Stupac->setContentsMargins(0, 0, 0, 0);
   Stupac->setSpacing(0);
@@ -130,10 +237,6 @@ void TFrmMain::NapraviLijeviPanel(const std::string& ImeLoga) {
     PanelZaglavlje->hide();
   }
 
-  PopisStupova = new TPopisStupova(PanelLijevi);
-  PopisStupova->setFixedHeight(VisinaPopisa);
-  connect(PopisStupova, &QListWidget::currentRowChanged, this, &TFrmMain::OdabirPromijenjen);
-
   UnosBox = new QScrollArea(PanelLijevi);
   UnosBox->setObjectName(QStringLiteral("UnosBox"));
   UnosBox->setFrameShape(QFrame::NoFrame);
@@ -141,10 +244,7 @@ void TFrmMain::NapraviLijeviPanel(const std::string& ImeLoga) {
   UnosBox->setWidgetResizable(true);
   UnosSadrzaj = new TUlazniPanel;
   UnosBox->setWidget(UnosSadrzaj);
-  connect(UnosSadrzaj, &TUlazniPanel::Promijenjen, this, [this] {
-    Model.OznaciPromjenu();
-    OsvjeziNaslov();
-  });
+  connect(UnosSadrzaj, &TUlazniPanel::Promijenjen, this, &TFrmMain::PanelPromijenjen);
 
   PanelGumbi = new QWidget(PanelLijevi);
   PanelGumbi->setObjectName(QStringLiteral("PanelGumbi"));
@@ -158,10 +258,8 @@ void TFrmMain::NapraviLijeviPanel(const std::string& ImeLoga) {
   connect(GumbIzvjestaj, &QPushButton::clicked, this, &TFrmMain::IzvjestajKlik);
   connect(GumbDxf, &QPushButton::clicked, this, &TFrmMain::IzvozDxfKlik);
   connect(GumbReakcije, &QPushButton::clicked, this, &TFrmMain::UvozReakcijaKlik);
-  OmoguciIzlaze();
 
   Stupac->addWidget(PanelZaglavlje);
-  Stupac->addWidget(PopisStupova);
   Stupac->addWidget(UnosBox, 1);
   Stupac->addWidget(PanelGumbi);
 }
@@ -183,15 +281,38 @@ void TFrmMain::NapraviKartice() {
   Kartice->addTab(PlatnoPresjek, QStringLiteral("Presjek"));
   Kartice->addTab(MemoRezultati, QStringLiteral("Rezultati"));
   Kartice->setCurrentIndex(0);
+  Kartice->setMinimumWidth(240);
   PostaviCrteze();
+}
+
+void TFrmMain::VratiRaspored() {
+  const QSettings p = Postavke();
+  if (const QByteArray g = p.value(QStringLiteral("Prozor/Geometrija")).toByteArray(); !g.isEmpty())
+    restoreGeometry(g);
+  if (const QByteArray r = p.value(QStringLiteral("Prozor/Razdjelnik")).toByteArray(); !r.isEmpty())
+    Razdjelnik->restoreState(r);
+  if (const QByteArray t = p.value(QStringLiteral("Prozor/Stupci")).toByteArray(); !t.isEmpty())
+    TablicaStupova->horizontalHeader()->restoreState(t);
+}
+
+void TFrmMain::SpremiRaspored() const {
+  QSettings p = Postavke();
+  p.setValue(QStringLiteral("Prozor/Geometrija"), saveGeometry());
+  p.setValue(QStringLiteral("Prozor/Razdjelnik"), Razdjelnik->saveState());
+  p.setValue(QStringLiteral("Prozor/Stupci"), TablicaStupova->horizontalHeader()->saveState());
 }
 
 void TFrmMain::OsvjeziPolja() { UnosSadrzaj->OsvjeziPolja(); }
 
+// A menu item is enabled exactly when its button is.
 void TFrmMain::OmoguciIzlaze() {
   GumbIzvjestaj->setEnabled(ImaRezultat);
   GumbDxf->setEnabled(ImaRezultat);
+  for (const char* Ime : {"AkcijaIzvjestaj", "AkcijaDxf"})
+    if (auto* a = findChild<QAction*>(QLatin1String(Ime))) a->setEnabled(ImaRezultat);
 }
+
+void TFrmMain::Obavijest(const QString& Tekst) { StatusnaTraka->showMessage(Tekst, 10000); }
 
 void TFrmMain::PostaviCrteze() {
   PlatnoTlocrt->PostaviRezultat(&Ulaz, &Rez, ImaRezultat);
@@ -213,60 +334,42 @@ void TFrmMain::PrikaziGreskuCitanja(const std::exception& Greska) {
     }
 }
 
-// An invalid number or any other failure leaves the command here and is shown by
-// the application's error box.
+// "Proračunaj": what every edit already does, at once, with the errors in a box.
 void TFrmMain::ProracunajKlik() {
   try {
-    IzvrsiProracun();
+    PanelPromijenjen();
+    if (!GreskaPanela.isEmpty()) {
+      // read again for the field the error names
+      TUlaz u;
+      UnosSadrzaj->CitajUlaz(u);
+      PrikaziGreskuAplikacije(this, GreskaPanela);
+      return;
+    }
+    if (!ImaRezultat) PrikaziGreskuProracuna(this, QString::fromStdString(Rez.Greske));
   } catch (const std::exception& e) {
-    PrikaziNeuspjeh(QString::fromUtf8(e.what()));
-    PrikaziGreskuAplikacije(this, QString::fromUtf8(e.what()));
+    PrikaziGreskuCitanja(e);
   } catch (...) {
     PrikaziGreskuAplikacije(this, QStringLiteral("Nepoznata greška."));
   }
 }
 
-void TFrmMain::IzvrsiProracun() {
-  // From here until a new result is complete, neither the drawings nor the report
-  // may read Ulaz: it is about to be overwritten field by field.
-  ImaRezultat = false;
-  OmoguciIzlaze();
-  PostaviCrteze();
+namespace {
 
-  try {
-    UnosSadrzaj->CitajUlaz(Ulaz);
-  } catch (const std::exception& e) {
-    // The column keeps the bad number's message in the list until it is corrected.
-    Model.OznaciGreskuUlaza(e.what());
-    PopisStupova->Osvjezi(Model);
-    PrikaziNeuspjeh(QString::fromUtf8(e.what()));
-    PrikaziGreskuCitanja(e);
-    return;
-  }
-  Model.PostaviUlaz(Ulaz);
-  Model.Proracunaj();
-  Rez = Model.Stup(Model.Odabran()).Rez;
-  OsvjeziProjekt();
-  if (!Rez.Izracunato) {
-    PostaviCrteze();
-    QStringList Greske;
-    for (const std::string& Red : RedoviPoruka(Rez.Greske)) Greske.append(QString::fromStdString(Red));
-    PrikaziNeuspjeh(Greske.join(QLatin1Char('\n')));
-    PrikaziGreskuProracuna(this, QString::fromStdString(Rez.Greske));
-    return;
-  }
-
-  QStringList Redovi;
-  for (const std::string& Red : PrikaziRezultate(Ulaz, Rez)) Redovi.append(QString::fromStdString(Red));
-  ImaRezultat = true;
-  OmoguciIzlaze();
-  MemoRezultati->setPlainText(Redovi.join(QLatin1Char('\n')));
-  PostaviCrteze();
+// "S1.docx (0,8 MB)"
+QString OpisZapisa(const QString& Datoteka) {
+  const QFileInfo Info(Datoteka);
+  const double kB = static_cast<double>(Info.size()) / 1024.0;
+  const QString Velicina = kB < 100 ? QString::fromStdString(FormatBroj(kB, 0)) + QStringLiteral(" kB")
+                                    : QString::fromStdString(FormatBroj(kB / 1024.0, 1)) + QStringLiteral(" MB");
+  return QStringLiteral("Spremljeno: %1 (%2)").arg(Info.fileName(), Velicina);
 }
 
-// The report of the last result; a failed write is shown by the application's
+}  // namespace
+
+// The report of the input on screen; a failed write is shown by the application's
 // error box and the result stays, so the user can try another file.
 void TFrmMain::IzvjestajKlik() {
+  PanelPromijenjen();
   if (!ImaRezultat) return;
   try {
     const QString Ime = PitajImeIzvjestaja(this, QString::fromStdString(ImeDatoteke(Ulaz.Oznaka)));
@@ -276,6 +379,7 @@ void TFrmMain::IzvjestajKlik() {
       // The project's data give the title block, the author and the signatures.
       SpremiIzvjestaj(Ime.toStdString(), Ulaz, Rez, 0, nullptr, nullptr, &Model.Podaci());
     }
+    Obavijest(OpisZapisa(Ime));
     OtvoriDatoteku(Ime);
   } catch (const std::exception& e) {
     PrikaziGreskuAplikacije(this, QString::fromUtf8(e.what()));
@@ -285,11 +389,13 @@ void TFrmMain::IzvjestajKlik() {
 }
 
 void TFrmMain::IzvozDxfKlik() {
+  PanelPromijenjen();
   if (!ImaRezultat) return;
   try {
     const QString Ime = PitajImeDxf(this, QString::fromStdString(ImeDatoteke(Ulaz.Oznaka, ".dxf")));
     if (Ime.isEmpty()) return;
     SpremiDxf(Ime.toStdString(), Ulaz, Rez);
+    Obavijest(OpisZapisa(Ime));
   } catch (const std::exception& e) {
     PrikaziGreskuAplikacije(this, QString::fromUtf8(e.what()));
   } catch (...) {

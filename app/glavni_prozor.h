@@ -1,6 +1,6 @@
-// The main window: the menu, the project's columns and the input panel on the left,
-// plan, section and results of the selected column on the right. The project commands
-// are in naredbe_projekta.cpp, the menu in izbornik.cpp.
+// The main window: the menu, the project's table of columns, the input panel of
+// the selected column, and its plan, section and results; splitters between them.
+// The project commands are in naredbe_projekta.cpp, the menu in izbornik.cpp.
 #pragma once
 
 #include <QWidget>
@@ -9,13 +9,23 @@
 #include "engine/zapisi.h"
 #include "projekt/model_projekta.h"
 
+class QAction;
+class QCheckBox;
 class QLabel;
+class QLineEdit;
+class QModelIndex;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
+class QSplitter;
+class QStatusBar;
+class QTableView;
 class QTabWidget;
+class QUndoCommand;
+class QUndoStack;
 class TCrtezTab;
-class TPopisStupova;
+class TFilterProjekta;
+class TTablicaProjekta;
 class TUlazniPanel;
 
 inline const QString NaslovProzora =
@@ -34,11 +44,23 @@ class TFrmMain : public QWidget {
  public:
   // ImeLoga: the bitmap resource of the header; without it the header is hidden.
   explicit TFrmMain(QWidget* Roditelj = nullptr, const std::string& ImeLoga = "LOGO_MALI");
+  ~TFrmMain() override;
 
+  // What the tabs, the report and the DXF show: the selected column's input as the
+  // panel holds it and its result; no result while a field cannot be read.
   const TUlaz& UlazProracuna() const { return Ulaz; }
   const TRez& RezProracuna() const { return Rez; }
   bool ImaRezultatProracuna() const { return ImaRezultat; }
   const TModelProjekta& Projekt() const { return Model; }
+  QUndoStack* Koraci() const { return Undo; }
+  // Project rows (model order) selected in the table, ascending.
+  std::vector<std::size_t> OdabraniStupovi() const;
+  // Selects the column of model row i (as a click on its row does).
+  void OdaberiStup(std::size_t i);
+
+  // The window's size and the splitters as the last session left them (QSettings).
+  void VratiRaspored();
+  void SpremiRaspored() const;
 
  public slots:
   void ProracunajKlik();
@@ -57,6 +79,7 @@ class TFrmMain : public QWidget {
   void DodajKlik();
   void UdvostruciKlik();
   void ObrisiKlik();
+  void PromijeniOdabraneKlik();
   void ProracunajSveKlik();
   void PodaciProjektaKlik();
   void OProgramuKlik();
@@ -72,43 +95,65 @@ class TFrmMain : public QWidget {
 
  private:
   void FormCreate(const std::string& ImeLoga);
+  QWidget* NapraviTablicuProjekta();
   void NapraviLijeviPanel(const std::string& ImeLoga);
   void NapraviKartice();
-  void IzvrsiProracun();
   void PostaviCrteze();
   void PrikaziNeuspjeh(const QString& Greske);
   // Shows the error of a field that could not be read and puts the cursor in it.
   void PrikaziGreskuCitanja(const std::exception& Greska);
+  // The panel read into the selected column (a step of the undo stack when it
+  // differs) and the column calculated: the results follow every edit.
+  void PanelPromijenjen();
   // The panel into the selected column; false (and the error shown) for a bad number.
   bool PreuzmiPanel();
-  // The selected column's input, result and summary into the panel and the tabs.
+  // The selected column's input (PostaviPanel), result and summary into the panel and the tabs.
   void PrikaziOdabrani(bool PostaviPanel = true);
-  void OdabirPromijenjen(int Red);
+  void TrenutniRedPromijenjen(const QModelIndex& Trenutni);
+  void OznaciOdabraniURedu();
+  // After a step of the undo stack: the table, the panel and the results anew.
+  void NakonNaredbe(bool Struktura);
+  void Izvrsi(QUndoCommand* Naredba);
   // Reads the panel into the model (a bad number marks the column) and calculates every column.
   bool ProracunajSveStupove();
   void OsvjeziProjekt();
   void OsvjeziNaslov();
   void OmoguciIzlaze();
+  void Obavijest(const QString& Tekst);
   // "Spremiti promjene?" when there are unsaved changes; false: the user cancelled.
   bool SmijeOdbaciti();
   // Saves to the project's file, or asks for one (always with PitajIme); false when not saved.
   bool SpremiProjekt(bool PitajIme);
   bool Otvori(const QString& Datoteka);
+  // A new or opened project: nothing to undo, nothing unsaved.
+  void NoviProjektPrikazan();
 
   TModelProjekta Model;
+  QUndoStack* Undo = nullptr;
+  // Why the panel cannot be read; empty when it can.
+  QString GreskaPanela;
+  bool PanelUModel = false;  // a step made from the panel: the panel already shows it
+  bool MijenjamOdabir = false;
 
-  // The selected column as last calculated: what the tabs, the report and the DXF show.
+  // The selected column as shown: what the tabs, the report and the DXF use.
   TRez Rez{};
   TUlaz Ulaz{};
   bool ImaRezultat = false;
 
+  QSplitter* Razdjelnik = nullptr;
+  QWidget* PanelProjekta = nullptr;
+  QLineEdit* Filter = nullptr;
+  QCheckBox* SamoNeispravni = nullptr;
+  QTableView* TablicaStupova = nullptr;
+  TTablicaProjekta* ModelTablice = nullptr;
+  TFilterProjekta* FilterTablice = nullptr;
+  QLabel* StatusStupova = nullptr;
   QWidget* PanelLijevi = nullptr;
   QWidget* PanelZaglavlje = nullptr;
   QLabel* SlikaLogo = nullptr;
   QWidget* PanelGumbi = nullptr;
   QScrollArea* UnosBox = nullptr;
   TUlazniPanel* UnosSadrzaj = nullptr;  // the scrolled area that holds the rows
-  TPopisStupova* PopisStupova = nullptr;
   QTabWidget* Kartice = nullptr;
   TCrtezTab* PlatnoTlocrt = nullptr;
   TCrtezTab* PlatnoPresjek = nullptr;
@@ -117,4 +162,5 @@ class TFrmMain : public QWidget {
   QPushButton* GumbIzvjestaj = nullptr;
   QPushButton* GumbDxf = nullptr;
   QPushButton* GumbReakcije = nullptr;
+  QStatusBar* StatusnaTraka = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QUndoStack>
 
 #include "app/glavni_prozor.h"
 
@@ -43,7 +44,7 @@ QMenuBar* NapraviIzbornik(TFrmMain* Prozor) {
   auto* Traka = new QMenuBar(Prozor);
   Traka->setObjectName(QStringLiteral("Izbornik"));
 
-  QMenu* Datoteka = Traka->addMenu(QStringLiteral("Datoteka"));
+  QMenu* Datoteka = Traka->addMenu(QStringLiteral("&Datoteka"));
   Akcija(Datoteka, Prozor, QStringLiteral("Novi"), "AkcijaNovi", &TFrmMain::NoviKlik, QKeySequence::New);
   Akcija(Datoteka, Prozor, QStringLiteral("Otvori..."), "AkcijaOtvori", &TFrmMain::OtvoriKlik, QKeySequence::Open);
   Akcija(Datoteka, Prozor, QStringLiteral("Spremi"), "AkcijaSpremi", &TFrmMain::SpremiKlik, QKeySequence::Save);
@@ -60,7 +61,8 @@ QMenuBar* NapraviIzbornik(TFrmMain* Prozor) {
     if (Popis.isEmpty()) Nedavne->addAction(QStringLiteral("(nema nedavnih datoteka)"))->setEnabled(false);
   });
   Datoteka->addSeparator();
-  Akcija(Datoteka, Prozor, QStringLiteral("Izvještaj u Wordu..."), "AkcijaIzvjestaj", &TFrmMain::IzvjestajKlik);
+  Akcija(Datoteka, Prozor, QStringLiteral("Izvještaj u Wordu..."), "AkcijaIzvjestaj", &TFrmMain::IzvjestajKlik,
+         QKeySequence(Qt::CTRL | Qt::Key_R));
   Akcija(Datoteka, Prozor, QStringLiteral("Izvještaj projekta..."), "AkcijaIzvjestajProjekta",
          &TFrmMain::IzvjestajProjektaKlik);
   Akcija(Datoteka, Prozor, QStringLiteral("Izvoz u DXF..."), "AkcijaDxf", &TFrmMain::IzvozDxfKlik);
@@ -69,18 +71,43 @@ QMenuBar* NapraviIzbornik(TFrmMain* Prozor) {
   Akcija(Datoteka, Prozor, QStringLiteral("Izlaz"), "AkcijaIzlaz", &TFrmMain::close,
          QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-  QMenu* Stup = Traka->addMenu(QStringLiteral("Stup"));
-  Akcija(Stup, Prozor, QStringLiteral("Dodaj"), "AkcijaDodaj", &TFrmMain::DodajKlik);
+  QMenu* Uredi = Traka->addMenu(QStringLiteral("&Uredi"));
+  QUndoStack* Koraci = Prozor->Koraci();
+  QAction* Ponisti = Uredi->addAction(QStringLiteral("Poništi"));
+  Ponisti->setObjectName(QStringLiteral("AkcijaPonisti"));
+  Ponisti->setShortcuts(QKeySequence::Undo);
+  QAction* Ponovi = Uredi->addAction(QStringLiteral("Ponovi"));
+  Ponovi->setObjectName(QStringLiteral("AkcijaPonovi"));
+  Ponovi->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  QObject::connect(Ponisti, &QAction::triggered, Koraci, &QUndoStack::undo);
+  QObject::connect(Ponovi, &QAction::triggered, Koraci, &QUndoStack::redo);
+  // "Poništi: brisanje stupova C3, C4"
+  const auto Osvjezi = [Koraci, Ponisti, Ponovi] {
+    Ponisti->setEnabled(Koraci->canUndo());
+    Ponovi->setEnabled(Koraci->canRedo());
+    Ponisti->setText(Koraci->canUndo() ? QStringLiteral("Poništi: ") + Koraci->undoText() : QStringLiteral("Poništi"));
+    Ponovi->setText(Koraci->canRedo() ? QStringLiteral("Ponovi: ") + Koraci->redoText() : QStringLiteral("Ponovi"));
+  };
+  QObject::connect(Koraci, &QUndoStack::indexChanged, Prozor, Osvjezi);
+  QObject::connect(Koraci, &QUndoStack::cleanChanged, Prozor, Osvjezi);
+  Osvjezi();
+
+  QMenu* Stup = Traka->addMenu(QStringLiteral("&Stup"));
+  Akcija(Stup, Prozor, QStringLiteral("Dodaj"), "AkcijaDodaj", &TFrmMain::DodajKlik)
+      ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_D), QKeySequence(Qt::Key_Insert)});
   Akcija(Stup, Prozor, QStringLiteral("Udvostruči"), "AkcijaUdvostruci", &TFrmMain::UdvostruciKlik);
   Akcija(Stup, Prozor, QStringLiteral("Obriši"), "AkcijaObrisi", &TFrmMain::ObrisiKlik);
+  Akcija(Stup, Prozor, QStringLiteral("Promijeni odabrane..."), "AkcijaPromijeniOdabrane",
+         &TFrmMain::PromijeniOdabraneKlik);
   Stup->addSeparator();
-  Akcija(Stup, Prozor, QStringLiteral("Proračunaj sve"), "AkcijaProracunajSve", &TFrmMain::ProracunajSveKlik);
+  Akcija(Stup, Prozor, QStringLiteral("Proračunaj sve"), "AkcijaProracunajSve", &TFrmMain::ProracunajSveKlik,
+         QKeySequence(Qt::Key_F9));
 
-  QMenu* Projekt = Traka->addMenu(QStringLiteral("Projekt"));
+  QMenu* Projekt = Traka->addMenu(QStringLiteral("&Projekt"));
   Akcija(Projekt, Prozor, QStringLiteral("Podaci o projektu..."), "AkcijaPodaciProjekta",
          &TFrmMain::PodaciProjektaKlik);
 
-  QMenu* Pomoc = Traka->addMenu(QStringLiteral("Pomoć"));
+  QMenu* Pomoc = Traka->addMenu(QStringLiteral("&Pomoć"));
   Akcija(Pomoc, Prozor, QStringLiteral("O programu"), "AkcijaOProgramu", &TFrmMain::OProgramuKlik);
   return Traka;
 }

@@ -1,4 +1,4 @@
-// The menu bar of the main window: "Datoteka", "Stup", "Projekt", "Pomoć".
+// The menu bar of the main window: "Datoteka", "Uredi", "Stup", "Projekt", "Pomoć".
 // Each command calls a slot of the window; actions are named "Akcija<Slot>".
 #pragma once
 

@@ -2,11 +2,13 @@
 
 #include <QHeaderView>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <string>
+#include <unordered_set>
 
 #include "app/citaj_broj.h"
 #include "engine/format_broj.h"
+#include "projekt/model_projekta.h"
 
 namespace {
 
@@ -32,17 +34,91 @@ QString Tekst(double x) {
 
 }  // namespace
 
+int TModelKombinacija::rowCount(const QModelIndex& Roditelj) const {
+  return Roditelj.isValid() ? 0 : static_cast<int>(Redovi_.size());
+}
+
+int TModelKombinacija::columnCount(const QModelIndex& Roditelj) const { return Roditelj.isValid() ? 0 : 4; }
+
+QVariant TModelKombinacija::data(const QModelIndex& Indeks, int Uloga) const {
+  if (!Indeks.isValid() || static_cast<std::size_t>(Indeks.row()) >= Redovi_.size()) return {};
+  if (Uloga == Qt::DisplayRole || Uloga == Qt::EditRole)
+    return Redovi_[static_cast<std::size_t>(Indeks.row())][static_cast<std::size_t>(Indeks.column())];
+  if (Uloga == Qt::ToolTipRole) return QString::fromUtf8(OpisiStupaca[Indeks.column()]);
+  return {};
+}
+
+QVariant TModelKombinacija::headerData(int Odjeljak, Qt::Orientation Smjer, int Uloga) const {
+  if (Smjer == Qt::Vertical) return Uloga == Qt::DisplayRole ? QVariant(Odjeljak + 1) : QVariant();
+  if (Odjeljak < 0 || Odjeljak > 3) return {};
+  if (Uloga == Qt::DisplayRole) return QString::fromUtf8(NasloviStupaca[Odjeljak]);
+  if (Uloga == Qt::ToolTipRole) return QString::fromUtf8(OpisiStupaca[Odjeljak]);
+  return {};
+}
+
+bool TModelKombinacija::setData(const QModelIndex& Indeks, const QVariant& Vrijednost, int Uloga) {
+  if (!Indeks.isValid() || Uloga != Qt::EditRole || static_cast<std::size_t>(Indeks.row()) >= Redovi_.size())
+    return false;
+  QString& Celija = Redovi_[static_cast<std::size_t>(Indeks.row())][static_cast<std::size_t>(Indeks.column())];
+  const QString Novo = Vrijednost.toString();
+  if (Celija == Novo) return true;
+  Celija = Novo;
+  emit dataChanged(Indeks, Indeks, {Qt::DisplayRole, Qt::EditRole});
+  return true;
+}
+
+Qt::ItemFlags TModelKombinacija::flags(const QModelIndex& Indeks) const {
+  if (!Indeks.isValid()) return Qt::NoItemFlags;
+  const Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEditable;
+  if ((Indeks.column() == tkMx || Indeks.column() == tkMy) && !Momenti) return f;
+  return f | Qt::ItemIsEnabled;
+}
+
+void TModelKombinacija::Postavi(std::vector<std::array<QString, 4>> Novi) {
+  beginResetModel();
+  Redovi_ = std::move(Novi);
+  endResetModel();
+}
+
+void TModelKombinacija::DodajKopiju() {
+  std::array<QString, 4> Red = Redovi_.empty() ? std::array<QString, 4>{{{}, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}}
+                                               : Redovi_.back();
+  std::unordered_set<QString> Nazivi;
+  for (const auto& r : Redovi_) Nazivi.insert(r[tkNaziv].trimmed());
+  for (std::size_t n = Redovi_.size() + 1;; ++n) {
+    Red[tkNaziv] = QStringLiteral("K%1").arg(n);
+    if (!Nazivi.count(Red[tkNaziv])) break;
+  }
+  const int r = rowCount();
+  beginInsertRows({}, r, r);
+  Redovi_.push_back(std::move(Red));
+  endInsertRows();
+}
+
+void TModelKombinacija::Ukloni(int Red) {
+  if (Red < 0 || Red >= rowCount()) return;
+  beginRemoveRows({}, Red, Red);
+  Redovi_.erase(Redovi_.begin() + Red);
+  endRemoveRows();
+}
+
+void TModelKombinacija::OmoguciMomente(bool Omoguci) {
+  if (Momenti == Omoguci) return;
+  Momenti = Omoguci;
+  if (!Redovi_.empty()) emit dataChanged(index(0, tkMx), index(rowCount() - 1, tkMy), {});
+}
+
 TKombinacijeTablica::TKombinacijeTablica(QWidget* Roditelj) : QWidget(Roditelj) {
   setObjectName(QStringLiteral("Kombinacije"));
-  Tablica = new QTableWidget(0, 4, this);
+  Model_ = new TModelKombinacija(this);
+  Tablica = new QTableView(this);
   Tablica->setObjectName(QStringLiteral("TablicaKombinacija"));
-  QStringList Naslovi;
-  for (const char* n : NasloviStupaca) Naslovi << QString::fromUtf8(n);
-  Tablica->setHorizontalHeaderLabels(Naslovi);
-  for (int s = tkNaziv; s <= tkMy; ++s)
-    Tablica->horizontalHeaderItem(s)->setToolTip(QString::fromUtf8(OpisiStupaca[s]));
+  Tablica->setModel(Model_);
+  // Tab moves on to the next control; the arrows move between cells.
+  Tablica->setTabKeyNavigation(false);
+  Tablica->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   Tablica->verticalHeader()->setDefaultSectionSize(20);
-  Tablica->verticalHeader()->setFixedWidth(22);
+  Tablica->verticalHeader()->setMinimumWidth(22);
   Tablica->horizontalHeader()->setFixedHeight(20);
   Tablica->setColumnWidth(tkNaziv, 86);
   for (int s = tkVEd; s <= tkMy; ++s) Tablica->setColumnWidth(s, 62);
@@ -57,79 +133,65 @@ TKombinacijeTablica::TKombinacijeTablica(QWidget* Roditelj) : QWidget(Roditelj) 
   setFixedSize(312, 130);
 
   connect(GumbDodaj, &QPushButton::clicked, this, [this] {
-    std::string naziv = "K";  // appended, not operator+: GCC 12 -Wrestrict false positive
-    naziv += std::to_string(Tablica->rowCount() + 1);
-    DodajRed({naziv, 0, 0, 0});
-    Tablica->setCurrentCell(Tablica->rowCount() - 1, tkVEd);
+    Model_->DodajKopiju();
+    OsvjeziGumbe();
+    Tablica->setCurrentIndex(Model_->index(Model_->rowCount() - 1, tkVEd));
+    emit Promijenjena();
   });
   connect(GumbUkloni, &QPushButton::clicked, this, [this] {
-    if (Tablica->rowCount() <= 1) return;
-    const int Red = Tablica->currentRow();
-    Tablica->removeRow(Red >= 0 ? Red : Tablica->rowCount() - 1);
+    if (Model_->rowCount() <= 1) return;
+    const int Red = Tablica->currentIndex().row();
+    Model_->Ukloni(Red >= 0 ? Red : Model_->rowCount() - 1);
     OsvjeziGumbe();
+    emit Promijenjena();
   });
+  connect(Model_, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex&, const QModelIndex&, const QList<int>& Uloge) {
+            // enabling the moment cells changes flags only, which is no edit
+            if (Uloge.contains(Qt::EditRole)) emit Promijenjena();
+          });
 
   Postavi({});
 }
 
-int TKombinacijeTablica::BrojRedova() const { return Tablica->rowCount(); }
+int TKombinacijeTablica::BrojRedova() const { return Model_->rowCount(); }
 
-void TKombinacijeTablica::DodajRed(const TKombinacija& k) {
-  const int Red = Tablica->rowCount();
-  Tablica->insertRow(Red);
-  Tablica->setItem(Red, tkNaziv, new QTableWidgetItem(QString::fromStdString(k.Naziv)));
-  Tablica->setItem(Red, tkVEd, new QTableWidgetItem(Tekst(k.VEd)));
-  Tablica->setItem(Red, tkMx, new QTableWidgetItem(Tekst(k.Mx)));
-  Tablica->setItem(Red, tkMy, new QTableWidgetItem(Tekst(k.My)));
-  for (int s = tkNaziv; s <= tkMy; ++s) Tablica->item(Red, s)->setToolTip(QString::fromUtf8(OpisiStupaca[s]));
-  OmoguciMomente(Momenti);
+void TKombinacijeTablica::OsvjeziGumbe() { GumbUkloni->setEnabled(Model_->rowCount() > 1); }
+
+void TKombinacijeTablica::Postavi(const std::vector<TKombinacija>& Lista) {
+  std::vector<std::array<QString, 4>> Redovi;
+  Redovi.reserve(std::max<std::size_t>(Lista.size(), 1));
+  if (Lista.empty()) {
+    const TUlaz z = ZadaniUlaz();
+    Redovi.push_back({QStringLiteral("K1"), Tekst(z.VEd), Tekst(z.Mx), Tekst(z.My)});
+  }
+  for (const TKombinacija& k : Lista)
+    Redovi.push_back({QString::fromStdString(k.Naziv), Tekst(k.VEd), Tekst(k.Mx), Tekst(k.My)});
+  Model_->Postavi(std::move(Redovi));
   OsvjeziGumbe();
 }
 
-void TKombinacijeTablica::OsvjeziGumbe() { GumbUkloni->setEnabled(Tablica->rowCount() > 1); }
-
-void TKombinacijeTablica::Postavi(const std::vector<TKombinacija>& Lista) {
-  Tablica->setRowCount(0);
-  if (Lista.empty()) {
-    const TUlaz z = ZadaniUlaz();
-    DodajRed({"K1", z.VEd, z.Mx, z.My});
-  }
-  for (const TKombinacija& k : Lista) DodajRed(k);
-}
-
-void TKombinacijeTablica::OmoguciMomente(bool Omoguci) {
-  Momenti = Omoguci;
-  for (int r = 0; r < Tablica->rowCount(); ++r)
-    for (const int s : {tkMx, tkMy})
-      if (QTableWidgetItem* c = Tablica->item(r, s))
-        c->setFlags(Omoguci ? c->flags() | Qt::ItemIsEnabled : c->flags() & ~Qt::ItemIsEnabled);
-}
+void TKombinacijeTablica::OmoguciMomente(bool Omoguci) { Model_->OmoguciMomente(Omoguci); }
 
 void TKombinacijeTablica::CitajU(TUlaz& Ulaz) const {
   std::vector<TKombinacija> Lista;
-  for (int r = 0; r < Tablica->rowCount(); ++r) {
-    const auto Celija = [&](int s) {
-      const QTableWidgetItem* c = Tablica->item(r, s);
-      return c ? c->text().toStdString() : std::string();
-    };
+  Lista.reserve(Model_->Redovi().size());
+  int r = 0;
+  for (const auto& Red : Model_->Redovi()) {
+    ++r;
     // "Neispravan broj u polju: kombinacija 2, Mx [kNm]"
     const auto Broj = [&](int s) {
-      return CitajBroj(Celija(s), "kombinacija " + std::to_string(r + 1) + ", " + NasloviStupaca[s]);
+      return CitajBroj(Red[static_cast<std::size_t>(s)].toStdString(),
+                       "kombinacija " + std::to_string(r) + ", " + NasloviStupaca[s]);
     };
     TKombinacija k;
-    k.Naziv = Obrezi(Celija(tkNaziv));
+    k.Naziv = Obrezi(Red[tkNaziv].toStdString());
     k.VEd = Broj(tkVEd);
     k.Mx = Broj(tkMx);
     k.My = Broj(tkMy);
     Lista.push_back(std::move(k));
   }
   if (Lista.empty()) return;
-  Ulaz.VEd = Lista.front().VEd;
-  Ulaz.Mx = Lista.front().Mx;
-  Ulaz.My = Lista.front().My;
-  // one row is the single column of old, whatever its name
-  if (Lista.size() > 1)
-    Ulaz.Kombinacije = std::move(Lista);
-  else
-    Ulaz.Kombinacije.clear();
+  Ulaz.Kombinacije = std::move(Lista);
+  UskladiOpterecenje(Ulaz);
 }

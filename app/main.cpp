@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     }
   TAplikacija Aplikacija(argc, argv);
   TFrmMain FrmMain;
+  FrmMain.VratiRaspored();
   FrmMain.show();
   // "zelvarinta FILE.zelvarinta" opens the project at start.
   if (const QStringList Argumenti = Aplikacija.arguments(); Argumenti.size() > 1)

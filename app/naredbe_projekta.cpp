@@ -2,7 +2,9 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QStringList>
 #include <QProgressDialog>
+#include <QUndoStack>
 #include <algorithm>
 #include <atomic>
 #include <climits>
@@ -13,7 +15,9 @@
 #include "app/dijalog_podataka_projekta.h"
 #include "app/glavni_prozor.h"
 #include "app/izbornik.h"
-#include "app/popis_stupova.h"
+#include "app/dijalog_promjene.h"
+#include "app/naredbe_uredjivanja.h"
+#include "app/tablica_projekta.h"
 #include "app/poruke_seam.h"
 #include "app/spremanje_seam.h"
 #include "app/ulazni_panel.h"
@@ -29,43 +33,9 @@ QString Tekst(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-bool TFrmMain::PreuzmiPanel() {
-  TUlaz u = Model.Stup(Model.Odabran()).Ulaz;
-  try {
-    UnosSadrzaj->CitajUlaz(u);
-  } catch (const std::exception& e) {
-    PrikaziGreskuCitanja(e);
-    return false;
-  }
-  Model.PostaviUlaz(u);
-  return true;
-}
-
-void TFrmMain::PrikaziOdabrani(bool PostaviPanel) {
-  const TStupProjekta& s = Model.Stup(Model.Odabran());
-  if (PostaviPanel) UnosSadrzaj->PostaviUlaz(s.Ulaz);
-  Ulaz = s.Ulaz;
-  Rez = s.Rez;
-  ImaRezultat = s.ImaRezultat;
-  OmoguciIzlaze();
-  QStringList Redovi;
-  if (ImaRezultat) {
-    for (const std::string& Red : PrikaziRezultate(Ulaz, Rez)) Redovi.append(Tekst(Red));
-    MemoRezultati->setPlainText(Redovi.join(QLatin1Char('\n')));
-  } else if (!s.Greska.empty()) {
-    PrikaziNeuspjeh(Tekst(s.Greska));
-  } else {
-    MemoRezultati->clear();
-  }
-  PostaviCrteze();
-}
-
-void TFrmMain::OsvjeziProjekt() {
-  PopisStupova->Osvjezi(Model);
-  OsvjeziNaslov();
-}
-
 void TFrmMain::OsvjeziNaslov() {
+  // Unsaved: a step since the last save, or a field typed that cannot be read yet.
+  Model.PostaviPromijenjeno(!Undo->isClean() || !GreskaPanela.isEmpty());
   if (Model.Datoteka().empty() && !Model.Promijenjeno()) {
     setWindowTitle(NaslovProzora);
     return;
@@ -76,59 +46,94 @@ void TFrmMain::OsvjeziNaslov() {
   setWindowTitle(Ime + QStringLiteral(" - ") + NaslovProzora);
 }
 
-// Leaving a column takes its rows along; a bad number keeps the user on it.
-void TFrmMain::OdabirPromijenjen(int Red) {
-  if (Red < 0 || static_cast<std::size_t>(Red) == Model.Odabran()) return;
-  if (!PreuzmiPanel()) {
-    PopisStupova->Osvjezi(Model);
-    return;
-  }
-  Model.Odaberi(static_cast<std::size_t>(Red));
-  PrikaziOdabrani();
+void TFrmMain::NoviProjektPrikazan() {
+  Undo->clear();
+  GreskaPanela.clear();
+  ModelTablice->Preuredi();
+  OznaciOdabraniURedu();
+  PrikaziOdabrani(true);
   OsvjeziProjekt();
 }
 
+// A new column with the slab, materials and reinforcement of the selected one.
 void TFrmMain::DodajKlik() {
   if (!PreuzmiPanel()) return;
-  Model.Dodaj();
-  PrikaziOdabrani();
-  OsvjeziProjekt();
+  TUlaz u = UlazPrema(Model.Stup(Model.Odabran()).Ulaz);
+  u.Oznaka = Model.SlobodnaOznaka();
+  const QString Opis = QStringLiteral("dodavanje stupa %1").arg(Tekst(u.Oznaka));
+  Izvrsi(new TNaredbaUmetanja(Model, [this](bool s) { NakonNaredbe(s); }, {{Model.BrojStupova(), std::move(u)}},
+                              Opis));
+  Obavijest(QStringLiteral("Dodan stup %1.").arg(Tekst(Model.Stup(Model.Odabran()).Ulaz.Oznaka)));
 }
 
+// A copy after its source, named after it: "C1 (2)".
 void TFrmMain::UdvostruciKlik() {
   if (!PreuzmiPanel()) return;
-  Model.Udvostruci();
-  PrikaziOdabrani();
-  OsvjeziProjekt();
+  const std::size_t i = Model.Odabran();
+  TUlaz u = Model.Stup(i).Ulaz;
+  const std::string Izvor = u.Oznaka;
+  u.Oznaka = Model.OznakaKopije(Izvor);
+  const QString Opis = QStringLiteral("udvostručenje stupa %1").arg(Tekst(Izvor));
+  Izvrsi(new TNaredbaUmetanja(Model, [this](bool s) { NakonNaredbe(s); }, {{i + 1, std::move(u)}}, Opis));
 }
 
+// The selected columns go at once; "Poništi" brings them back.
 void TFrmMain::ObrisiKlik() {
-  if (!Model.Obrisi()) return;
-  PrikaziOdabrani();
-  OsvjeziProjekt();
+  const std::vector<std::size_t> Redovi = OdabraniStupovi();
+  if (Redovi.size() >= Model.BrojStupova()) {
+    Obavijest(QStringLiteral("Projekt zadržava barem jedan stup."));
+    return;
+  }
+  // A field that cannot be read belongs to a column that is going away, or is kept.
+  if (std::find(Redovi.begin(), Redovi.end(), Model.Odabran()) == Redovi.end() && !PreuzmiPanel()) return;
+  GreskaPanela.clear();
+  auto* n = new TNaredbaBrisanja(Model, [this](bool s) { NakonNaredbe(s); }, Redovi);
+  const QString Opis = n->text();
+  Izvrsi(n);
+  Obavijest(QStringLiteral("Obrisano: %1 (Uredi > Poništi vraća).").arg(Opis));
+}
+
+// One field set on every selected column in one step.
+void TFrmMain::PromijeniOdabraneKlik() {
+  if (!PreuzmiPanel()) return;
+  const std::vector<std::size_t> Redovi = OdabraniStupovi();
+  TDijalogPromjene Dijalog(Model.Stup(Model.Odabran()).Ulaz, static_cast<int>(Redovi.size()), this);
+  if (Dijalog.exec() != QDialog::Accepted) return;
+  std::vector<TNaredbaIzmjene::TStavka> Stavke;
+  std::vector<std::string> Oznake;
+  for (const std::size_t i : Redovi) {
+    TUlaz u = Model.Stup(i).Ulaz;
+    Dijalog.Primijeni(u);
+    if (IstiUlaz(u, Model.Stup(i).Ulaz)) continue;
+    Oznake.push_back(u.Oznaka);
+    Stavke.push_back({i, Model.Stup(i).Ulaz, std::move(u)});
+  }
+  if (Stavke.empty()) {
+    Obavijest(QStringLiteral("Odabrani stupovi već imaju tu vrijednost."));
+    return;
+  }
+  const QString Opis = QStringLiteral("promjena %1 (%2)").arg(Dijalog.ImePolja(), PopisOznaka(Oznake));
+  Izvrsi(new TNaredbaIzmjene(Model, [this](bool s) { NakonNaredbe(s); }, std::move(Stavke), Opis));
+  Obavijest(QStringLiteral("Promijenjeno stupova: %1.").arg(Oznake.size()));
 }
 
 bool TFrmMain::ProracunajSveStupove() {
-  bool PanelProcitan = true;
-  TUlaz u = Model.Stup(Model.Odabran()).Ulaz;
-  try {
-    UnosSadrzaj->CitajUlaz(u);
-    Model.PostaviUlaz(u);
-  } catch (const std::exception& e) {
-    Model.OznaciGreskuUlaza(e.what());
-    PanelProcitan = false;
-  }
+  PanelPromijenjen();
   {
     const TZauzeto Zauzeto;
     Model.ProracunajSve();
   }
+  ModelTablice->Osvjezi();
   // A bad number stays in its edit for the user to correct.
-  PrikaziOdabrani(PanelProcitan);
+  PrikaziOdabrani(false);
   OsvjeziProjekt();
-  return PanelProcitan;
+  return GreskaPanela.isEmpty();
 }
 
-void TFrmMain::ProracunajSveKlik() { ProracunajSveStupove(); }
+void TFrmMain::ProracunajSveKlik() {
+  ProracunajSveStupove();
+  Obavijest(QStringLiteral("Proračunato: ") + StatusProjekta(Model));
+}
 
 // Rows of a known label replace that column's combinations; every other label
 // becomes a new column with the default geometry. Nothing changes on a bad table.
@@ -140,9 +145,44 @@ void TFrmMain::UvozReakcijaKlik() {
     const TReakcije Reakcije = UcitajReakcije(Ime.toStdString());
     std::size_t Kombinacija = 0;
     for (const TReakcijeStupa& s : Reakcije.Stupci) Kombinacija += s.Kombinacije.size();
-    const int Novih = Model.UveziReakcije(Reakcije);
-    PrikaziOdabrani();
-    OsvjeziProjekt();
+    std::vector<TUlaz> Ulazi;
+    Ulazi.reserve(Model.BrojStupova());
+    for (std::size_t i = 0; i < Model.BrojStupova(); ++i) Ulazi.push_back(Model.Stup(i).Ulaz);
+    const int Novih = PrimijeniReakcije(Ulazi, Reakcije);
+    for (TUlaz& u : Ulazi) UskladiOpterecenje(u);
+
+    // Moments into a column whose beta is approximate would be ignored without a word.
+    std::vector<std::size_t> Priblizni;
+    std::vector<std::string> Oznake;
+    if (Reakcije.ImaMomente)
+      for (std::size_t i = 0; i < Model.BrojStupova(); ++i)
+        if (Ulazi[i].BetaNacin == bnPriblizno && !IstiUlaz(Ulazi[i], Model.Stup(i).Ulaz)) {
+          Priblizni.push_back(i);
+          Oznake.push_back(Ulazi[i].Oznaka);
+        }
+    if (!Priblizni.empty() &&
+        PitajDaNe(this,
+                  QStringLiteral("Tablica donosi momente, a stupovi %1 računaju β približno (sl. 6.21N), "
+                                 "pa momenti ne bi ulazili u proračun.\n\n"
+                                 "Računati β iz momenata za te stupove?")
+                      .arg(PopisOznaka(Oznake)),
+                  QStringLiteral("β iz momenata"), QStringLiteral("Zadrži približno")))
+      for (const std::size_t i : Priblizni) Ulazi[i].BetaNacin = bnIzMomenata;
+
+    auto* Uvoz = new QUndoCommand(QStringLiteral("uvoz reakcija %1").arg(QFileInfo(Ime).fileName()));
+    const TNakonNaredbe Nakon = [this](bool s) { NakonNaredbe(s); };
+    std::vector<TNaredbaIzmjene::TStavka> Stavke;
+    for (std::size_t i = 0; i < Model.BrojStupova(); ++i)
+      if (!IstiUlaz(Ulazi[i], Model.Stup(i).Ulaz)) Stavke.push_back({i, Model.Stup(i).Ulaz, Ulazi[i]});
+    std::vector<std::pair<std::size_t, TUlaz>> Novi;
+    for (std::size_t i = Model.BrojStupova(); i < Ulazi.size(); ++i) Novi.emplace_back(i, std::move(Ulazi[i]));
+    // each part refreshes the window: undo runs them in reverse order
+    if (!Stavke.empty()) new TNaredbaIzmjene(Model, Nakon, std::move(Stavke), {}, false, Uvoz);
+    if (!Novi.empty()) new TNaredbaUmetanja(Model, Nakon, std::move(Novi), {}, false, Uvoz);
+    if (Uvoz->childCount() > 0)
+      Izvrsi(Uvoz);
+    else
+      delete Uvoz;
     PrikaziObavijest(this, QStringLiteral("Uvezeno stupova: %1, kombinacija: %2.\n"
                                           "Stvoreno novih stupova: %3.")
                                .arg(Reakcije.Stupci.size())
@@ -166,8 +206,10 @@ bool TFrmMain::SpremiProjekt(bool PitajIme) {
     PrikaziGreskuAplikacije(this, QString::fromUtf8(e.what()));
     return false;
   }
+  Undo->setClean();
   ZapamtiNedavnu(Ime);
   OsvjeziNaslov();
+  Obavijest(QStringLiteral("Spremljeno: %1").arg(QFileInfo(Ime).fileName()));
   return true;
 }
 
@@ -188,8 +230,7 @@ bool TFrmMain::SmijeOdbaciti() {
 void TFrmMain::NoviKlik() {
   if (!SmijeOdbaciti()) return;
   Model.Novi();
-  PrikaziOdabrani();
-  OsvjeziProjekt();
+  NoviProjektPrikazan();
 }
 
 // A file that cannot be read leaves the open project exactly as it was.
@@ -202,8 +243,16 @@ bool TFrmMain::Otvori(const QString& Datoteka) {
     return false;
   }
   ZapamtiNedavnu(Datoteka);
-  PrikaziOdabrani();
-  OsvjeziProjekt();
+  NoviProjektPrikazan();
+  if (!Model.PreimenovaneOznake().empty()) {
+    // the renamed labels are not yet in the file
+    Undo->resetClean();
+    OsvjeziNaslov();
+    QStringList Popis;
+    for (const std::string& p : Model.PreimenovaneOznake()) Popis << Tekst(p);
+    PrikaziObavijest(this, QStringLiteral("Oznake stupova u projektu moraju biti različite. Promijenjene su:\n") +
+                               Popis.join(QLatin1Char('\n')));
+  }
   return true;
 }
 
@@ -219,10 +268,12 @@ bool TFrmMain::OtvoriNedavnu(const QString& Datoteka) {
 }
 
 void TFrmMain::closeEvent(QCloseEvent* Dogadjaj) {
-  if (SmijeOdbaciti())
+  if (SmijeOdbaciti()) {
+    SpremiRaspored();
     Dogadjaj->accept();
-  else
+  } else {
     Dogadjaj->ignore();
+  }
 }
 
 // Every column is calculated first, so the report shows the project as it is now. The
@@ -272,9 +323,8 @@ void TFrmMain::IzvjestajProjektaKlik() {
 
 void TFrmMain::PodaciProjektaKlik() {
   TDijalogPodatakaProjekta Dijalog(Model.Podaci(), this);
-  if (Dijalog.exec() != QDialog::Accepted) return;
-  Model.PostaviPodatke(Dijalog.Podaci());
-  OsvjeziNaslov();
+  if (Dijalog.exec() != QDialog::Accepted || Dijalog.Podaci() == Model.Podaci()) return;
+  Izvrsi(new TNaredbaPodataka(Model, [this](bool s) { NakonNaredbe(s); }, Dijalog.Podaci()));
 }
 
 void TFrmMain::OProgramuKlik() {

@@ -29,7 +29,7 @@ void Prikazi(QWidget* Vlasnik, TVrstaPoruke Vrsta, const QString& Naslov, QStrin
 TPrikazPoruka PostaviPrikazPoruka(TPrikazPoruka Novi) { return std::exchange(Prikaz(), std::move(Novi)); }
 
 void PrikaziGreskuProracuna(QWidget* Vlasnik, const QString& Tekst) {
-  Prikazi(Vlasnik, TVrstaPoruke::GreskaProracuna, QStringLiteral("Greška"), Tekst);
+  Prikazi(Vlasnik, TVrstaPoruke::GreskaProracuna, NaslovAplikacije, Tekst);
 }
 
 void PrikaziGreskuAplikacije(QWidget* Vlasnik, const QString& Tekst) {
@@ -70,4 +70,26 @@ TOdgovorSpremanja PitajSpremanjePromjena(QWidget* Vlasnik) {
   if (Okvir.clickedButton() == Spremi) return TOdgovorSpremanja::Spremi;
   if (Okvir.clickedButton() == Odbaci) return TOdgovorSpremanja::Odbaci;
   return TOdgovorSpremanja::Odustani;
+}
+
+namespace {
+
+TPitanjeDaNe& PitanjeDaNe() {
+  static TPitanjeDaNe p;
+  return p;
+}
+
+}  // namespace
+
+TPitanjeDaNe PostaviPitanjeDaNe(TPitanjeDaNe Novo) { return std::exchange(PitanjeDaNe(), std::move(Novo)); }
+
+bool PitajDaNe(QWidget* Vlasnik, const QString& Tekst, const QString& Da, const QString& Ne) {
+  if (PitanjeDaNe()) return PitanjeDaNe()(Vlasnik, Tekst);
+  QMessageBox Okvir(QMessageBox::Question, NaslovAplikacije, Tekst, QMessageBox::NoButton, Vlasnik);
+  QPushButton* GumbDa = Okvir.addButton(Da, QMessageBox::AcceptRole);
+  QPushButton* GumbNe = Okvir.addButton(Ne, QMessageBox::RejectRole);
+  Okvir.setDefaultButton(GumbDa);
+  Okvir.setEscapeButton(GumbNe);
+  Okvir.exec();
+  return Okvir.clickedButton() == GumbDa;
 }

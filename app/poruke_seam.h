@@ -11,7 +11,7 @@ class QWidget;
 inline const QString NaslovAplikacije = QStringLiteral("Zelvarinta");
 
 enum class TVrstaPoruke {
-  GreskaProracuna,   // the engine rejected the input: standard error caption
+  GreskaProracuna,   // the engine rejected the input: caption NaslovAplikacije
   GreskaAplikacije,  // an error that left a command: caption NaslovAplikacije
   Obavijest,         // what a command did: caption NaslovAplikacije, information icon
 };
@@ -41,3 +41,8 @@ using TPitanjeSpremanja = std::function<TOdgovorSpremanja(QWidget* Vlasnik)>;
 // Replaces the question box and returns the previous one; empty restores the box.
 TPitanjeSpremanja PostaviPitanjeSpremanja(TPitanjeSpremanja Novo);
 TOdgovorSpremanja PitajSpremanjePromjena(QWidget* Vlasnik);
+
+// A question with two answers, the first the default (Enter); true for Da.
+using TPitanjeDaNe = std::function<bool(QWidget* Vlasnik, const QString& Tekst)>;
+TPitanjeDaNe PostaviPitanjeDaNe(TPitanjeDaNe Novo);
+bool PitajDaNe(QWidget* Vlasnik, const QString& Tekst, const QString& Da, const QString& Ne);

@@ -1,5 +1,6 @@
 #include "app/ulazni_panel.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include "app/kombinacije_tablica.h"
 #include "app/opisi_polja.h"
 #include "app/otvori_tablica.h"
+#include "projekt/model_projekta.h"
 
 namespace {
 
@@ -228,6 +230,14 @@ void TUlazniPanel::OsvjeziKlase() {
 
 // Edits of the tables: their cells and their add and remove buttons.
 void TUlazniPanel::PratiTablicu(QWidget* Tablica) {
+  // Tab moves on to the next control; the arrows move between cells.
+  for (auto* t : Tablica->findChildren<QAbstractItemView*>()) t->setTabKeyNavigation(false);
+  if (auto* k = qobject_cast<TKombinacijeTablica*>(Tablica)) {
+    connect(k, &TKombinacijeTablica::Promijenjena, this, [this] {
+      if (!Postavljanje) emit Promijenjen();
+    });
+    return;
+  }
   // Texts only: enabling the moment cells changes flags, which is no edit.
   for (auto* t : Tablica->findChildren<QTableWidget*>())
     connect(t->model(), &QAbstractItemModel::dataChanged, this,
@@ -258,7 +268,10 @@ QLineEdit* TUlazniPanel::DodajPolje(const QString& Oznaka, const QString& Zadano
   Ed->setGeometry(LijevoPolja, RedY, SirinaPolja, VisinaPolja);
   Ed->setProperty(SvojstvoImePolja, Oznaka);
   Natpis->setBuddy(Ed);
-  connect(Ed, &QLineEdit::textEdited, this, &TUlazniPanel::Promijenjen);
+  // Any new text, typed or set: the results follow what the field shows.
+  connect(Ed, &QLineEdit::textChanged, this, [this] {
+    if (!Postavljanje) emit Promijenjen();
+  });
   RedY += 24;
   return Ed;
 }
@@ -333,7 +346,6 @@ void TUlazniPanel::CitajUlaz(TUlaz& Ulaz) const {
 void TUlazniPanel::PostaviUlaz(const TUlaz& Ulaz) {
   const bool Blokirano = blockSignals(true);
   Postavljanje = true;
-  const QString fywk = Poljefywk->text();
   PoljeOznaka->setText(QString::fromStdString(Ulaz.Oznaka));
   IzborOblik->setCurrentIndex(Ulaz.Oblik);
   IzborPolozaj->setCurrentIndex(Ulaz.Polozaj);
@@ -351,12 +363,10 @@ void TUlazniPanel::PostaviUlaz(const TUlaz& Ulaz) {
       {PoljekMax, Ulaz.kMax},       {PoljevMinKoef, Ulaz.vMinKoef},
   };
   for (const auto& [Polje, x] : Brojevi) PostaviBroj(Polje, x);
-  // Without a list the column's only combination is its VEd, Mx, My.
-  TablicaKombinacija->Postavi(Ulaz.Kombinacije.empty()
-                                  ? std::vector<TKombinacija>{{"K1", Ulaz.VEd, Ulaz.Mx, Ulaz.My}}
-                                  : Ulaz.Kombinacije);
+  TablicaKombinacija->Postavi(RedoviOpterecenja(Ulaz));
   TablicaOtvora->PostaviOtvore(Ulaz.Otvori);
-  if (Poljefywk->text() != fywk) IzborRazredCelika->setCurrentIndex(0);
+  // The ductility class is no column data: a column shown anew says "-".
+  IzborRazredCelika->setCurrentIndex(0);
   OsvjeziKlase();
   Postavljanje = false;
   blockSignals(Blokirano);

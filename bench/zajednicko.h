@@ -20,9 +20,11 @@ inline const TPrimjer& Primjer() {
   return p;
 }
 
-inline int PokreniSQtom(int argc, char** argv) {
+// TAplikacija: QApplication where widgets are measured.
+template <typename TAplikacija = QGuiApplication>
+int PokreniSQtom(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  TAplikacija app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

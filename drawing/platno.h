@@ -37,7 +37,8 @@ struct TFont {
 // on its own layer.
 enum class TSloj : std::uint8_t {
   Ostalo, Ploca, RubPloce, Stup, Osi, U1, Uout, Krakovi, Mozdanici, Vilice, Kote, Tekst, Otvori,
-  U1Neucinkovit, UoutNeucinkovit, SektoriOtvora
+  U1Neucinkovit, UoutNeucinkovit, SektoriOtvora, LegendaU1, LegendaUout,
+  Temelj, KriticniOpseg, Opseg2d, OptereceniDio, TlakTla
 };
 
 // Pen, brush and font stay as set until changed; every drawing call uses
@@ -75,6 +76,12 @@ class TPlatno {
   // column outline (engine/obris.h): a line or an arc.
   virtual bool DioOpsegaMm(const TSegment& /*S*/, double /*t0*/, double /*t1*/, double /*a*/) {
     return false;
+  }
+  // The whole perimeter at distance a, segment by segment.
+  bool OpsegMm(const TSegment* Segmenti, int Broj, double a) {
+    for (int i = 0; i < Broj; ++i)
+      if (!DioOpsegaMm(Segmenti[i], 0, 1, a)) return false;
+    return true;
   }
   // Whether the canvas writes the diameter sign in its texts itself ("%%c"),
   // so a label is one text, not text around a drawn sign.

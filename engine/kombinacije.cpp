@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "poruke.h"
@@ -14,16 +16,15 @@ namespace {
 
 // Names must tell the combinations apart in the summary, the report and the errors.
 void ProvjeriNazive(const std::vector<TKombinacija>& Lista, std::string& Greske) {
+  std::unordered_set<std::string_view> vidjeni;
+  vidjeni.reserve(Lista.size());
   for (std::size_t i = 0; i < Lista.size(); ++i) {
     if (Lista[i].Naziv.empty()) {
       DodajPoruku(Greske, "Kombinacija br. " + std::to_string(i + 1) + " nema naziv.");
       continue;
     }
-    for (std::size_t j = 0; j < i; ++j)
-      if (Lista[j].Naziv == Lista[i].Naziv) {
-        DodajPoruku(Greske, "Naziv kombinacije \"" + Lista[i].Naziv + "\" se ponavlja.");
-        break;
-      }
+    if (!vidjeni.insert(Lista[i].Naziv).second)
+      DodajPoruku(Greske, "Naziv kombinacije \"" + Lista[i].Naziv + "\" se ponavlja.");
   }
 }
 
@@ -93,9 +94,19 @@ void ProracunajKombinacije(const TUlaz& Ulaz, TRez& Rez) {
     if (!tren.Izracunato) {
       Rez = std::move(tren);
       if (vise) {
+        // An error the column meets under any load (its geometry, materials) is the
+        // column's, said once; only the others belong to the combination.
+        TUlaz bez = u;
+        bez.VEd = 1;
+        bez.Mx = bez.My = 0;
+        TRez stupa;
+        Proracunaj(bez, stupa);
+        const std::vector<std::string> zajednicke = RedoviPoruka(stupa.Greske);
         std::string s;
-        for (const std::string& red : RedoviPoruka(Rez.Greske))
-          DodajPoruku(s, Predmetak(lista[i], vise) + red);
+        for (const std::string& red : RedoviPoruka(Rez.Greske)) {
+          const bool zajednicka = std::find(zajednicke.begin(), zajednicke.end(), red) != zajednicke.end();
+          DodajPoruku(s, (zajednicka ? std::string() : Predmetak(lista[i], vise)) + red);
+        }
         Rez.Greske = std::move(s);
       }
       for (TRezKombinacije& st : stavke) st = {st.Naziv, st.VEd, st.Mx, st.My};

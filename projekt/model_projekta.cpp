@@ -1,6 +1,7 @@
 #include "projekt/model_projekta.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/format_broj.h"
 #include "engine/poruke.h"
@@ -13,11 +14,101 @@ namespace {
 
 TStupProjekta NoviStup(TUlaz Ulaz) {
   TStupProjekta s;
+  UskladiOpterecenje(Ulaz);
   s.Ulaz = std::move(Ulaz);
   return s;
 }
 
+// Lower case of one code point: ASCII, Latin-1 and Latin Extended-A.
+char32_t MaloSlovo(char32_t c) {
+  if (c >= U'A' && c <= U'Z') return c + 32;
+  if ((c >= 0xC0 && c <= 0xDE) && c != 0xD7) return c + 32;
+  if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c | 1u;
+  if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1u) ? c + 1 : c;
+  return c;
+}
+
+// UTF-8 decoded as far as it is valid; any other byte stands for itself.
+std::u32string Presavijeno(const std::string& s) {
+  std::u32string r;
+  r.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    char32_t c = b;
+    std::size_t n = 1;
+    if (b >= 0xC2 && b <= 0xDF && i + 1 < s.size()) {
+      c = ((b & 0x1Fu) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3Fu);
+      n = 2;
+    }
+    r.push_back(MaloSlovo(c));
+    i += n;
+  }
+  return r;
+}
+
 }  // namespace
+
+void UskladiOpterecenje(TUlaz& Ulaz) {
+  if (Ulaz.Kombinacije.empty()) return;
+  const TKombinacija& prva = Ulaz.Kombinacije.front();
+  Ulaz.VEd = prva.VEd;
+  Ulaz.Mx = prva.Mx;
+  Ulaz.My = prva.My;
+  if (Ulaz.Kombinacije.size() == 1 && prva.Naziv == "K1") Ulaz.Kombinacije.clear();
+}
+
+std::vector<TKombinacija> RedoviOpterecenja(const TUlaz& Ulaz) {
+  if (!Ulaz.Kombinacije.empty()) return Ulaz.Kombinacije;
+  return {{"K1", Ulaz.VEd, Ulaz.Mx, Ulaz.My}};
+}
+
+bool IsteOznake(const std::string& A, const std::string& B) {
+  return A == B || Presavijeno(A) == Presavijeno(B);
+}
+
+TUlaz UlazPrema(const TUlaz& Izvor) {
+  TUlaz u = ZadaniUlaz();
+  u.h = Izvor.h;
+  u.c = Izvor.c;
+  u.fix = Izvor.fix;
+  u.sx = Izvor.sx;
+  u.fiy = Izvor.fiy;
+  u.sy = Izvor.sy;
+  u.fck = Izvor.fck;
+  u.fywk = Izvor.fywk;
+  u.sigmaCp = Izvor.sigmaCp;
+  u.VrstaArmature = Izvor.VrstaArmature;
+  u.fiSw = Izvor.fiSw;
+  u.sr = Izvor.sr;
+  u.s0 = Izvor.s0;
+  u.gamaC = Izvor.gamaC;
+  u.gamaS = Izvor.gamaS;
+  u.alfaCC = Izvor.alfaCC;
+  u.CRdcKoef = Izvor.CRdcKoef;
+  u.k1 = Izvor.k1;
+  u.vRdMaxKoef = Izvor.vRdMaxKoef;
+  u.kMax = Izvor.kMax;
+  u.vMinKoef = Izvor.vMinKoef;
+  return u;
+}
+
+std::string TekstIshoda(TIshodStupa Ishod) {
+  switch (Ishod) {
+    case TIshodStupa::Zadovoljava: return "zadovoljava";
+    case TIshodStupa::PotrebnaArmatura: return "zadovoljava uz armaturu";
+    case TIshodStupa::NeZadovoljava: return "NE ZADOVOLJAVA";
+    case TIshodStupa::Greska: return "greška u podacima";
+    case TIshodStupa::NijeProracunat: break;
+  }
+  return "nije proračunato";
+}
+
+std::string OpisElementa(const TUlaz& Ulaz) {
+  static const char* const polozaji[] = {"unutarnji", "rubni", "kutni"};
+  std::string s = polozaji[std::min<int>(Ulaz.Polozaj, 2)];
+  if (Ulaz.Oblik == obOkrugli) return s + ", okrugli Ø" + FormatBroj(Ulaz.D, 0);
+  return s + ", pravokutni " + FormatBroj(Ulaz.cx, 0) + "×" + FormatBroj(Ulaz.cy, 0);
+}
 
 TIshodStupa IshodStupa(const TStupProjekta& Stup) {
   if (!Stup.Greska.empty()) return TIshodStupa::Greska;
@@ -52,16 +143,35 @@ void TModelProjekta::Novi() {
 
 void TModelProjekta::Otvori(const std::string& Datoteka) {
   TProjekt projekt = UcitajProjekt(Datoteka);
-  std::vector<TStupProjekta> stupovi;
-  stupovi.reserve(std::max<std::size_t>(projekt.Stupovi.size(), 1));
-  for (TUlaz& u : projekt.Stupovi) stupovi.push_back(NoviStup(std::move(u)));
+  TModelProjekta novi;
+  novi.Stupovi.clear();
+  novi.Stupovi.reserve(std::max<std::size_t>(projekt.Stupovi.size(), 1));
+  // Labels are keys (reactions, reports): a repeated one gets the first free "(n)".
+  std::unordered_set<std::u32string> oznake;
+  oznake.reserve(projekt.Stupovi.size());
+  for (const TUlaz& u : projekt.Stupovi) oznake.insert(Presavijeno(u.Oznaka));
+  std::unordered_set<std::u32string> vidjene;
+  for (TUlaz& u : projekt.Stupovi) {
+    if (!vidjene.insert(Presavijeno(u.Oznaka)).second) {
+      std::string nova;
+      for (int n = 2;; ++n) {
+        nova = u.Oznaka + " (" + std::to_string(n) + ")";
+        if (!oznake.count(Presavijeno(nova))) break;
+      }
+      novi.Preimenovane_.push_back(u.Oznaka + " -> " + nova);
+      oznake.insert(Presavijeno(nova));
+      vidjene.insert(Presavijeno(nova));
+      u.Oznaka = nova;
+    }
+    novi.Stupovi.push_back(NoviStup(std::move(u)));
+  }
   // A project always has a column to edit.
-  if (stupovi.empty()) stupovi.push_back(NoviStup(ZadaniUlaz()));
-  Podaci_ = std::move(projekt.Podaci);
-  Stupovi = std::move(stupovi);
-  Odabran_ = 0;
-  Datoteka_ = Datoteka;
-  Promijenjeno_ = false;
+  if (novi.Stupovi.empty()) novi.Stupovi.push_back(NoviStup(ZadaniUlaz()));
+  novi.Podaci_ = std::move(projekt.Podaci);
+  novi.Datoteka_ = Datoteka;
+  // Renamed labels are not yet in the file.
+  novi.Promijenjeno_ = !novi.Preimenovane_.empty();
+  *this = std::move(novi);
 }
 
 void TModelProjekta::Spremi(const std::string& Datoteka) {
@@ -80,18 +190,42 @@ void TModelProjekta::Odaberi(std::size_t i) {
   if (i < Stupovi.size()) Odabran_ = i;
 }
 
+long TModelProjekta::NadjiOznaku(const std::string& Oznaka, std::size_t Osim) const {
+  const std::u32string trazena = Presavijeno(Oznaka);
+  for (std::size_t i = 0; i < Stupovi.size(); ++i)
+    if (i != Osim && (Stupovi[i].Ulaz.Oznaka == Oznaka || Presavijeno(Stupovi[i].Ulaz.Oznaka) == trazena))
+      return static_cast<long>(i);
+  return -1;
+}
+
 std::string TModelProjekta::SlobodnaOznaka() const {
+  std::unordered_set<std::u32string> oznake;
+  for (const TStupProjekta& s : Stupovi) oznake.insert(Presavijeno(s.Ulaz.Oznaka));
   for (std::size_t n = Stupovi.size() + 1;; ++n) {
     std::string oznaka = "S";  // appended, not operator+: GCC 12 -Wrestrict false positive
     oznaka += std::to_string(n);
-    if (std::none_of(Stupovi.begin(), Stupovi.end(),
-                     [&](const TStupProjekta& s) { return s.Ulaz.Oznaka == oznaka; }))
-      return oznaka;
+    if (!oznake.count(Presavijeno(oznaka))) return oznaka;
+  }
+}
+
+std::string TModelProjekta::OznakaKopije(const std::string& Osnova) const {
+  std::unordered_set<std::u32string> oznake;
+  for (const TStupProjekta& s : Stupovi) oznake.insert(Presavijeno(s.Ulaz.Oznaka));
+  // "C1 (2)" of "C1" and again of "C1 (2)": the number counts copies of one source.
+  std::string korijen = Osnova;
+  if (const auto z = korijen.rfind(" ("); z != std::string::npos && korijen.size() > z + 3 &&
+                                          korijen.back() == ')' &&
+                                          std::all_of(korijen.begin() + static_cast<std::ptrdiff_t>(z) + 2,
+                                                      korijen.end() - 1, [](char c) { return c >= '0' && c <= '9'; }))
+    korijen.resize(z);
+  for (int n = 2;; ++n) {
+    std::string oznaka = korijen + " (" + std::to_string(n) + ")";
+    if (!oznake.count(Presavijeno(oznaka))) return oznaka;
   }
 }
 
 void TModelProjekta::Dodaj() {
-  TStupProjekta novi = NoviStup(ZadaniUlaz());
+  TStupProjekta novi = NoviStup(UlazPrema(Stupovi[Odabran_].Ulaz));
   novi.Ulaz.Oznaka = SlobodnaOznaka();
   Stupovi.push_back(std::move(novi));
   Odabran_ = Stupovi.size() - 1;
@@ -100,7 +234,7 @@ void TModelProjekta::Dodaj() {
 
 void TModelProjekta::Udvostruci() {
   TStupProjekta kopija = NoviStup(Stupovi[Odabran_].Ulaz);
-  kopija.Ulaz.Oznaka = SlobodnaOznaka();
+  kopija.Ulaz.Oznaka = OznakaKopije(Stupovi[Odabran_].Ulaz.Oznaka);
   Stupovi.insert(Stupovi.begin() + static_cast<std::ptrdiff_t>(Odabran_) + 1, std::move(kopija));
   ++Odabran_;
   Promijenjeno_ = true;
@@ -108,17 +242,46 @@ void TModelProjekta::Udvostruci() {
 
 bool TModelProjekta::Obrisi() {
   if (Stupovi.size() <= 1) return false;
-  Stupovi.erase(Stupovi.begin() + static_cast<std::ptrdiff_t>(Odabran_));
-  Odabran_ = std::min(Odabran_, Stupovi.size() - 1);
-  Promijenjeno_ = true;
+  Ukloni(Odabran_);
   return true;
 }
 
 void TModelProjekta::PostaviUlaz(const TUlaz& Ulaz) {
   TStupProjekta& s = Stupovi[Odabran_];
-  if (IstiUlaz(s.Ulaz, Ulaz) && !s.UlazNeispravan) return;
-  s = NoviStup(Ulaz);
+  TUlaz u = Ulaz;
+  UskladiOpterecenje(u);
+  if (IstiUlaz(s.Ulaz, u) && !s.UlazNeispravan) return;
+  s = NoviStup(std::move(u));
   Promijenjeno_ = true;
+}
+
+void TModelProjekta::PostaviUlazStupa(std::size_t i, TUlaz Ulaz) {
+  TStupProjekta& s = Stupovi.at(i);
+  UskladiOpterecenje(Ulaz);
+  if (IstiUlaz(s.Ulaz, Ulaz) && !s.UlazNeispravan) return;
+  const bool racunat = s.ImaRezultat || !s.Greska.empty();
+  s = NoviStup(std::move(Ulaz));
+  if (racunat) Izracunaj(s);
+  Promijenjeno_ = true;
+}
+
+void TModelProjekta::Umetni(std::size_t i, TStupProjekta Stup) {
+  i = std::min(i, Stupovi.size());
+  UskladiOpterecenje(Stup.Ulaz);
+  Stupovi.insert(Stupovi.begin() + static_cast<std::ptrdiff_t>(i), std::move(Stup));
+  if (Stupovi.size() > 1 && Odabran_ >= i) ++Odabran_;
+  Odabran_ = std::min(Odabran_, Stupovi.size() - 1);
+  Promijenjeno_ = true;
+}
+
+TStupProjekta TModelProjekta::Ukloni(std::size_t i) {
+  TStupProjekta s = std::move(Stupovi.at(i));
+  Stupovi.erase(Stupovi.begin() + static_cast<std::ptrdiff_t>(i));
+  if (Odabran_ > i) --Odabran_;
+  if (Stupovi.empty()) Stupovi.push_back(NoviStup(ZadaniUlaz()));  // a project always has a column
+  Odabran_ = std::min(Odabran_, Stupovi.size() - 1);
+  Promijenjeno_ = true;
+  return s;
 }
 
 void TModelProjekta::OznaciGreskuUlaza(const std::string& Poruka) {
@@ -148,6 +311,7 @@ int TModelProjekta::UveziReakcije(const TReakcije& Reakcije) {
   const int novih = PrimijeniReakcije(ulazi, Reakcije);
   for (std::size_t i = 0; i < ulazi.size(); ++i) {
     if (i < Stupovi.size()) {
+      UskladiOpterecenje(ulazi[i]);
       if (IstiUlaz(Stupovi[i].Ulaz, ulazi[i])) continue;
       Stupovi[i] = NoviStup(std::move(ulazi[i]));
     } else {

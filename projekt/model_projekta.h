@@ -23,8 +23,28 @@ struct TStupProjekta {
 enum class TIshodStupa { NijeProracunat, Zadovoljava, PotrebnaArmatura, NeZadovoljava, Greska };
 
 TIshodStupa IshodStupa(const TStupProjekta& Stup);
+// "zadovoljava", "zadovoljava uz armaturu", "NE ZADOVOLJAVA", "greška u podacima",
+// "nije proračunato".
+std::string TekstIshoda(TIshodStupa Ishod);
 // The line of the column list: "S1  zadovoljava  0,87", "S9  NE ZADOVOLJAVA".
 std::string OpisStupa(const TStupProjekta& Stup);
+// "unutarnji, pravokutni 400×400", "rubni, okrugli D 500".
+std::string OpisElementa(const TUlaz& Ulaz);
+
+// One truth for the loads of a column: the list of combinations. A single
+// combination named "K1" is the column's VEd, Mx, My without a list (as a file
+// without "Kombinacije" reads); any other list keeps every name, and VEd, Mx, My
+// repeat its first row.
+void UskladiOpterecenje(TUlaz& Ulaz);
+// The rows the window shows: the list, or the one combination "K1".
+std::vector<TKombinacija> RedoviOpterecenja(const TUlaz& Ulaz);
+
+// Labels compared without case (ASCII and the Latin letters of U+00C0..U+017F).
+bool IsteOznake(const std::string& A, const std::string& B);
+
+// A new column after Izvor: the defaults with Izvor's slab, materials, punching
+// reinforcement and national parameters.
+TUlaz UlazPrema(const TUlaz& Izvor);
 
 class TModelProjekta {
  public:
@@ -32,8 +52,11 @@ class TModelProjekta {
 
   // One column with the window's defaults, no file, nothing unsaved.
   void Novi();
-  // Reads the file; on any failure throws and the model stays as it was.
+  // Reads the file; on any failure throws and the model stays as it was. Labels
+  // that repeat (without regard to case) are made unique: see PreimenovaneOznake.
   void Otvori(const std::string& Datoteka);
+  // "S1 -> S1 (2)" for each label Otvori had to change; empty when none.
+  const std::vector<std::string>& PreimenovaneOznake() const { return Preimenovane_; }
   // Writes the file atomically; on success it becomes the project's file.
   void Spremi(const std::string& Datoteka);
 
@@ -45,15 +68,24 @@ class TModelProjekta {
   std::size_t Odabran() const { return Odabran_; }
   void Odaberi(std::size_t i);
 
-  // A column with the defaults and the next free label "Sn", after the last; selected.
+  // A column after the last with the slab and materials of the selected one and
+  // the next free label "Sn"; selected.
   void Dodaj();
-  // A copy of the selected column right after it, with the next free label; selected.
+  // A copy of the selected column right after it, named after it ("C1 (2)"); selected.
   void Udvostruci();
   // Deletes the selected column; the only column of a project stays (false).
   bool Obrisi();
 
   // New input of the selected column; a different input drops its result.
   void PostaviUlaz(const TUlaz& Ulaz);
+  // New input of column i. A column that was calculated (or rejected) is
+  // calculated again, so its row never shows the result of an older input.
+  void PostaviUlazStupa(std::size_t i, TUlaz Ulaz);
+  // Column inserted before position i (at most BrojStupova()); its result stays.
+  void Umetni(std::size_t i, TStupProjekta Stup);
+  // Removes column i and returns it; the selection stays on a column.
+  TStupProjekta Ukloni(std::size_t i);
+
   // The input of the selected column could not be read (a bad number in the window);
   // it is not calculated until PostaviUlaz.
   void OznaciGreskuUlaza(const std::string& Poruka);
@@ -66,15 +98,22 @@ class TModelProjekta {
   // columns were created.
   int UveziReakcije(const TReakcije& Reakcije);
 
+  // The first free label "S<n>" / "<Osnova> (<n>)"; none equals an existing one
+  // without regard to case.
+  std::string SlobodnaOznaka() const;
+  std::string OznakaKopije(const std::string& Osnova) const;
+  // Index of another column than Osim whose label equals Oznaka without case; -1 if none.
+  long NadjiOznaku(const std::string& Oznaka, std::size_t Osim = static_cast<std::size_t>(-1)) const;
+
   // Marks an edit that is not yet in the model (typing in the window).
   void OznaciPromjenu() { Promijenjeno_ = true; }
+  void PostaviPromijenjeno(bool Da) { Promijenjeno_ = Da; }
   bool Promijenjeno() const { return Promijenjeno_; }
   const std::string& Datoteka() const { return Datoteka_; }
 
   TProjekt Projekt() const;
 
  private:
-  std::string SlobodnaOznaka() const;
   void Izracunaj(TStupProjekta& Stup);
 
   TPodaciProjekta Podaci_;
@@ -82,4 +121,5 @@ class TModelProjekta {
   std::size_t Odabran_ = 0;
   std::string Datoteka_;
   bool Promijenjeno_ = false;
+  std::vector<std::string> Preimenovane_;
 };

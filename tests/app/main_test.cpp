@@ -1,8 +1,11 @@
 #include "app/aplikacija.h"
+#include "app/poruke_seam.h"
 #include "testovi.h"
 
 int main(int argc, char** argv) {
   TAplikacija Aplikacija(argc, argv);
+  // No question box may wait for a click in a test: the default answer.
+  PostaviPitanjeDaNe([](QWidget*, const QString&) { return true; });
   int Neuspjeh = 0;
   Neuspjeh |= TestoviCitajBroj(argc, argv);
   Neuspjeh |= TestoviLogo(argc, argv);
@@ -12,5 +15,6 @@ int main(int argc, char** argv) {
   Neuspjeh |= TestoviOtvoriTablica(argc, argv);
   Neuspjeh |= TestoviKombinacijeTablica(argc, argv);
   Neuspjeh |= TestoviProjektProzor(argc, argv);
+  Neuspjeh |= TestoviRadniStol(argc, argv);
   return Neuspjeh;
 }

@@ -172,7 +172,13 @@ void TTestGlavniProzor::ProzorIPaneli() {
   QCOMPARE(k->tabText(1), QStringLiteral("Presjek"));
   QCOMPARE(k->tabText(2), QStringLiteral("Rezultati"));
   QCOMPARE(k->currentIndex(), 0);
-  QCOMPARE(k->x(), 345);
+  // Table | panel | tabs, side by side across the window.
+  QWidget* Tablica = Prozor->findChild<QWidget*>(QStringLiteral("PanelProjekta"));
+  QWidget* Lijevi = Prozor->findChild<QWidget*>(QStringLiteral("PanelLijevi"));
+  QCOMPARE(Tablica->x(), 0);
+  QVERIFY(Lijevi->x() > Tablica->x() + Tablica->width() - 1);
+  QVERIFY(k->x() > Lijevi->x() + Lijevi->width() - 1);
+  QCOMPARE(Lijevi->width(), 345);
   QCOMPARE(k->x() + k->width(), 1120);
 
   QPushButton* Proracunaj = Gumb("GumbProracunaj");
@@ -181,14 +187,14 @@ void TTestGlavniProzor::ProzorIPaneli() {
   QCOMPARE(Proracunaj->geometry(), QRect(8, 8, 150, 30));
   QCOMPARE(Izvjestaj->text(), QStringLiteral("Izvještaj u Wordu"));
   QCOMPARE(Izvjestaj->geometry(), QRect(166, 8, 150, 30));
-  QVERIFY(!Izvjestaj->isEnabled());
-  QVERIFY(!Prozor->ImaRezultatProracuna());
-  // Below the menu bar the left side runs to the bottom, the strip of buttons (84 px) last.
-  const int Izbornik = Prozor->findChild<QWidget*>(QStringLiteral("Izbornik"))->height();
-  QVERIFY(Izbornik > 0);
-  const int Visina = 760 - Izbornik;
-  QCOMPARE(Prozor->findChild<QWidget*>(QStringLiteral("PanelGumbi"))->geometry(), QRect(0, Visina - 84, 345, 84));
-  QCOMPARE(Prozor->findChild<QWidget*>(QStringLiteral("PanelLijevi"))->geometry(), QRect(0, Izbornik, 345, Visina));
+  // The shown column is calculated from the start: its report can be written.
+  QVERIFY(Izvjestaj->isEnabled());
+  QVERIFY(Prozor->ImaRezultatProracuna());
+  // The panel runs down to the status bar, the strip of buttons (84 px) last.
+  QWidget* Gumbi = Prozor->findChild<QWidget*>(QStringLiteral("PanelGumbi"));
+  QCOMPARE(Gumbi->height(), 84);
+  QCOMPARE(Gumbi->geometry().bottom(), Lijevi->height() - 1);
+  QCOMPARE(Lijevi->height(), Prozor->findChild<QWidget*>(QStringLiteral("Razdjelnik"))->height());
 
   // The white header with the small logo at its own size.
   const auto* Logo = Prozor->findChild<QLabel*>(QStringLiteral("SlikaLogo"));
@@ -201,10 +207,8 @@ void TTestGlavniProzor::ProzorIPaneli() {
 
   QPlainTextEdit* m = Memo();
   QVERIFY(m->isReadOnly());
-  QVERIFY(m->toPlainText().isEmpty());
+  QCOMPARE(m->toPlainText(), QString::fromUtf8(SazetakPrimjera));
   QVERIFY(QFontInfo(m->font()).fixedPitch());
-
-  QVERIFY(SveBijelo(Prozor->findChild<QWidget*>(QStringLiteral("PlatnoTlocrt"))));
 }
 
 void TTestGlavniProzor::PoljaSOznakamaIZadanimVrijednostima() {
@@ -347,11 +351,9 @@ void TTestGlavniProzor::BezLogaNemaZaglavlja() {
   BezLoga.show();
   QVERIFY(QTest::qWaitForWindowExposed(&BezLoga));
   QVERIFY(BezLoga.findChild<QWidget*>(QStringLiteral("PanelZaglavlje"))->isHidden());
-  // The list of columns moves up to the top of the left side, the rows below it.
-  auto* Popis = BezLoga.findChild<QWidget*>(QStringLiteral("PopisStupova"));
+  // The rows move up to the top of the panel.
   auto* Unos = BezLoga.findChild<QScrollArea*>(QStringLiteral("UnosBox"));
-  QCOMPARE(Popis->geometry().top(), 0);
-  QCOMPARE(Unos->geometry().top(), Popis->geometry().bottom() + 1);
+  QCOMPARE(Unos->geometry().top(), 0);
   QVERIFY(Snimac->Poruke.empty());
 }
 
@@ -395,7 +397,7 @@ void TTestGlavniProzor::NeispravanBrojUOnemogucenomPolju() {
   QCOMPARE(Prozor->UlazProracuna().cx, 450.0);
   QCOMPARE(Prozor->UlazProracuna().D, 400.0);
   QCOMPARE(Prozor->UlazProracuna().h, 250.0);
-  QVERIFY(Prozor->RezProracuna().Izracunato);  // the engine did not run
+  QVERIFY(!Prozor->RezProracuna().Izracunato);  // no result of an input not on screen
   // The old summary does not stay as if current.
   QCOMPARE(Memo()->toPlainText(),
            QStringLiteral("Proračun nije uspio:\nNeispravan broj u polju: Promjer D [mm]"));

@@ -57,9 +57,12 @@ class TTestIzvjestajKlik : public QObject {
     Snimac.reset();
   }
 
+  // No result while a field cannot be read: nothing to write.
   void GumbOnemogucenBezRezultata() {
+    Prozor->findChild<QLineEdit*>(QStringLiteral("h"))->setText(QStringLiteral("2x0"));
     QVERIFY(!Gumb()->isEnabled());
     Prozor->IzvjestajKlik();
+    Prozor->IzvozDxfKlik();
     QVERIFY(Snimac->Predlozeno.empty());
   }
 
@@ -118,9 +121,6 @@ class TTestIzvjestajKlik : public QObject {
   // writes the plan and opens nothing; a failure is shown, the result stays.
   void IzvozDxf() {
     QTemporaryDir Mapa;
-    Prozor->IzvozDxfKlik();
-    QVERIFY(Snimac->Predlozeno.empty());  // nothing to export before a calculation
-    Gumb("GumbProracunaj")->click();
     Snimac->Odgovor = Mapa.filePath(QStringLiteral("plan.dxf"));
     Prozor->IzvozDxfKlik();
     QCOMPARE(Snimac->Predlozeno.size(), size_t(1));

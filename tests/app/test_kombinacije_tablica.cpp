@@ -1,7 +1,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -23,8 +23,14 @@ struct TSnimac {
   TPrikazPoruka Prije;
   TSpremanje PrijeSpremanja;
   QString Datoteka;  // what the open dialog answers
+  TPitanjeDaNe PrijePitanja;
+  int Pitanja = 0;
   TSnimac() {
     Prije = PostaviPrikazPoruka([this](QWidget*, const TPoruka& p) { Poruke.push_back(p); });
+    PrijePitanja = PostaviPitanjeDaNe([this](QWidget*, const QString&) {
+      ++Pitanja;
+      return true;
+    });
     TSpremanje s;
     s.PitajUcitavanje = [this](QWidget*) { return Datoteka; };
     PrijeSpremanja = PostaviSpremanje(s);
@@ -32,6 +38,7 @@ struct TSnimac {
   ~TSnimac() {
     PostaviPrikazPoruka(Prije);
     PostaviSpremanje(PrijeSpremanja);
+    PostaviPitanjeDaNe(PrijePitanja);
   }
 };
 
@@ -48,9 +55,10 @@ class TTestKombinacijeTablica : public QObject {
   void UvozReakcija();
 
  private:
-  QTableWidget* Tablica() { return Prozor->findChild<QTableWidget*>(QStringLiteral("TablicaKombinacija")); }
+  QTableView* Tablica() { return Prozor->findChild<QTableView*>(QStringLiteral("TablicaKombinacija")); }
+  QAbstractItemModel* Kombinacije() { return ModelTablice(Prozor.get(), "TablicaKombinacija"); }
   QPushButton* Gumb(const char* Ime) { return Prozor->findChild<QPushButton*>(QLatin1String(Ime)); }
-  void Upisi(int Red, int Stupac, const QString& Tekst) { Tablica()->item(Red, Stupac)->setText(Tekst); }
+  void Upisi(int Red, int Stupac, const QString& Tekst) { ::Upisi(Kombinacije(), Red, Stupac, Tekst); }
 
   std::unique_ptr<TSnimac> Snimac;
   std::unique_ptr<TFrmMain> Prozor;
@@ -69,17 +77,17 @@ void TTestKombinacijeTablica::cleanup() {
 }
 
 void TTestKombinacijeTablica::JedanRedNaPocetkuIMomentiPremaBeti() {
-  QTableWidget* t = Tablica();
+  QAbstractItemModel* t = Kombinacije();
   QVERIFY(t);
   QCOMPARE(t->rowCount(), 1);
-  QCOMPARE(t->horizontalHeaderItem(1)->text(), QStringLiteral("VEd [kN]"));
-  QCOMPARE(t->item(0, 0)->text(), QStringLiteral("K1"));
-  QCOMPARE(t->item(0, 1)->text(), QStringLiteral("700"));
+  QCOMPARE(t->headerData(1, Qt::Horizontal).toString(), QStringLiteral("VEd [kN]"));
+  QCOMPARE(Celija(t, 0, 0), QStringLiteral("K1"));
+  QCOMPARE(Celija(t, 0, 1), QStringLiteral("700"));
   QVERIFY(!Gumb("GumbUkloniKombinaciju")->isEnabled());
   Gumb("GumbUkloniKombinaciju")->click();
   QCOMPARE(t->rowCount(), 1);
 
-  const auto Omogucen = [t](int r, int s) { return bool(t->item(r, s)->flags() & Qt::ItemIsEnabled); };
+  const auto Omogucen = [t](int r, int s) { return bool(t->flags(t->index(r, s)) & Qt::ItemIsEnabled); };
   QVERIFY(Omogucen(0, 1));
   QVERIFY(!Omogucen(0, 2) && !Omogucen(0, 3));
   auto* Beta = Prozor->findChild<QComboBox*>(QStringLiteral("BetaNacin"));
@@ -87,7 +95,8 @@ void TTestKombinacijeTablica::JedanRedNaPocetkuIMomentiPremaBeti() {
   QVERIFY(Omogucen(0, 2) && Omogucen(0, 3));
   Gumb("GumbDodajKombinaciju")->click();
   QCOMPARE(t->rowCount(), 2);
-  QCOMPARE(t->item(1, 0)->text(), QStringLiteral("K2"));
+  QCOMPARE(Celija(t, 1, 0), QStringLiteral("K2"));
+  QCOMPARE(Celija(t, 1, 1), QStringLiteral("700"));  // a copy of the row above
   QVERIFY(Omogucen(1, 2));  // a new row follows the beta method
   QVERIFY(Gumb("GumbUkloniKombinaciju")->isEnabled());
   Beta->setCurrentIndex(bnRucno);
@@ -112,7 +121,7 @@ void TTestKombinacijeTablica::ViseKombinacijaUSazetku() {
   QVERIFY(s.contains(QStringLiteral("\n* K2 ")));
 
   // back to one row: today's single column
-  Tablica()->setCurrentCell(1, 0);
+  Tablica()->setCurrentIndex(Kombinacije()->index(1, 0));
   Gumb("GumbUkloniKombinaciju")->click();
   Gumb("GumbProracunaj")->click();
   QVERIFY(Prozor->UlazProracuna().Kombinacije.empty());
@@ -131,6 +140,7 @@ void TTestKombinacijeTablica::GreskaImenujeRedIPolje() {
 
   // a rejected combination: the engine's message names it
   Upisi(1, 3, QStringLiteral("0"));
+  Upisi(1, 1, QStringLiteral("0"));
   Gumb("GumbProracunaj")->click();
   QCOMPARE(Snimac->Poruke.size(), std::size_t{2});
   QCOMPARE(Snimac->Poruke[1].Vrsta, TVrstaPoruke::GreskaProracuna);
@@ -149,10 +159,10 @@ void TTestKombinacijeTablica::UvozReakcija() {
   QCOMPARE(Snimac->Poruke[0].Vrsta, TVrstaPoruke::Obavijest);
   QCOMPARE(Snimac->Poruke[0].Tekst,
            QStringLiteral("Uvezeno stupova: 3, kombinacija: 9.\nStvoreno novih stupova: 2."));
-  QTableWidget* t = Tablica();
+  QAbstractItemModel* t = Kombinacije();
   QCOMPARE(t->rowCount(), 3);
-  QCOMPARE(t->item(1, 0)->text(), QStringLiteral("ULS2 1,35G+1,5W"));
-  QCOMPARE(t->item(1, 2)->text(), QStringLiteral("95"));
+  QCOMPARE(Celija(t, 1, 0), QStringLiteral("ULS2 1,35G+1,5W"));
+  QCOMPARE(Celija(t, 1, 2), QStringLiteral("95"));
   const TModelProjekta& m = Prozor->Projekt();
   QCOMPARE(m.BrojStupova(), std::size_t{3});
   QCOMPARE(m.Stup(2).Ulaz.Oznaka, std::string("S3"));

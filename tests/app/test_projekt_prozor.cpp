@@ -4,12 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QProgressDialog>
-#include <QTableWidget>
+#include <QItemSelectionModel>
+#include <QTableView>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -78,11 +78,13 @@ class TTestProjektProzor : public QObject {
       for (QAction* b : a->menu()->actions())
         if (!b->isSeparator()) Naredbe << b->text() + (b->shortcut().isEmpty() ? QString() : QLatin1Char(' ') + b->shortcut().toString());
     }
-    QCOMPARE(Naslovi, (QStringList{"Datoteka", "Stup", "Projekt", "Pomoć"}));
+    QCOMPARE(Naslovi, (QStringList{"&Datoteka", "&Uredi", "&Stup", "&Projekt", "&Pomoć"}));
     QCOMPARE(Naredbe, (QStringList{"Novi Ctrl+N", "Otvori... Ctrl+O", "Spremi Ctrl+S", "Spremi kao... Ctrl+Shift+S",
-                                   "Nedavne datoteke", "Izvještaj u Wordu...", "Izvještaj projekta...",
-                                   "Izvoz u DXF...", "Uvoz reakcija...", "Izlaz Ctrl+Q", "Dodaj", "Udvostruči",
-                                   "Obriši", "Proračunaj sve", "Podaci o projektu...", "O programu"}));
+                                   "Nedavne datoteke", "Izvještaj u Wordu... Ctrl+R", "Izvještaj projekta...",
+                                   "Izvoz u DXF...", "Uvoz reakcija...", "Izlaz Ctrl+Q", "Poništi Ctrl+Z",
+                                   "Ponovi Ctrl+Y", "Dodaj Ctrl+D", "Udvostruči", "Obriši Del",
+                                   "Promijeni odabrane...", "Proračunaj sve F9", "Podaci o projektu...",
+                                   "O programu"}));
   }
 
   // Fifty columns typed in, saved, a new project, reopened: the same project.
@@ -92,7 +94,7 @@ class TTestProjektProzor : public QObject {
       PostaviVEd(QString::number(300 + i) + QStringLiteral(",125"));
     }
     Polje("h")->setText(QStringLiteral("0,1"));  // typed into the last column only
-    QCOMPARE(Popis()->count(), 50);
+    QCOMPARE(Stupovi()->rowCount(), 50);
     QVERIFY(Prozor->windowTitle().startsWith(QStringLiteral("Novi projekt* - ")));
 
     Snimac->ImeProjekta = Mapa.filePath(QStringLiteral("kat.zelvarinta"));
@@ -111,7 +113,7 @@ class TTestProjektProzor : public QObject {
 
     Prozor->NoviKlik();
     QCOMPARE(Snimac->Pitanja, 0);
-    QCOMPARE(Popis()->count(), 1);
+    QCOMPARE(Stupovi()->rowCount(), 1);
 
     QVERIFY(Prozor->OtvoriNedavnu(Snimac->ImeProjekta));
     const TProjekt Otvoreno = Prozor->Projekt().Projekt();
@@ -121,15 +123,15 @@ class TTestProjektProzor : public QObject {
     QCOMPARE(VEd(), QStringLiteral("700"));  // the first column is shown
 
     // Selecting a column shows its input; nothing changes by looking.
-    Popis()->setCurrentRow(49);
+    Prozor->OdaberiStup(49);
     QCOMPARE(VEd(), QStringLiteral("350,125"));
     QCOMPARE(Polje("h")->text(), QStringLiteral("0,1"));
     QVERIFY(!Prozor->Projekt().Promijenjeno());
 
     Prozor->ProracunajSveKlik();
-    QCOMPARE(Popis()->item(0)->text(), QString::fromStdString(OpisStupa(Prozor->Projekt().Stup(0))));
-    QVERIFY(Popis()->item(0)->text().startsWith(QStringLiteral("S1  zadovoljava uz armaturu")));
-    QCOMPARE(Popis()->item(49)->text(), QStringLiteral("S50  greška u podacima"));
+    QCOMPARE(Celija(Stupovi(), 0, 0), QStringLiteral("S1"));
+    QCOMPARE(Celija(Stupovi(), 0, 8), QStringLiteral("zadovoljava uz armaturu"));
+    QCOMPARE(Celija(Stupovi(), 49, 8), QStringLiteral("greška u podacima"));
     QVERIFY(!Prozor->ImaRezultatProracuna());  // S50 is selected and rejected
     QVERIFY(Snimac->Poruke.empty());
   }
@@ -179,9 +181,9 @@ class TTestProjektProzor : public QObject {
     QCOMPARE(Snimac->Poruke.size(), std::size_t{1});
     QVERIFY(Snimac->Poruke[0].Tekst.contains(Los));
     QVERIFY(Snimac->Poruke[0].Tekst.contains(QStringLiteral("stup 1 (A): ključ \"VEd\"")));
-    QCOMPARE(Popis()->count(), 2);
+    QCOMPARE(Stupovi()->rowCount(), 2);
     QCOMPARE(VEd(), QStringLiteral("555"));
-    QCOMPARE(Popis()->currentRow(), 1);
+    QCOMPARE(TrenutniRed(), 1);
   }
 
   // A bad number in the rows marks its column; the others still calculate and
@@ -193,8 +195,9 @@ class TTestProjektProzor : public QObject {
     PostaviVEd(QStringLiteral("7x0"));
     Prozor->ProracunajSveKlik();
     QVERIFY(Snimac->Poruke.empty());
-    QCOMPARE(Popis()->item(2)->text(), QStringLiteral("S3  greška u podacima"));
-    QVERIFY(Popis()->item(1)->text().startsWith(QStringLiteral("S2  zadovoljava  0,")));
+    QCOMPARE(Celija(Stupovi(), 2, 8), QStringLiteral("greška u podacima"));
+    QCOMPARE(Celija(Stupovi(), 1, 8), QStringLiteral("zadovoljava"));
+    QVERIFY(Celija(Stupovi(), 1, 6).startsWith(QStringLiteral("0,")));
     QCOMPARE(VEd(), QStringLiteral("7x0"));
 
     Snimac->ImeIzvjestaja = Mapa.filePath(QStringLiteral("projekt.docx"));
@@ -255,12 +258,14 @@ class TTestProjektProzor : public QObject {
  private:
   QLineEdit* Polje(const char* Ime) { return Prozor->findChild<QLineEdit*>(QLatin1String(Ime)); }
   // VEd of the first load combination.
-  QTableWidgetItem* CelijaVEd() {
-    return Prozor->findChild<QTableWidget*>(QStringLiteral("TablicaKombinacija"))->item(0, 1);
+  QString VEd() { return Celija(ModelTablice(Prozor.get(), "TablicaKombinacija"), 0, 1); }
+  void PostaviVEd(const QString& Tekst) { Upisi(ModelTablice(Prozor.get(), "TablicaKombinacija"), 0, 1, Tekst); }
+  QAbstractItemModel* Stupovi() { return ModelTablice(Prozor.get(), "TablicaStupova"); }
+  // The project row (model order) of the table's current row.
+  int TrenutniRed() {
+    auto* t = Prozor->findChild<QTableView*>(QStringLiteral("TablicaStupova"));
+    return t->currentIndex().row();
   }
-  QString VEd() { return CelijaVEd()->text(); }
-  void PostaviVEd(const QString& Tekst) { CelijaVEd()->setText(Tekst); }
-  QListWidget* Popis() { return Prozor->findChild<QListWidget*>(QStringLiteral("PopisStupova")); }
 
   QTemporaryDir Mapa;
   std::unique_ptr<TSnimacProjekta> Snimac;

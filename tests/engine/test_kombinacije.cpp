@@ -108,7 +108,7 @@ TEST(Kombinacije, OdbijenaKombinacijaOdbijaStup) {
     EXPECT_EQ(r.Kombinacije[0].BetaVEd, 0);
   }
 
-  // a column error shows on every line, under the first combination's name
+  // an error of the column itself is said once, without a combination's name
   TUlaz u = ZadaniUlaz();
   u.h = 90;
   u.fck = 5;
@@ -116,8 +116,8 @@ TEST(Kombinacije, OdbijenaKombinacijaOdbijaStup) {
   TRez r;
   ProracunajKombinacije(u, r);
   EXPECT_EQ(r.Greske,
-            "Kombinacija \"G+Q\": Debljina ploče mora biti najmanje 100 mm.\r\n"
-            "Kombinacija \"G+Q\": fck mora biti u rasponu od 12 do 90 MPa.");
+            "Debljina ploče mora biti najmanje 100 mm.\r\n"
+            "fck mora biti u rasponu od 12 do 90 MPa.");
 }
 
 // A sound column of any shape, position, beta method and reinforcement, with
@@ -169,9 +169,9 @@ TEST(Kombinacije, MjerodavnaJeStupSvojomKombinacijomINosiOstale) {
     ProracunajKombinacije(u, r);
     ASSERT_EQ(r.Kombinacije.size(), u.Kombinacije.size());
     if (!r.Izracunato) {
-      // geometry only (a large overhang): every combination meets the same error
+      // geometry only (a large overhang): the column's error, named once without a combination
       EXPECT_EQ(r.Mjerodavna, -1);
-      EXPECT_EQ(r.Greske.find("Kombinacija \"K1\": "), 0u) << r.Greske;
+      EXPECT_EQ(r.Greske.find("Kombinacija \""), std::string::npos) << r.Greske;
       continue;
     }
     ++izracunato;

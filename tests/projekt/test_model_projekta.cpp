@@ -33,14 +33,17 @@ TEST(ModelProjekta, AddDuplicateDeleteKeepLabelsFreeAndTheSelectionSensible) {
   EXPECT_EQ(m.Odabran(), 1u);
   m.PostaviUlaz(SaSilom("S2", 555));
   m.Odaberi(0);
-  m.Udvostruci();  // a copy of S1 right after it, with the next free label
+  m.Udvostruci();  // a copy of S1 right after it, named after it
   ASSERT_EQ(m.BrojStupova(), 3u);
   EXPECT_EQ(m.Odabran(), 1u);
-  EXPECT_EQ(m.Stup(1).Ulaz.Oznaka, "S3");
+  EXPECT_EQ(m.Stup(1).Ulaz.Oznaka, "S1 (2)");
   EXPECT_EQ(m.Stup(2).Ulaz.VEd, 555);
+  m.Udvostruci();  // a copy of the copy counts on: "S1 (3)"
+  EXPECT_EQ(m.Stup(2).Ulaz.Oznaka, "S1 (3)");
+  m.Obrisi();
   m.Odaberi(2);
   m.Udvostruci();
-  EXPECT_EQ(m.Stup(3).Ulaz.Oznaka, "S4");
+  EXPECT_EQ(m.Stup(3).Ulaz.Oznaka, "S2 (2)");
   EXPECT_EQ(m.Stup(3).Ulaz.VEd, 555);
   EXPECT_TRUE(m.Obrisi());  // the last: the selection moves to the new last
   EXPECT_EQ(m.Odabran(), 2u);
@@ -50,8 +53,56 @@ TEST(ModelProjekta, AddDuplicateDeleteKeepLabelsFreeAndTheSelectionSensible) {
   EXPECT_FALSE(m.Obrisi());  // the only column stays
   ASSERT_EQ(m.BrojStupova(), 1u);
   EXPECT_EQ(m.Stup(0).Ulaz.Oznaka, "S2");
+  // "Dodaj" takes the slab and materials of the selected column, not its loads or size
+  TUlaz u = SaSilom("S2", 900);
+  u.h = 320;
+  u.fck = 35;
+  u.cx = 600;
+  m.PostaviUlaz(u);
+  m.Dodaj();
+  EXPECT_EQ(m.Stup(1).Ulaz.h, 320);
+  EXPECT_EQ(m.Stup(1).Ulaz.fck, 35);
+  EXPECT_EQ(m.Stup(1).Ulaz.cx, ZadaniUlaz().cx);
+  EXPECT_EQ(m.Stup(1).Ulaz.VEd, ZadaniUlaz().VEd);
+  m.Odaberi(0);
   m.Odaberi(7);  // out of range: ignored
   EXPECT_EQ(m.Odabran(), 0u);
+}
+
+// Labels compare without case, also for the Croatian letters; a file's repeated
+// labels are made unique and named.
+TEST(ModelProjekta, LabelsAreUniqueWithoutRegardToCase) {
+  EXPECT_TRUE(IsteOznake("s1", "S1"));
+  EXPECT_TRUE(IsteOznake("Č1", "č1"));
+  EXPECT_TRUE(IsteOznake("ŽS", "žs"));
+  EXPECT_FALSE(IsteOznake("C1", "Č1"));
+  TModelProjekta m;
+  m.Dodaj();
+  EXPECT_EQ(m.NadjiOznaku("s2"), 1);
+  EXPECT_EQ(m.NadjiOznaku("s2", 1), -1);
+  EXPECT_EQ(m.OznakaKopije("s1"), "s1 (2)");
+}
+
+// One truth for the loads: a single "K1" is the column's VEd; any other list keeps
+// every name, and VEd repeats its first row.
+TEST(ModelProjekta, LoadsAreOneListOfCombinations) {
+  TUlaz u = ZadaniUlaz();
+  u.Kombinacije = {{"K1", 640, 1, 2}};
+  UskladiOpterecenje(u);
+  EXPECT_TRUE(u.Kombinacije.empty());
+  EXPECT_EQ(u.VEd, 640);
+  EXPECT_EQ(u.My, 2);
+  u.Kombinacije = {{"ULS-A", 500, 0, 0}};
+  UskladiOpterecenje(u);
+  ASSERT_EQ(u.Kombinacije.size(), 1u);
+  EXPECT_EQ(u.VEd, 500);
+  EXPECT_EQ(RedoviOpterecenja(u)[0].Naziv, "ULS-A");
+  // an import that leaves an old single VEd beside the list: the list is the truth
+  TModelProjekta m;
+  TReakcije r;
+  r.Stupci = {{"S1", {{"A", 810, 0, 0}, {"B", 700, 0, 0}}}};
+  m.UveziReakcije(r);
+  EXPECT_EQ(m.Stup(0).Ulaz.VEd, 810);
 }
 
 TEST(ModelProjekta, CalculateAllMarksEachOutcomeAndAFailureStopsNoOther) {

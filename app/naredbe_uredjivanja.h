@@ -1,0 +1,85 @@
+// Every change of the project as a step of the undo stack: inputs of columns,
+// columns added, columns deleted, the project data. Each step stores only what
+// it changes; a deleted column comes back with its result.
+#pragma once
+
+#include <QUndoCommand>
+#include <functional>
+#include <vector>
+
+#include "projekt/model_projekta.h"
+
+// Called after a step was done or undone; Struktura: columns were added or removed.
+using TNakonNaredbe = std::function<void(bool Struktura)>;
+
+// "promjena h (S1)", or "promjena stupa S1" when several fields changed.
+QString OpisIzmjene(const TUlaz& Prije, const TUlaz& Poslije);
+// "S3, S4" or "S3, S4, S5 i još 7".
+QString PopisOznaka(const std::vector<std::string>& Oznake);
+
+class TNaredbaIzmjene : public QUndoCommand {
+ public:
+  struct TStavka {
+    std::size_t Stup;
+    TUlaz Prije, Poslije;
+  };
+  // Spajanje: typing in one field of one column is one step.
+  TNaredbaIzmjene(TModelProjekta& Model, TNakonNaredbe Nakon, std::vector<TStavka> Stavke,
+                  const QString& Opis, bool Spajanje = false, QUndoCommand* Roditelj = nullptr);
+  void redo() override;
+  void undo() override;
+  int id() const override { return Spajanje ? 1 : -1; }
+  bool mergeWith(const QUndoCommand* Druga) override;
+
+ private:
+  void Primijeni(bool Naprijed);
+  TModelProjekta& Model;
+  TNakonNaredbe Nakon;
+  std::vector<TStavka> Stavke;
+  bool Spajanje;
+};
+
+// Columns inserted at their positions in the resulting list (ascending).
+class TNaredbaUmetanja : public QUndoCommand {
+ public:
+  // OdaberiNovi: the last new column becomes the selected one.
+  TNaredbaUmetanja(TModelProjekta& Model, TNakonNaredbe Nakon, std::vector<std::pair<std::size_t, TUlaz>> Novi,
+                   const QString& Opis, bool OdaberiNovi = true, QUndoCommand* Roditelj = nullptr);
+  void redo() override;
+  void undo() override;
+
+ private:
+  TModelProjekta& Model;
+  TNakonNaredbe Nakon;
+  std::vector<std::pair<std::size_t, TUlaz>> Novi;
+  std::size_t OdabranPrije = 0;
+  bool OdaberiNovi;
+};
+
+// Columns deleted at their positions (ascending); undo brings them back as they were.
+class TNaredbaBrisanja : public QUndoCommand {
+ public:
+  TNaredbaBrisanja(TModelProjekta& Model, TNakonNaredbe Nakon, std::vector<std::size_t> Indeksi,
+                   QUndoCommand* Roditelj = nullptr);
+  void redo() override;
+  void undo() override;
+
+ private:
+  TModelProjekta& Model;
+  TNakonNaredbe Nakon;
+  std::vector<std::size_t> Indeksi;
+  std::vector<TStupProjekta> Obrisani;
+  std::size_t OdabranPrije = 0;
+};
+
+class TNaredbaPodataka : public QUndoCommand {
+ public:
+  TNaredbaPodataka(TModelProjekta& Model, TNakonNaredbe Nakon, TPodaciProjekta Poslije);
+  void redo() override;
+  void undo() override;
+
+ private:
+  TModelProjekta& Model;
+  TNakonNaredbe Nakon;
+  TPodaciProjekta Prije, Poslije;
+};

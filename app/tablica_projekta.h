@@ -1,0 +1,65 @@
+// The project's columns as a table: a model over TModelProjekta (no widgets per
+// row), a proxy that sorts and filters it, and the counts of the status line.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QSortFilterProxyModel>
+
+#include "projekt/model_projekta.h"
+
+enum TStupacProjekta {
+  spOznaka,
+  spElement,
+  sph,
+  spKombinacija,
+  spVEd,
+  spBeta,
+  spEta,
+  spProvjera,
+  spIshod,
+  BrojStupacaProjekta
+};
+
+class TTablicaProjekta : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  // Sorts numbers as numbers and outcomes by severity.
+  static constexpr int UlogaRedoslijeda = Qt::UserRole + 1;
+
+  explicit TTablicaProjekta(const TModelProjekta& Model, QObject* Roditelj = nullptr);
+
+  int rowCount(const QModelIndex& Roditelj = {}) const override;
+  int columnCount(const QModelIndex& Roditelj = {}) const override;
+  QVariant data(const QModelIndex& Indeks, int Uloga) const override;
+  QVariant headerData(int Odjeljak, Qt::Orientation Smjer, int Uloga) const override;
+
+  // After columns were added or removed: the rows anew.
+  void Preuredi();
+  // After inputs or results changed: every row repainted, the selection stays.
+  void Osvjezi();
+  void OsvjeziRed(std::size_t i);
+
+ private:
+  const TModelProjekta& Model;
+};
+
+class TFilterProjekta : public QSortFilterProxyModel {
+  Q_OBJECT
+ public:
+  explicit TFilterProjekta(const TModelProjekta& Model, QObject* Roditelj = nullptr);
+  // Labels that contain Tekst, without regard to case.
+  void PostaviTekst(const QString& Tekst);
+  // Only "NE ZADOVOLJAVA" and "greška u podacima".
+  void PostaviSamoNeispravne(bool Da);
+
+ protected:
+  bool filterAcceptsRow(int Red, const QModelIndex& Roditelj) const override;
+
+ private:
+  const TModelProjekta& Model;
+  QString Tekst;
+  bool SamoNeispravni = false;
+};
+
+// "50 stupova: 31 zadovoljava, 12 uz armaturu, 6 NE ZADOVOLJAVA, 1 greška".
+QString StatusProjekta(const TModelProjekta& Model);
