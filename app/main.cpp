@@ -1,7 +1,17 @@
+#include <cstring>
+#include <iostream>
+
 #include "aplikacija.h"
+#include "engine/verzija.h"
 #include "glavni_prozor.h"
 
 int main(int argc, char** argv) {
+  // Answered before Qt starts, so it needs no display.
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::cout << ProgramIVerzija << '\n';
+      return 0;
+    }
   TAplikacija Aplikacija(argc, argv);
   TFrmMain FrmMain;
   FrmMain.VratiRaspored();

@@ -12,6 +12,7 @@
 #include "engine/proracun.h"
 #include "engine/kombinacije.h"
 #include "engine/reakcije.h"
+#include "engine/verzija.h"
 #include "izlazne_datoteke.h"
 #include "projekt/json_izlaz.h"
 #include "projekt/json_ulaz.h"
@@ -37,6 +38,7 @@ const char* const UputaCli =
     "tablice: stup iste oznake dobiva njene kombinacije, ostali postaju novi stupovi.\n"
     "--project-report sprema jedan izvještaj projekta sa svim stupovima.\n"
     "-j N, --jobs N: broj niti za izvještaje i velike nizove (zadano: broj jezgri).\n"
+    "--version ispisuje verziju programa.\n"
     "Izlazni kod: 0 proračun završen, 1 proračun s greškama,\n"
     "2 pogrešna upotreba, neispravan ulaz ili neuspjelo spremanje.\n";
 
@@ -151,6 +153,8 @@ TOpcije ProcitajOpcije(const std::vector<std::string>& Argumenti) {
         o.Json = true;
       } else if (a == "--help" || a == "-h") {
         o.Pomoc = true;
+      } else if (a == "--version") {
+        o.Verzija = true;
       } else {
         throw TGreskaUpotrebe("nepoznata opcija " + a);
       }
@@ -171,6 +175,10 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
     opcije = ProcitajOpcije(Argumenti);
     if (opcije.Pomoc) {
       Izlaz << UputaCli;
+      return IzlazUspjeh;
+    }
+    if (opcije.Verzija) {
+      Izlaz << ProgramIVerzija << '\n';
       return IzlazUspjeh;
     }
     ulazi = UcitajUlaze(ProcitajUlaz(opcije, Ulaz));

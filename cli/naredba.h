@@ -18,6 +18,7 @@ struct TGreskaUpotrebe : std::runtime_error {
 struct TOpcije {
   bool Json = false;
   bool Pomoc = false;
+  bool Verzija = false;  // --version
   std::string Datoteka;  // empty or "-": standard input
   std::string Tlocrt;    // --plan: PNG of the plan (one column)
   std::string Presjek;   // --section: PNG of the section (one column)

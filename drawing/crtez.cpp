@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/format_broj.h"
+#include "engine/sklonidba.h"
 
 namespace {
 
@@ -198,6 +199,12 @@ void Natpis(const TPogled& P, int x, int y, const std::string& Tekst, int Poravn
   }
   C.Cetka.Puna = false;
 
+  if (C.PiseZnakPromjera()) {
+    std::string t;
+    for (char z : Tekst) t += z == '@' ? std::string("%%c") : std::string(1, z);
+    C.Tekst(x0, y0, t);
+    return;
+  }
   std::string run;
   auto ispisi = [&] {
     if (run.empty()) return;
@@ -329,6 +336,11 @@ std::string TekstRedova(int BrojOpsega, double sr) {
   s += " = ";
   s += BrojZaCrtez(n * sr);
   return s;
+}
+
+std::string NaslovArmature(const TUlaz& Ulaz, const TRez& Rez) {
+  return BrojIImenica(Rez.BrojKrakova, ImKrak) + " × " + BrojIImenica(Rez.BrojOpsega, ImOpseg) +
+         ", @" + BrojZaCrtez(Ulaz.fiSw);
 }
 
 bool PrikaziArmaturu(const TRez& Rez) {

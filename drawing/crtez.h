@@ -120,5 +120,8 @@ std::string NatpisBroja(const char* Prefiks, double Vrijednost);
 // The dimension of the rows: "n x sr = n sr", n the number of spaces between rows.
 std::string TekstRedova(int BrojOpsega, double sr);
 
+// The title of the layout: "22 kraka × 3 opsega, @10".
+std::string NaslovArmature(const TUlaz& Ulaz, const TRez& Rez);
+
 bool PrikaziArmaturu(const TRez& Rez);
 bool ImaVanjskiOpseg(const TRez& Rez);

@@ -34,6 +34,7 @@ char Cp1250(char32_t z) {
     case U'ž': return '\x9E';
     case U'Ž': return '\x8E';
     case U'°': return '\xB0';
+    case U'×': return '\xD7';
     default: return 0;
   }
 }
@@ -121,32 +122,39 @@ void TDxfPisac::Tocka(int Kod, double x, double y) {
 }
 
 void TDxfPisac::Linija(const std::string& Sloj, double x1, double y1, double x2, double y2) {
+  const std::size_t pocetak = Entiteti_.size();
   Kod(0, "LINE");
   Kod(8, Sloj);
   Tocka(10, x1, y1);
   Tocka(11, x2, y2);
+  BezPonavljanja(pocetak);
 }
 
 void TDxfPisac::Krug(const std::string& Sloj, double x, double y, double r) {
+  const std::size_t pocetak = Entiteti_.size();
   Kod(0, "CIRCLE");
   Kod(8, Sloj);
   Tocka(10, x, y);
   Kod(40, r);
+  BezPonavljanja(pocetak);
 }
 
 void TDxfPisac::Luk(const std::string& Sloj, double x, double y, double r, double Kut1,
                     double Kut2) {
+  const std::size_t pocetak = Entiteti_.size();
   Kod(0, "ARC");
   Kod(8, Sloj);
   Tocka(10, x, y);
   Kod(40, r);
   Kod(50, Kut1);
   Kod(51, Kut2);
+  BezPonavljanja(pocetak);
 }
 
 void TDxfPisac::Polilinija(const std::string& Sloj, const std::vector<TDxfVrh>& Vrhovi,
                            bool Zatvorena) {
   if (Vrhovi.empty()) return;
+  const std::size_t pocetak = Entiteti_.size();
   Kod(0, "POLYLINE");
   Kod(8, Sloj);
   Kod(66, "1");
@@ -161,16 +169,23 @@ void TDxfPisac::Polilinija(const std::string& Sloj, const std::vector<TDxfVrh>& 
   }
   Kod(0, "SEQEND");
   Kod(8, Sloj);
+  BezPonavljanja(pocetak);
 }
 
 void TDxfPisac::Tekst(const std::string& Sloj, double x, double y, double Visina,
                       const std::string& Tekst) {
+  const std::size_t pocetak = Entiteti_.size();
   Kod(0, "TEXT");
   Kod(8, Sloj);
   Tocka(10, x, y);
   Kod(40, Visina);
   Kod(1, DxfTekst(Tekst));
   Kod(7, "STANDARD");
+  BezPonavljanja(pocetak);
+}
+
+void TDxfPisac::BezPonavljanja(std::size_t Pocetak) {
+  if (!Zapisani_.insert(Entiteti_.substr(Pocetak)).second) Entiteti_.resize(Pocetak);
 }
 
 std::string TDxfPisac::Dokument(const std::vector<TDxfTipLinije>& TipoviLinija,

@@ -1,9 +1,12 @@
 // A small writer of ASCII DXF (AutoCAD R12, AC1009): line types, layers, one
 // text style and the entities LINE, CIRCLE, ARC, POLYLINE and TEXT, in drawing
-// units of millimetres.
+// units of millimetres. An entity identical to one already written is dropped
+// (two dimensions sharing an extension line give it once).
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 struct TDxfTipLinije {
@@ -32,6 +35,15 @@ class TDxfPisac {
   // Left end of the baseline at (x, y); Tekst in UTF-8, written in code page 1250.
   void Tekst(const std::string& Sloj, double x, double y, double Visina, const std::string& Tekst);
 
+  // Extents of what was written so far; false when nothing was.
+  bool Granice(double& xMin, double& yMin, double& xMax, double& yMax) const {
+    xMin = xMin_;
+    yMin = yMin_;
+    xMax = xMax_;
+    yMax = yMax_;
+    return !Prazno_;
+  }
+
   // The whole file: header (with the extents of what was written), tables, entities.
   std::string Dokument(const std::vector<TDxfTipLinije>& TipoviLinija,
                        const std::vector<TDxfSloj>& Slojevi) const;
@@ -40,8 +52,11 @@ class TDxfPisac {
   void Kod(int Kod, const std::string& Vrijednost);
   void Kod(int Kod, double Vrijednost);
   void Tocka(int Kod, double x, double y);
+  // Drops the entity written since Pocetak when the same one is already there.
+  void BezPonavljanja(std::size_t Pocetak);
 
   std::string Entiteti_;
+  std::unordered_set<std::string> Zapisani_;
   double xMin_ = 0, yMin_ = 0, xMax_ = 0, yMax_ = 0;
   bool Prazno_ = true;
 };

@@ -36,7 +36,8 @@ struct TFont {
 // The part of a drawing the following calls draw; a CAD canvas puts each part
 // on its own layer.
 enum class TSloj : std::uint8_t {
-  Ostalo, Ploca, RubPloce, Stup, Osi, U1, Uout, Krakovi, Mozdanici, Vilice, Kote, Tekst, Otvori
+  Ostalo, Ploca, RubPloce, Stup, Osi, U1, Uout, Krakovi, Mozdanici, Vilice, Kote, Tekst, Otvori,
+  U1Neucinkovit, UoutNeucinkovit, SektoriOtvora
 };
 
 // Pen, brush and font stay as set until changed; every drawing call uses
@@ -70,6 +71,12 @@ class TPlatno {
   // skips the pixel calls that would draw the same.
   virtual bool KrugMm(double /*x*/, double /*y*/, double /*r*/) { return false; }
   virtual bool LinijaMm(double /*x1*/, double /*y1*/, double /*x2*/, double /*y2*/) { return false; }
-  // The perimeter at distance a from the column outline (engine/obris.h).
-  virtual bool OpsegMm(const TSegment* /*Segmenti*/, int /*Broj*/, double /*a*/) { return false; }
+  // The part t0..t1 of a segment of the perimeter at distance a from the
+  // column outline (engine/obris.h): a line or an arc.
+  virtual bool DioOpsegaMm(const TSegment& /*S*/, double /*t0*/, double /*t1*/, double /*a*/) {
+    return false;
+  }
+  // Whether the canvas writes the diameter sign in its texts itself ("%%c"),
+  // so a label is one text, not text around a drawn sign.
+  virtual bool PiseZnakPromjera() const { return false; }
 };

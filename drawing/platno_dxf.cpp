@@ -7,6 +7,7 @@
 
 #include "codec/datoteka.h"
 #include "drawing/crtez.h"
+#include "drawing/presjek.h"
 #include "drawing/slike.h"
 #include "drawing/tlocrt.h"
 #include "engine/obris.h"
@@ -24,7 +25,7 @@ struct TOpisSloja {
   const char* TipLinije;
 };
 
-constexpr std::array<TOpisSloja, 13> Slojevi = {{
+constexpr std::array<TOpisSloja, 16> Slojevi = {{
     {TSloj::Ostalo, "0", 7, "CONTINUOUS"},
     {TSloj::Ploca, "PLOCA", 9, "CONTINUOUS"},
     {TSloj::RubPloce, "RUB_PLOCE", 7, "CONTINUOUS"},
@@ -38,7 +39,13 @@ constexpr std::array<TOpisSloja, 13> Slojevi = {{
     {TSloj::Kote, "KOTE", 3, "CONTINUOUS"},
     {TSloj::Tekst, "TEKST", 7, "CONTINUOUS"},
     {TSloj::Otvori, "OTVORI", 6, "CONTINUOUS"},
+    {TSloj::U1Neucinkovit, "OPSEG_U1_NEUCINKOVIT", 8, "CRTKANO"},
+    {TSloj::UoutNeucinkovit, "OPSEG_UOUT_NEUCINKOVIT", 8, "CRTKANO"},
+    {TSloj::SektoriOtvora, "SEKTORI_OTVORA", 8, "CRTKANO"},
 }};
+
+// The section's layers: the plan's names after this prefix.
+constexpr const char* PrefiksPresjeka = "PRESJEK_";
 
 // Characters of a UTF-8 text (continuation bytes do not count).
 int Znakova(const std::string& Tekst) {
@@ -59,7 +66,25 @@ const std::string& ImeSlojaDxf(TSloj Sloj) {
   return Imena[i < Imena.size() ? i : 0];
 }
 
-const std::string& TPlatnoDxf::ImeSloja() const { return ImeSlojaDxf(Sloj_); }
+const std::string& TPlatnoDxf::ImeSloja() const {
+  if (!Presjek_) return ImeSlojaDxf(Sloj_);
+  static const auto Imena = [] {
+    std::array<std::string, Slojevi.size()> r;
+    for (std::size_t i = 0; i < Slojevi.size(); ++i)
+      r[i] = std::string(PrefiksPresjeka) + (i == 0 ? "OSTALO" : Slojevi[i].Ime);
+    return r;
+  }();
+  const auto i = static_cast<std::size_t>(Sloj_);
+  return Imena[i < Imena.size() ? i : 0];
+}
+
+void TPlatnoDxf::PocniPresjek(double dx, double dy) {
+  Presjek_ = true;
+  dx_ = dx;
+  dy_ = dy;
+  Mjerilo_ = 0;
+  Sloj_ = TSloj::Ostalo;
+}
 
 void TPlatnoDxf::Preslikavanje(double Mjerilo, double PomakX, double PomakY) {
   if (!(Mjerilo > 0) || !std::isfinite(Mjerilo) || !std::isfinite(PomakX) || !std::isfinite(PomakY))
@@ -75,7 +100,9 @@ void TPlatnoDxf::Linija(int x1, int y1, int x2, int y2) {
 }
 
 void TPlatnoDxf::Poligon(const std::vector<TPiksel>& Tocke) {
-  if (!Spreman()) return;
+  // An outline in the colour of its fill is a background (the slab's field):
+  // CAD has no fill, and its edges would read as the slab's edges.
+  if (!Spreman() || (Cetka.Puna && Olovka.Puna && Olovka.Boja == Cetka.Boja)) return;
   std::vector<TDxfVrh> v;
   v.reserve(Tocke.size());
   for (const TPiksel& t : Tocke) v.push_back({Xmm(t.X), Ymm(t.Y)});
@@ -111,37 +138,36 @@ int TPlatnoDxf::SirinaTeksta(const std::string& Tekst) {
 int TPlatnoDxf::VisinaTeksta(const std::string&) { return UCijeli(1.2 * Font.Visina); }
 
 bool TPlatnoDxf::KrugMm(double x, double y, double r) {
-  Pisac_.Krug(ImeSloja(), x, y, r);
+  Pisac_.Krug(ImeSloja(), x + dx_, y + dy_, r);
   return true;
 }
 
 bool TPlatnoDxf::LinijaMm(double x1, double y1, double x2, double y2) {
-  Pisac_.Linija(ImeSloja(), x1, y1, x2, y2);
+  Pisac_.Linija(ImeSloja(), x1 + dx_, y1 + dy_, x2 + dx_, y2 + dy_);
   return true;
 }
 
-// Straight segments are LINEs, arcs ARCs (a full turn a CIRCLE), so every CAD
-// program shows the perimeter's arcs as arcs.
-bool TPlatnoDxf::OpsegMm(const TSegment* Segmenti, int Broj, double a) {
-  Broj = std::clamp(Broj, 0, MaxSegmenata);
-  for (int i = 0; i < Broj; ++i) {
-    const TSegment& s = Segmenti[i];
-    if (!s.Luk) {
-      const TTocka p = TockaSegmenta(s, 0, a), q = TockaSegmenta(s, 1, a);
-      Pisac_.Linija(ImeSloja(), p.X, p.Y, q.X, q.Y);
-      continue;
-    }
-    const double R = s.R + a;
-    const double kut = s.Kut2 - s.Kut1;
-    if (!(R > 1e-9) || !std::isfinite(kut) || std::fabs(kut) < 1e-12) continue;
-    if (std::fabs(kut) >= 2 * std::numbers::pi - 1e-9) {
-      Pisac_.Krug(ImeSloja(), s.Xc, s.Yc, R);
-      continue;
-    }
-    // DXF arcs run counter-clockwise.
-    const double k1 = std::min(s.Kut1, s.Kut2), k2 = std::max(s.Kut1, s.Kut2);
-    Pisac_.Luk(ImeSloja(), s.Xc, s.Yc, R, k1 * 180 / std::numbers::pi, k2 * 180 / std::numbers::pi);
+// A straight part is a LINE, an arc an ARC (a full turn a CIRCLE), so every
+// CAD program shows the perimeter's arcs as arcs.
+bool TPlatnoDxf::DioOpsegaMm(const TSegment& s, double t0, double t1, double a) {
+  if (!(t1 > t0)) return true;
+  if (!s.Luk) {
+    const TTocka p = TockaSegmenta(s, t0, a), q = TockaSegmenta(s, t1, a);
+    Pisac_.Linija(ImeSloja(), p.X + dx_, p.Y + dy_, q.X + dx_, q.Y + dy_);
+    return true;
   }
+  const double R = s.R + a;
+  const double k1 = s.Kut1 + t0 * (s.Kut2 - s.Kut1), k2 = s.Kut1 + t1 * (s.Kut2 - s.Kut1);
+  const double kut = k2 - k1;
+  if (!(R > 1e-9) || !std::isfinite(kut) || std::fabs(kut) < 1e-12) return true;
+  if (std::fabs(kut) >= 2 * std::numbers::pi - 1e-9) {
+    Pisac_.Krug(ImeSloja(), s.Xc + dx_, s.Yc + dy_, R);
+    return true;
+  }
+  // DXF arcs run counter-clockwise.
+  const double od = std::min(k1, k2), doo = std::max(k1, k2);
+  Pisac_.Luk(ImeSloja(), s.Xc + dx_, s.Yc + dy_, R, od * 180 / std::numbers::pi,
+             doo * 180 / std::numbers::pi);
   return true;
 }
 
@@ -160,17 +186,48 @@ std::string TPlatnoDxf::Dokument() const {
   std::vector<TDxfSloj> s;
   for (const TOpisSloja& o : Slojevi)
     if (o.Sloj != TSloj::Ostalo) s.push_back({o.Ime, o.Boja, o.TipLinije});
+  if (Presjek_)
+    for (const TOpisSloja& o : Slojevi)
+      s.push_back({std::string(PrefiksPresjeka) + (o.Sloj == TSloj::Ostalo ? "OSTALO" : o.Ime),
+                   o.Boja, o.TipLinije});
+  s.push_back({"NASLOV", 7, "CONTINUOUS"});
   return Pisac_.Dokument({{"CRTKANO", "Crtkano __ __ __", uzorak(CrtkanoU1)},
                           {"CRTA_TOCKA", "Crta-tocka __ . __ .", uzorak(CrtaTockaUout)}},
                          s);
 }
 
-std::string DxfTlocrta(const TUlaz& Ulaz, const TRez& Rez) {
+std::string DxfTlocrta(const TUlaz& Ulaz, const TRez& Rez, const std::string& Projekt) {
   TPlatnoDxf Platno(SirinaDxf);
   CrtajTlocrt(Platno, SirinaDxf, VisinaSlikeTlocrta(SirinaDxf, Ulaz, Rez), Ulaz, Rez);
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  if (Rez.Izracunato && Platno.Granice(x1, y1, x2, y2)) {
+    // The title above the plan, one TEXT a line, 1:1 in millimetres.
+    const double v = std::clamp((x2 - x1) / 60, 25.0, 100.0);
+    std::vector<std::string> naslov;
+    std::string prvi = Projekt;
+    if (!Ulaz.Oznaka.empty()) prvi += (prvi.empty() ? "Stup " : ", stup ") + Ulaz.Oznaka;
+    if (!prvi.empty()) naslov.push_back(prvi);
+    naslov.push_back("Proboj ploče, EN 1992-1-1 6.4 i 9.4.3");
+    naslov.push_back("Mjere u mm, mjerilo 1:1");
+    double y = y2 + 1.0 * v;
+    for (auto i = naslov.rbegin(); i != naslov.rend(); ++i, y += 1.6 * v)
+      Platno.Pisac().Tekst("NASLOV", x1, y, v, *i);
+    // The section below the plan, its column under the plan's where the cut
+    // is along x; a first pass finds its height.
+    const int hp = VisinaSlikePresjeka(SirinaDxf, Ulaz, Rez);
+    TPlatnoDxf Proba(SirinaDxf);
+    Proba.PocniPresjek(0, 0);
+    CrtajPresjek(Proba, SirinaDxf, hp, Ulaz, Rez);
+    double sx1 = 0, sy1 = 0, sx2 = 0, sy2 = 0;
+    if (Proba.Granice(sx1, sy1, sx2, sy2)) {
+      Platno.PocniPresjek(0, y1 - 3 * v - sy2);
+      CrtajPresjek(Platno, SirinaDxf, hp, Ulaz, Rez);
+    }
+  }
   return Platno.Dokument();
 }
 
-void SpremiDxf(const std::string& Datoteka, const TUlaz& Ulaz, const TRez& Rez) {
-  SpremiDatoteku(Datoteka, DxfTlocrta(Ulaz, Rez));
+void SpremiDxf(const std::string& Datoteka, const TUlaz& Ulaz, const TRez& Rez,
+               const std::string& Projekt) {
+  SpremiDatoteku(Datoteka, DxfTlocrta(Ulaz, Rez, Projekt));
 }

@@ -27,27 +27,42 @@ class TPlatnoDxf : public TPlatno {
   void Preslikavanje(double Mjerilo, double PomakX, double PomakY) override;
   bool KrugMm(double x, double y, double r) override;
   bool LinijaMm(double x1, double y1, double x2, double y2) override;
-  bool OpsegMm(const TSegment* Segmenti, int Broj, double a) override;
+  bool DioOpsegaMm(const TSegment& S, double t0, double t1, double a) override;
+  bool PiseZnakPromjera() const override { return true; }
+
+  // What follows is the section: its layers take the prefix "PRESJEK_" and
+  // its world is moved by (dx, dy) mm, below the plan.
+  void PocniPresjek(double dx, double dy);
+  // Extents of what was written so far (mm); false when nothing was.
+  bool Granice(double& xMin, double& yMin, double& xMax, double& yMax) const {
+    return Pisac_.Granice(xMin, yMin, xMax, yMax);
+  }
+  TDxfPisac& Pisac() { return Pisac_; }
 
   // The DXF file of everything drawn so far.
   std::string Dokument() const;
 
  private:
   bool Spreman() const { return Mjerilo_ > 0; }
-  double Xmm(double px) const { return (px - PomakX_) / Mjerilo_; }
-  double Ymm(double py) const { return (PomakY_ - py) / Mjerilo_; }
+  double Xmm(double px) const { return (px - PomakX_) / Mjerilo_ + dx_; }
+  double Ymm(double py) const { return (PomakY_ - py) / Mjerilo_ + dy_; }
   const std::string& ImeSloja() const;
 
   TDxfPisac Pisac_;
   TSloj Sloj_ = TSloj::Ostalo;
   int Sirina_ = 0;
   double Mjerilo_ = 0, PomakX_ = 0, PomakY_ = 0;
+  bool Presjek_ = false;
+  double dx_ = 0, dy_ = 0;
 };
 
 // Layer names of the plan, in TSloj order ("0" for Ostalo).
 const std::string& ImeSlojaDxf(TSloj Sloj);
 
-// The plan of one result as a DXF file, world millimetres 1:1.
-std::string DxfTlocrta(const TUlaz& Ulaz, const TRez& Rez);
+// The plan of one result with section A-A below it as a DXF file, world
+// millimetres 1:1, under a title with the project's name (when given) and
+// the column's label.
+std::string DxfTlocrta(const TUlaz& Ulaz, const TRez& Rez, const std::string& Projekt = {});
 // The same written to Datoteka through SpremiDatoteku (throws std::runtime_error).
-void SpremiDxf(const std::string& Datoteka, const TUlaz& Ulaz, const TRez& Rez);
+void SpremiDxf(const std::string& Datoteka, const TUlaz& Ulaz, const TRez& Rez,
+               const std::string& Projekt = {});

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/raspored.h"
+
 namespace {
 
 int BrojRedova(const TRez& Rez) {
@@ -41,18 +43,32 @@ TTocke Prekid(double x, double h, double z) {
 }  // namespace
 
 TGranicePresjeka GranicePresjeka(const TUlaz& Ulaz, const TRez& Rez) {
+  const TLinijaPresjeka L = LinijaPresjeka(Rez);
+  double s1 = -Rez.PolaX, s2 = Rez.PolaX;
+  StupNaLiniji(Rez, Ulaz, L, s1, s2);
   double r = 2 * Rez.d;
   if (ImaVanjskiOpseg(Rez)) r = std::max(r, Rez.rOut);
-  const double xDesno = Rez.PolaX + r + 250;
-  const double xLijevo = Ulaz.Polozaj == poUnutarnji ? -xDesno : -(Rez.PolaX + Ulaz.ax);
-  return {xLijevo, xDesno};
+  // a rail's far end as the cut shows it, with room for its head
+  for (const TSipkaPresjeka& sp : SipkeNaLiniji(Rez, L))
+    r = std::max(r, std::max(sp.s - s2, s1 - sp.s) + 50);
+  const TRaspon ploca = PlocaNaLiniji(Ulaz, Rez, L);
+  TGranicePresjeka g{s1 - r - 250, s2 + r + 250};
+  if (ploca.Od > g.xLijevo) {
+    g.xLijevo = std::min(ploca.Od, s1);
+    g.RubLijevo = true;
+  }
+  if (ploca.Do < g.xDesno) {
+    g.xDesno = std::max(ploca.Do, s2);
+    g.RubDesno = true;
+  }
+  return g;
 }
 
 void CrtaOpsega(const TPogled& P, double h, TBoja Boja, TUzorak Uzorak, double x,
                 const std::string& Tekst, int Razina, int PomakNatpisa) {
   const int T = P.VisinaTeksta;
   IsprekidanaLinija(P, {{x, 1.25 * h}, {x, -0.2 * h}}, Debljina(P, 2), Boja, Uzorak);
-  Natpis(P, PikselX(P, x) + T / 4 + std::max(0, PomakNatpisa),
+  Natpis(P, PikselX(P, x) + T / 4 + PomakNatpisa,
          PikselY(P, h) - UCijeli((1.3 * Razina + 0.9) * T), Tekst, paLijevo, Boja, true);
 }
 
@@ -77,8 +93,12 @@ void CrtajPresjek(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& 
   TPogled P{Platno};
   if (!PocniPogled(P, W, H, Rez, VisinaTeksta)) return;
   const int T = P.VisinaTeksta;
-  const auto [xL, xR] = GranicePresjeka(Ulaz, Rez);
-  const double a = Rez.PolaX, h = Ulaz.h, c = Ulaz.c;
+  const TLinijaPresjeka L = LinijaPresjeka(Rez);
+  const TGranicePresjeka g = GranicePresjeka(Ulaz, Rez);
+  const double xL = g.xLijevo, xR = g.xDesno;
+  double sA = -Rez.PolaX, sB = Rez.PolaX;
+  StupNaLiniji(Rez, Ulaz, L, sA, sB);
+  const double h = Ulaz.h, c = Ulaz.c;
   const double colH = 1.4 * h;  // each column stub
   auto X = [&](double x) { return PikselX(P, x); };
   auto Y = [&](double y) { return PikselY(P, y); };
@@ -89,88 +109,170 @@ void CrtajPresjek(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& 
   if (!(P.Mjerilo > 0) || !std::isfinite(P.Mjerilo)) return;
   P.PomakX = 3.0 * T + ((W - 15.0 * T) - (xR - xL) * P.Mjerilo) / 2 - xL * P.Mjerilo;
   P.PomakY = 3.2 * T + ((H - 11.2 * T) - 3.8 * h * P.Mjerilo) / 2 + 2.4 * h * P.Mjerilo;
+  Platno.Preslikavanje(P.Mjerilo, P.PomakX, P.PomakY);
 
-  // The slab: a free edge ends it square, a cut carries a break line.
-  const double z = 0.5 * T / P.Mjerilo;
-  TTocke ploca = {{xL, 0}, {xR, 0}};
-  for (const TTocka& t : Prekid(xR, h, z)) ploca.push_back(t);
-  ploca.push_back({xR, h});
-  ploca.push_back({xL, h});
-  if (Ulaz.Polozaj == poUnutarnji) {
-    TTocke lijevi = Prekid(xL, h, -z);
-    for (auto i = lijevi.rbegin(); i != lijevi.rend(); ++i) ploca.push_back(*i);
+  // The slab in pieces between the openings the cut crosses: a free edge ends
+  // it square, a cut far from the column carries a break line, an opening's
+  // face is hatched towards the hole.
+  std::vector<TRaspon> komadi;
+  {
+    double od = xL;
+    for (const TRaspon& o : OtvoriNaLiniji(Ulaz, L)) {
+      if (o.Do <= od || o.Od >= xR) continue;
+      if (o.Od > od) komadi.push_back({od, o.Od});
+      od = std::max(od, o.Do);
+    }
+    if (od < xR) komadi.push_back({od, xR});
   }
-  Poligon(P, ploca, BojaPlocePresjek, BojaCrna, D(3));
-  Poligon(P, PravokutnikTocke(-a, -colH, a, 0), BojaStupa, BojaCrna, D(3));
-  Poligon(P, PravokutnikTocke(-a, h, a, h + colH), BojaStupa, BojaCrna, D(3));
+  const double z = 0.5 * T / P.Mjerilo;
+  Platno.Sloj(TSloj::Ploca);
+  for (const TRaspon& k : komadi) {
+    const bool prekidL = k.Od == xL && !g.RubLijevo, prekidD = k.Do == xR && !g.RubDesno;
+    TTocke ploca = {{k.Od, 0}, {k.Do, 0}};
+    if (prekidD)
+      for (const TTocka& t : Prekid(k.Do, h, z)) ploca.push_back(t);
+    ploca.push_back({k.Do, h});
+    ploca.push_back({k.Od, h});
+    if (prekidL) {
+      TTocke lijevi = Prekid(k.Od, h, -z);
+      for (auto i = lijevi.rbegin(); i != lijevi.rend(); ++i) ploca.push_back(*i);
+    }
+    Poligon(P, ploca, BojaPlocePresjek, BojaCrna, D(3));
+  }
+  // hatch in the hole along each face the cut meets
+  Platno.Sloj(TSloj::Otvori);
+  for (std::size_t i = 1; i < komadi.size(); ++i) {
+    const double x1 = komadi[i - 1].Do, x2 = komadi[i].Od, korak = 0.6 * T / P.Mjerilo;
+    for (double y = 0; y + korak <= h + 1e-9 && korak > 0; y += korak) {
+      const double dx = std::min(korak, (x2 - x1) / 2);
+      Linija(P, X(x1), Y(y), X(x1 + dx), Y(y + dx), D(1), BojaCrna);
+      Linija(P, X(x2), Y(y + dx), X(x2 - dx), Y(y), D(1), BojaCrna);
+    }
+    if (SirinaNatpisa(P, "otvor") < X(x2) - X(x1))
+      Natpis(P, (X(x1) + X(x2)) / 2, Y(1.12 * h), "otvor", paSredina, BojaKote, false);
+  }
+  Platno.Sloj(TSloj::Stup);
+  Poligon(P, PravokutnikTocke(sA, -colH, sB, 0), BojaStupa, BojaCrna, D(3));
+  Poligon(P, PravokutnikTocke(sA, h, sB, h + colH), BojaStupa, BojaCrna, D(3));
 
-  // Flexural bars: the x layer on top runs along the section, the y layer is cut.
+  // Flexural bars in each piece: the x layer on top runs along the section,
+  // the y layer is cut; both keep the cover from a free edge or an opening.
+  Platno.Sloj(TSloj::Ostalo);
   const double yx = h - c - Ulaz.fix / 2;
-  Linija(P, X(xL + c), Y(yx), X(xR), Y(yx), std::max(2, UCijeli(Ulaz.fix * P.Mjerilo)),
-         BojaCrna);
   const int yy = Y(h - c - Ulaz.fix - Ulaz.fiy / 2);
   const int ry = std::max(UCijeli(Ulaz.fiy / 2 * P.Mjerilo), std::max(2, D(3)));
-  CrtajSipkeY(P, xL + c + Ulaz.fiy, xR, Ulaz.sy, yy, ry);
-
-  const bool Armatura = PrikaziArmaturu(Rez) && BrojRedova(Rez) > 0;
-  const bool Unutarnji = Ulaz.Polozaj == poUnutarnji;
-  const int w = std::max(2, UCijeli(Ulaz.fiSw * P.Mjerilo));
-
-  // Perimeter markers under the studs; a label whose line falls on a stud
-  // starts beyond the stud's head.
-  auto pomak = [&](double x) {
-    if (!Armatura) return 0;
-    const int px = X(x);
-    const int hw = std::max(UCijeli(30 * P.Mjerilo), D(6)) + w / 2 + 2;
-    for (int j = 0; j < BrojRedova(Rez); ++j) {
-      const int ps = X(a + Rez.Opsezi[j]);
-      if (std::abs(ps - px) <= hw) return ps + hw - px;
-    }
-    return 0;
-  };
-  CrtaOpsega(P, h, BojaU1, CrtkanoU1, a + 2 * Rez.d, "u1 (2d)", 0, pomak(a + 2 * Rez.d));
-  if (ImaVanjskiOpseg(Rez))
-    CrtaOpsega(P, h, BojaUout, CrtaTockaUout, a + Rez.rOut, "uout", 1, pomak(a + Rez.rOut));
-
-  if (Armatura) {
-    for (int j = 0; j < BrojRedova(Rez); ++j) {
-      CrtajSipku(P, Ulaz, a + Rez.Opsezi[j], w);
-      if (Unutarnji) CrtajSipku(P, Ulaz, -(a + Rez.Opsezi[j]), w);
-    }
-    if (Ulaz.VrstaArmature == vaMozdanici) {
-      const double s = Rez.Opsezi[0], z = Rez.rZadnji;
-      Linija(P, X(a + s - 30), Y(c), X(a + z + 30), Y(c), D(3) + w, BojaArmature);
-      if (Unutarnji)
-        Linija(P, X(-a - s + 30), Y(c), X(-a - z - 30), Y(c), D(3) + w, BojaArmature);
-    }
+  for (const TRaspon& k : komadi) {
+    const bool licaL = k.Od != xL || g.RubLijevo || Ulaz.Polozaj == poUnutarnji;
+    const double od = k.Od + (licaL ? c : 0);
+    const double doo = k.Do - ((k.Do != xR || g.RubDesno) ? c : 0);
+    if (!(od < doo)) continue;
+    Linija(P, X(od), Y(yx), X(doo), Y(yx), std::max(2, UCijeli(Ulaz.fix * P.Mjerilo)), BojaCrna);
+    CrtajSipkeY(P, od + Ulaz.fiy, doo, Ulaz.sy, yy, ry);
   }
 
+  const bool Armatura = PrikaziArmaturu(Rez) && BrojRedova(Rez) > 0;
+  const std::vector<TSipkaPresjeka> sipke =
+      Armatura ? SipkeNaLiniji(Rez, L) : std::vector<TSipkaPresjeka>{};
+  const int w = std::max(2, UCijeli(Ulaz.fiSw * P.Mjerilo));
 
+  // Perimeter markers where the cut crosses them beyond the column; a label
+  // whose line falls on a stud starts beyond the stud's head.
+  auto pomak = [&](double x) {
+    const int px = X(x);
+    const int hw = std::max(UCijeli(30 * P.Mjerilo), D(6)) + w / 2 + 2;
+    for (const TSipkaPresjeka& sp : sipke)
+      if (const int ps = X(sp.s); std::abs(ps - px) <= hw) return ps + hw - px;
+    return 0;
+  };
+  auto desno = [&](double a) {
+    for (const double s : OpsegNaLiniji(Rez, L, a))
+      if (s > sB) return s;
+    return sB + a;
+  };
+  Platno.Sloj(TSloj::U1);
+  const double s1 = desno(2 * Rez.d);
+  // u1's label goes left of its line when uout's line would cross it
+  const double so = ImaVanjskiOpseg(Rez) ? desno(Rez.rOut) : s1;
+  const bool lijevo = ImaVanjskiOpseg(Rez) && X(so) > X(s1) &&
+                      X(so) - X(s1) < SirinaNatpisa(P, "u1 (2d)") + T && pomak(s1) == 0;
+  CrtaOpsega(P, h, BojaU1, CrtkanoU1, s1, "u1 (2d)", 0,
+             lijevo ? -(SirinaNatpisa(P, "u1 (2d)") + T / 2 + 6) : pomak(s1));
+  if (ImaVanjskiOpseg(Rez)) {
+    Platno.Sloj(TSloj::Uout);
+    CrtaOpsega(P, h, BojaUout, CrtaTockaUout, so, "uout", 1, pomak(so));
+  }
+
+  // The bars of the rails on the cut, each rail with its own rows.
+  Platno.Sloj(Ulaz.VrstaArmature == vaVilice ? TSloj::Vilice : TSloj::Mozdanici);
+  for (const TSipkaPresjeka& sp : sipke) CrtajSipku(P, Ulaz, sp.s, w);
+  if (Ulaz.VrstaArmature == vaMozdanici)
+    for (const std::size_t k : L.Krakovi) {
+      double lo = 1e300, hi = -1e300;
+      for (const TSipkaPresjeka& sp : sipke)
+        if (sp.Krak == k) {
+          lo = std::min(lo, sp.s);
+          hi = std::max(hi, sp.s);
+        }
+      if (lo <= hi) Linija(P, X(lo - 30), Y(c), X(hi + 30), Y(c), D(3) + w, BojaArmature);
+    }
+
+  Platno.Sloj(TSloj::Tekst);
   Platno.Font.Podebljan = true;
-  Natpis(P, UCijeli(0.6 * T), UCijeli(1.1 * T), "PRESJEK A-A", paLijevo, BojaCrna,
-         false);
+  Natpis(P, UCijeli(0.6 * T), UCijeli(1.1 * T), NaslovPresjeka(L), paLijevo, BojaCrna, false);
   Platno.Font.Podebljan = false;
 
+  Platno.Sloj(TSloj::Kote);
   const int xh = X(xR) + UCijeli(1.2 * T);
   KotaV(P, xh, Y(h), Y(0), NatpisBroja("h=", h), true);
   KotaV(P, xh + UCijeli(5.2 * T), Y(yx), Y(0), NatpisBroja("dx=", Rez.dx), true);
 
   const int yCol = Y(-colH);
   int yDim = yCol + UCijeli(1.8 * T);
-  KotaH(P, X(-a), X(a), yDim, yCol, yCol,
-        Ulaz.Oblik == obOkrugli ? NatpisBroja("@", Ulaz.D) : NatpisBroja("cx=", Ulaz.cx),
-        Armatura);
-  if (Armatura) {
-    KotaH(P, X(a + Rez.Opsezi[0]), X(a + Rez.rZadnji), yDim, Y(0), Y(0),
-          TekstRedova(BrojRedova(Rez), Rez.sr));
+  // The column as the cut meets it: cx along x, cy along y, the diameter
+  // through a round column's centre, else the length cut.
+  std::string stup = NatpisBroja("", sB - sA);
+  if (Ulaz.Oblik == obOkrugli) {
+    if (std::hypot(L.O.X, L.O.Y) < 0.5) stup = NatpisBroja("@", Ulaz.D);
+  } else if (std::fabs(L.u.Y) < 1e-9) {
+    stup = NatpisBroja("cx=", Ulaz.cx);
+  } else if (std::fabs(L.u.X) < 1e-9) {
+    stup = NatpisBroja("cy=", Ulaz.cy);
+  }
+  // the rows along the chosen rail, the first on the cut
+  double prvi = 0, zadnji = 0;
+  int redova = 0;
+  for (const TSipkaPresjeka& sp : sipke)
+    if (!L.Krakovi.empty() && sp.Krak == L.Krakovi.front()) {
+      if (redova++ == 0) prvi = sp.s;
+      zadnji = sp.s;
+    }
+  KotaH(P, X(sA), X(sB), yDim, yCol, yCol, stup, redova > 0);
+  if (redova > 0) {
+    KotaH(P, X(prvi), X(zadnji), yDim, Y(0), Y(0), TekstRedova(redova, Rez.sr));
     yDim += UCijeli(2.0 * T);
-    KotaH(P, X(a), X(a + Rez.Opsezi[0]), yDim, Y(0), Y(0), NatpisBroja("s0=", Rez.s0));
-    const long long komada = static_cast<long long>(Rez.BrojKrakova) * Rez.BrojOpsega;
+    KotaH(P, X(sB), X(prvi), yDim, Y(0), Y(0), NatpisBroja("s0=", Rez.s0));
+  }
+  if (Armatura) {
+    Platno.Sloj(TSloj::Tekst);
     Natpis(P, UCijeli(0.6 * T), H - T,
            "Armatura: @" + BrojZaCrtez(Ulaz.fiSw) + ", krakova " +
                std::to_string(Rez.BrojKrakova) + ", opsega " + std::to_string(Rez.BrojOpsega) +
-               ", ukupno " + std::to_string(komada) + " kom, visina " +
+               ", ukupno " + std::to_string(UkupnoSipki(Rez)) + " kom, visina " +
                BrojZaCrtez(Rez.VisinaSipke) + " mm",
            paLijevo, BojaCrna, false);
   }
+}
+
+std::string NaslovPresjeka(const TLinijaPresjeka& L) {
+  std::string s = "PRESJEK A-A";
+  if (L.Okrenut) s += " (" + KutPresjeka(L) + ")";
+  return s;
+}
+
+std::string KutPresjeka(const TLinijaPresjeka& L) { return BrojZaCrtez(L.Kut) + "°"; }
+
+long long UkupnoSipki(const TRez& Rez) {
+  long long n = 0;
+  for (const TKrak& k : Rez.Krakovi) n += std::min(RedovaKraka(Rez, k), BrojRedova(Rez));
+  return n;
 }

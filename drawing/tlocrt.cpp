@@ -5,9 +5,13 @@
 #include <numbers>
 
 #include "drawing/crtez.h"
+#include "drawing/linija_presjeka.h"
+#include "drawing/presjek.h"
 #include "drawing/tlocrt_otvori.h"
 #include "engine/obris.h"
 #include "engine/provjera.h"
+#include "engine/raspored.h"
+#include "engine/sklonidba.h"
 
 namespace {
 
@@ -86,25 +90,36 @@ void CrtajRub(const TPogled& P, int c, int d1, int d2, int Granica, bool Okomit,
   }
 }
 
-// One end of the section cut: a thick stroke from x1 to x2 on the line y, at its
-// outer end an arrow pointing up (the viewing direction) and the letter A.
-void CrtajOznakuPresjeka(const TPogled& P, int x1, int x2, int y, TPrepreke& Prep) {
+// One end of the section cut: a thick stroke from (x1, y1) out to (x2, y2)
+// along the cut, at its outer end an arrow in the viewing direction (nx, ny),
+// pixels, and the letter A inwards of it; Kut: the angle of a turned cut.
+void CrtajOznakuPresjeka(const TPogled& P, int x1, int y1, int x2, int y2, double nx, double ny,
+                         const std::string& Kut, TPrepreke& Prep) {
   const int T = P.VisinaTeksta;
   const int w = Debljina(P, 4);
-  Linija(P, x1, y, x2, y, w, BojaCrna);
-  const bool lijevo = x1 < P.Sirina / 2;
-  const int xs = lijevo ? x1 : x2;
-  const int vrh = y - T;
+  Linija(P, x1, y1, x2, y2, w, BojaCrna);
+  const int vx = x2 + UCijeli(nx * T), vy = y2 + UCijeli(ny * T);
   const int k = std::max(2, T / 4);
-  Linija(P, xs, y, xs, vrh, Debljina(P, 2), BojaCrna);
-  Linija(P, xs - k, vrh + k, xs, vrh, Debljina(P, 2), BojaCrna);
-  Linija(P, xs + k, vrh + k, xs, vrh, Debljina(P, 2), BojaCrna);
+  Linija(P, x2, y2, vx, vy, Debljina(P, 2), BojaCrna);
+  // the head: two strokes back from the tip, either side of the arrow
+  for (const int st : {-1, 1})
+    Linija(P, vx - UCijeli(nx * k - st * ny * k), vy - UCijeli(ny * k + st * nx * k), vx, vy,
+           Debljina(P, 2), BojaCrna);
   P.Platno.Font.Podebljan = true;
-  const int xt = lijevo ? xs + T / 3 : xs - T / 3;
-  Natpis(P, xt, vrh, "A", lijevo ? paLijevo : paDesno, BojaCrna, false);
-  Prep.Okviri.push_back(OkvirNatpisa(P, xt, vrh, "A", lijevo ? paLijevo : paDesno));
+  const bool udesno = x1 >= x2;  // inwards is to the right
+  const int xt = vx + (udesno ? T / 3 : -T / 3);
+  const int por = udesno ? paLijevo : paDesno;
+  Natpis(P, xt, vy, "A", por, BojaCrna, false);
+  TOkvir o = OkvirNatpisa(P, xt, vy, "A", por);
+  Prep.Okviri.push_back(o);
   P.Platno.Font.Podebljan = false;
-  Prep.Okviri.push_back({std::min(x1, x2) - k, vrh - k, std::max(x1, x2) + k, y + w});
+  if (!Kut.empty()) {
+    const int xk = udesno ? o.X2 + T / 3 : o.X1 - T / 3;
+    Natpis(P, xk, vy, Kut, por, BojaCrna, false);
+    Prep.Okviri.push_back(OkvirNatpisa(P, xk, vy, Kut, por));
+  }
+  Prep.Okviri.push_back({std::min({x1, x2, vx}) - k, std::min({y1, y2, vy}) - k,
+                         std::max({x1, x2, vx}) + k, std::max({y1, y2, vy}) + w});
 }
 
 struct TKandidat {
@@ -284,20 +299,11 @@ void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& R
 
   const bool Armatura = PrikaziArmaturu(Rez);
   if (Armatura) CrtajArmaturu(P, Ulaz, Rez, Prep);
-  const TTocke u1 = Opseg(Rez, 2 * Rez.d);
-  Platno.Sloj(TSloj::U1);
-  if (!Platno.OpsegMm(Rez.Obris.data(), BrojSegmenata(Rez), 2 * Rez.d))
-    IsprekidanaLinija(P, u1, D(3), BojaU1, CrtkanoU1);
-  Prep.DodajPoligon(P, u1, D(3));
-  if (ImaVanjskiOpseg(Rez)) {
-    const TTocke uout = Opseg(Rez, Rez.rOut);
-    Platno.Sloj(TSloj::Uout);
-    if (!Platno.OpsegMm(Rez.Obris.data(), BrojSegmenata(Rez), Rez.rOut))
-      IsprekidanaLinija(P, uout, D(3), BojaUout, CrtaTockaUout);
-    Prep.DodajPoligon(P, uout, D(3));
-  }
+  CrtajOpseg(P, Rez, 2 * Rez.d, TSloj::U1, TSloj::U1Neucinkovit, BojaU1, CrtkanoU1, Prep);
+  if (ImaVanjskiOpseg(Rez))
+    CrtajOpseg(P, Rez, Rez.rOut, TSloj::Uout, TSloj::UoutNeucinkovit, BojaUout, CrtaTockaUout, Prep);
   Platno.Sloj(TSloj::Otvori);
-  CrtajOtvore(P, Ulaz, Rez);
+  CrtajOtvore(P, Ulaz, Rez, Prep);
 
   Platno.Sloj(TSloj::Stup);
   if (!Okrugli || !Platno.KrugMm(0, 0, a))
@@ -321,11 +327,36 @@ void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& R
   Prep.Okviri.push_back(OkvirNatpisa(P, X(Lx) + 2, Y(0) - T / 2 - 2, "x", paLijevo));
   Prep.Okviri.push_back(OkvirNatpisa(P, X(0) + T / 3, Y(Ly), "y", paLijevo));
 
-  // The cut of the section: thick strokes at both ends of y = 0, arrows to the
-  // viewing direction (+y) and the letters A.
-  const int xRezL = X(px1) - (Rubni ? T / 2 : 0), xRezD = X(px2);
-  CrtajOznakuPresjeka(P, xRezL - UCijeli(1.5 * T), xRezL - UCijeli(0.4 * T), Y(0), Prep);
-  CrtajOznakuPresjeka(P, xRezD + UCijeli(0.4 * T), xRezD + UCijeli(1.5 * T), Y(0), Prep);
+  // The cut of section A-A on the line of a rail: thick strokes beyond the
+  // slab at both ends, arrows to the viewing direction, the letters A.
+  const TLinijaPresjeka rez = LinijaPresjeka(Rez);
+  {
+    // the line's stretch over the slab drawn
+    double s1 = -1e30, s2 = 1e30;
+    const double o[2] = {rez.O.X, rez.O.Y}, d[2] = {rez.u.X, rez.u.Y};
+    const double lo[2] = {px1, py1}, hi[2] = {px2, py2};
+    for (int k = 0; k < 2; ++k) {
+      if (std::fabs(d[k]) < 1e-12) continue;
+      double t1 = (lo[k] - o[k]) / d[k], t2 = (hi[k] - o[k]) / d[k];
+      if (t1 > t2) std::swap(t1, t2);
+      s1 = std::max(s1, t1);
+      s2 = std::min(s2, t2);
+    }
+    if (s1 < s2) {
+      const double ux = rez.u.X, uy = -rez.u.Y;  // pixels, y down
+      const double nx = -rez.u.Y, ny = -rez.u.X;
+      const std::string kut = rez.Okrenut ? KutPresjeka(rez) : std::string();
+      for (const int kraj : {-1, 1}) {
+        const TTocka t = TockaNaLiniji(rez, kraj < 0 ? s1 : s2);
+        const double od = 0.4 * T + (Rubni ? T / 2 : 0), doo = od + 1.1 * T;
+        const int x0 = X(t.X), y0 = Y(t.Y);
+        CrtajOznakuPresjeka(P, x0 + UCijeli(kraj * ux * od), y0 + UCijeli(kraj * uy * od),
+                            x0 + UCijeli(kraj * ux * doo), y0 + UCijeli(kraj * uy * doo), nx, ny,
+                            kraj > 0 ? kut : std::string(), Prep);
+      }
+    }
+  }
+  const int xRezD = X(px2);
 
   // Perimeter labels in free space, as near 45 and 60 degrees as they fit.
   Platno.Sloj(TSloj::Tekst);
@@ -342,10 +373,7 @@ void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& R
   Platno.Font.Podebljan = false;
 
   if (Armatura)
-    Natpis(P, 6 * T, UCijeli(1.1 * T),
-           std::to_string(Rez.BrojKrakova) + " krakova x " + std::to_string(Rez.BrojOpsega) +
-               " opsega, @" + BrojZaCrtez(Ulaz.fiSw),
-           paLijevo, BojaCrna, false);
+    Natpis(P, 6 * T, UCijeli(1.1 * T), NaslovArmature(Ulaz, Rez), paLijevo, BojaCrna, false);
 
   // Dimensions under the slab, one chain: overhang ax, column, rows; s0 below.
   // Extension lines start just off what they measure: the free edge's end, the
@@ -354,7 +382,29 @@ void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& R
   int yDim = yBase + UCijeli(2.2 * T);
   const int odmak = std::max(2, T / 4);
   const int yStup = (Okrugli ? Y(0) : Y(-b)) + D(3) / 2 + odmak;
-  const int yStud = Y(0) + std::max(UCijeli(Ulaz.fiSw / 2 * P.Mjerilo), std::max(3, D(3))) + odmak;
+  // The rows are measured along a rail parallel to x: the cut's, else the
+  // one nearest the x axis; without one the section carries them alone.
+  const TKrak* lanac = nullptr;
+  TTocka lp{}, lu{};
+  if (Armatura) {
+    auto bolji = [&](TTocka p, TTocka u) {
+      if (std::fabs(std::fabs(p.Y) - std::fabs(lp.Y)) > 1e-6) return std::fabs(p.Y) < std::fabs(lp.Y);
+      return u.X > 0 && lu.X < 0;
+    };
+    for (std::size_t i = 0; i < Rez.Krakovi.size(); ++i) {
+      TTocka p, u;
+      PocetakISmjerKraka(Rez, Rez.Krakovi[i], p, u);
+      if (std::fabs(u.Y) > 1e-9) continue;
+      const bool naRezu = !rez.Krakovi.empty() && rez.Krakovi.front() == i;
+      if (!lanac || naRezu || bolji(p, u)) {
+        lanac = &Rez.Krakovi[i];
+        lp = p;
+        lu = u;
+        if (naRezu) break;
+      }
+    }
+  }
+  const int yStud = Y(lp.Y) + std::max(UCijeli(Ulaz.fiSw / 2 * P.Mjerilo), std::max(3, D(3))) + odmak;
   const int yRub = Y(Kutni ? g.yMin : py1) + odmak;
   // ax on the chain when its text fits, else on the line below (beside s0).
   if (Rubni && Ulaz.ax > 0) {
@@ -366,11 +416,16 @@ void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& R
   // rows dimension continuing the line it then goes to the left.
   KotaH(P, X(-a), X(a), yDim, yStup, yStup,
         Okrugli ? NatpisBroja("@", Ulaz.D) : NatpisBroja("cx=", Ulaz.cx), Armatura && !Rubni);
-  if (Armatura && BrojRedova(Rez) > 0) {
-    KotaH(P, X(a + Rez.Opsezi[0]), X(a + Rez.rZadnji), yDim, yStud, yStud,
-          TekstRedova(BrojRedova(Rez), Rez.sr));
+  if (lanac && BrojRedova(Rez) > 0) {
+    const int n = RedovaKraka(Rez, *lanac);
+    const int xLice = X(lp.X), xPrvi = X(lp.X + lu.X * Rez.Opsezi[0]);
+    const int xZadnji = X(lp.X + lu.X * Rez.Opsezi[std::max(n, 1) - 1]);
+    if (n > 1)
+      KotaH(P, std::min(xPrvi, xZadnji), std::max(xPrvi, xZadnji), yDim, yStud, yStud,
+            TekstRedova(n, Rez.sr), lu.X < 0);
     yDim += UCijeli(2.0 * T);
-    KotaH(P, X(a), X(a + Rez.Opsezi[0]), yDim, yStup, yStud, NatpisBroja("s0=", Rez.s0));
+    KotaH(P, std::min(xLice, xPrvi), std::max(xLice, xPrvi), yDim, lu.X > 0 ? yStup : yStud,
+          lu.X > 0 ? yStud : yStup, NatpisBroja("s0=", Rez.s0), lu.X < 0);
   }
   // cy, and below it a corner column's overhang ay: left of the slab, or for
   // an edge or corner column right of it, never beyond the free edge.

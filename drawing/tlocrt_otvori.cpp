@@ -11,19 +11,41 @@ namespace {
 constexpr TBoja BojaNeucinkovito = 0xA0A0A0;
 constexpr double CrtkanoSektor[] = {8, 6};
 
-// The parts of the perimeter at distance a inside the sectors: slab colour over
-// the perimeter's own line, then a thin grey one.
-void NeucinkovitiDijelovi(const TPogled& P, const TRez& Rez, double a, int Sirina) {
-  TTocke t;
-  TockeOpsega(Rez.Obris.data(), std::clamp<int>(Rez.BrojSegmenata, 0, MaxSegmenata), t, a);
-  for (std::size_t i = 1; i < t.size(); ++i) {
-    const TTocka s{(t[i - 1].X + t[i].X) / 2, (t[i - 1].Y + t[i].Y) / 2};
-    if (!USektoru(Rez.Sektori, std::atan2(s.Y, s.X))) continue;
-    const int x1 = PikselX(P, t[i - 1].X), y1 = PikselY(P, t[i - 1].Y);
-    const int x2 = PikselX(P, t[i].X), y2 = PikselY(P, t[i].Y);
-    Linija(P, x1, y1, x2, y2, Sirina + 2, BojaPloceTlocrt);
-    Linija(P, x1, y1, x2, y2, Debljina(P, 1), BojaNeucinkovito);
+struct TDio {
+  int Segment = 0;
+  double t0 = 0, t1 = 0;
+  bool Ucinkovit = true;
+};
+
+// Every segment of the perimeter at distance a split at the sectors'
+// boundaries, as the engine splits it (6.4.2(3)).
+std::vector<TDio> Dijelovi(const TRez& Rez, double a) {
+  const int broj = std::clamp<int>(Rez.BrojSegmenata, 0, MaxSegmenata);
+  std::vector<TDio> r;
+  TNeucinkovito N;
+  if (!Rez.Sektori.empty()) N = NeucinkovitiDijelovi(Rez.Obris.data(), broj, a, Rez.Sektori);
+  for (int i = 0; i < broj; ++i) {
+    double t = 0;
+    for (auto [ta, tb] : N.Intervali[i]) {
+      ta = std::clamp(ta, 0.0, 1.0);
+      tb = std::clamp(tb, 0.0, 1.0);
+      if (tb <= t) continue;
+      if (ta > t) r.push_back({i, t, ta, true});
+      r.push_back({i, std::max(t, ta), tb, false});
+      t = tb;
+    }
+    if (t < 1) r.push_back({i, t, 1, true});
   }
+  return r;
+}
+
+TTocke TockeDijela(const TRez& Rez, const TDio& d, double a) {
+  const TSegment& s = Rez.Obris[d.Segment];
+  int n = 1;
+  if (s.Luk) n = 2 + static_cast<int>(std::min(std::fabs(s.Kut2 - s.Kut1) * (d.t1 - d.t0) * 36, 400.0));
+  TTocke t;
+  for (int k = 0; k <= n; ++k) t.push_back(TockaSegmenta(s, d.t0 + (d.t1 - d.t0) * k / n, a));
+  return t;
 }
 
 // Hatch at 45 degrees: lines x - y = c clipped to the opening.
@@ -54,32 +76,64 @@ void Srafura(const TPogled& P, const TOtvor& o) {
 
 }  // namespace
 
-void CrtajOtvore(const TPogled& P, const TUlaz& Ulaz, const TRez& Rez) {
-  if (Ulaz.Otvori.empty()) return;
-  if (!Rez.Sektori.empty()) {
-    NeucinkovitiDijelovi(P, Rez, 2 * Rez.d, Debljina(P, 3));
-    if (Rez.Stanje == stPotrebna || Rez.Stanje == stNemaRasporeda)
-      NeucinkovitiDijelovi(P, Rez, Rez.rOut, Debljina(P, 3));
+void CrtajOpseg(const TPogled& P, const TRez& Rez, double a, TSloj Sloj, TSloj SlojNeucinkovit,
+                TBoja Boja, TUzorak Uzorak, TPrepreke& Prep) {
+  // Neighbouring effective parts make one chain, so the dashes run on.
+  TTocke lanac;
+  auto zavrsi = [&] {
+    if (lanac.size() > 1) IsprekidanaLinija(P, lanac, Debljina(P, 3), Boja, Uzorak);
+    lanac.clear();
+  };
+  const std::vector<TDio> dijelovi = Dijelovi(Rez, a);
+  P.Platno.Sloj(Sloj);
+  for (const TDio& d : dijelovi) {
+    const TTocke t = TockeDijela(Rez, d, a);
+    Prep.DodajPoligon(P, t, Debljina(P, 3));
+    if (!d.Ucinkovit) {
+      zavrsi();
+      continue;
+    }
+    if (P.Platno.DioOpsegaMm(Rez.Obris[d.Segment], d.t0, d.t1, a)) continue;
+    lanac.insert(lanac.end(), t.begin(), t.end());
   }
+  zavrsi();
+  P.Platno.Sloj(SlojNeucinkovit);
+  for (const TDio& d : dijelovi)
+    if (!d.Ucinkovit && !P.Platno.DioOpsegaMm(Rez.Obris[d.Segment], d.t0, d.t1, a))
+      IsprekidanaLinija(P, TockeDijela(Rez, d, a), Debljina(P, 1), BojaNeucinkovito, CrtkanoSektor);
+  P.Platno.Sloj(Sloj);
+}
+
+void CrtajOtvore(const TPogled& P, const TUlaz& Ulaz, const TRez& Rez, TPrepreke& Prep) {
+  if (Ulaz.Otvori.empty()) return;
   for (std::size_t i = 0; i < Ulaz.Otvori.size(); ++i) {
     const TOtvor& o = Ulaz.Otvori[i];
     const bool okrugli = o.Vrsta == voOkrugli;
     const double hx = okrugli ? o.D / 2 : o.a / 2, hy = okrugli ? o.D / 2 : o.b / 2;
     if (!std::isfinite(o.x + o.y + hx + hy)) continue;
-    Poligon(P, okrugli ? KrugTocke(o.x, o.y, hx) : PravokutnikTocke(o.x - hx, o.y - hy, o.x + hx, o.y + hy),
-            BojaBijela, BojaCrna, Debljina(P, 2));
+    const TTocke obrub =
+        okrugli ? KrugTocke(o.x, o.y, hx) : PravokutnikTocke(o.x - hx, o.y - hy, o.x + hx, o.y + hy);
+    Poligon(P, obrub, BojaBijela, BojaCrna, Debljina(P, 2));
     Srafura(P, o);
+    Prep.Okviri.push_back({PikselX(P, o.x - hx), PikselY(P, o.y + hy), PikselX(P, o.x + hx) + 1,
+                           PikselY(P, o.y - hy) + 1});
     if (i >= Rez.Otvori.size()) continue;
     const TRezOtvora& r = Rez.Otvori[i];
     if (!r.Uzet) {
-      Natpis(P, PikselX(P, o.x + hx) + P.VisinaTeksta / 3, PikselY(P, o.y), "otvor izvan 6d", paLijevo,
-             BojaKote, false);
+        const int xt = PikselX(P, o.x + hx) + P.VisinaTeksta / 3, yt = PikselY(P, o.y);
+      Natpis(P, xt, yt, "otvor izvan 6d", paLijevo, BojaKote, false);
+      Prep.Okviri.push_back(OkvirNatpisa(P, xt, yt, "otvor izvan 6d", paLijevo));
       continue;
     }
     // the sector's two lines, from the column centre to beyond the opening
     const double duljina = std::hypot(o.x, o.y) + std::hypot(hx, hy) + 0.5 * Rez.d;
-    for (const double kut : {r.Kut1, r.Kut2})
-      IsprekidanaLinija(P, {{0, 0}, {duljina * std::cos(kut), duljina * std::sin(kut)}}, Debljina(P, 1),
-                        BojaKote, CrtkanoSektor);
+    P.Platno.Sloj(TSloj::SektoriOtvora);
+    for (const double kut : {r.Kut1, r.Kut2}) {
+      const TTocke crta = {{0, 0}, {duljina * std::cos(kut), duljina * std::sin(kut)}};
+      if (!P.Platno.LinijaMm(0, 0, crta[1].X, crta[1].Y))
+        IsprekidanaLinija(P, crta, Debljina(P, 1), BojaKote, CrtkanoSektor);
+      Prep.DodajPoligon(P, crta, Debljina(P, 1));
+    }
+    P.Platno.Sloj(TSloj::Otvori);
   }
 }

@@ -1,9 +1,16 @@
-// Openings on the plan (EN 1992-1-1 6.4.2(3), Figure 6.14).
+// Control perimeters beside openings and the openings on the plan
+// (EN 1992-1-1 6.4.2(3), Figure 6.14).
 #pragma once
 
 #include "drawing/crtez.h"
 
-// Draws over the control perimeters: their ineffective parts thin grey, each
-// opening hatched, the sector lines of a counted one dashed from the column
-// centre and "otvor izvan 6d" beside an ignored one.
-void CrtajOtvore(const TPogled& P, const TUlaz& Ulaz, const TRez& Rez);
+// The perimeter at distance a from the column face in the parts the engine
+// keeps (dashed, Boja, on layer Sloj) and the parts it removes (thin grey
+// dashes on layer SlojNeucinkovit); labels keep off both.
+void CrtajOpseg(const TPogled& P, const TRez& Rez, double a, TSloj Sloj, TSloj SlojNeucinkovit,
+                TBoja Boja, TUzorak Uzorak, TPrepreke& Prep);
+
+// Each opening hatched, the sector lines of a counted one dashed from the
+// column centre and "otvor izvan 6d" beside an ignored one; labels keep off
+// the openings and the sector lines.
+void CrtajOtvore(const TPogled& P, const TUlaz& Ulaz, const TRez& Rez, TPrepreke& Prep);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "raspored.h"
+
 namespace {
 
 bool Jednaki(const TTipKraka& a, const TTipKraka& b) {
@@ -23,7 +25,8 @@ TSpecifikacija Specifikacija(const TUlaz& Ulaz, const TRez& Rez) {
   s.Promjer = Ulaz.fiSw;
   s.Visina = Rez.VisinaSipke;
   const auto krakova = static_cast<std::int64_t>(Rez.Krakovi.size());
-  s.Ukupno = krakova * redova;
+  s.Ukupno = 0;
+  for (const TKrak& k : Rez.Krakovi) s.Ukupno += std::min(RedovaKraka(Rez, k), redova);
   // Shank only: the heads are the supplier's detail.
   const double Povrsina = std::numbers::pi * Ulaz.fiSw * Ulaz.fiSw / 4;
   s.Masa = static_cast<double>(s.Ukupno) * Povrsina * Rez.VisinaSipke * 1e-9 * GustocaCelika;
@@ -33,11 +36,13 @@ TSpecifikacija Specifikacija(const TUlaz& Ulaz, const TRez& Rez) {
     s.Redova = redova;
     return s;
   }
-  // Every rail carries a stud on each row; equal rails make one type.
-  const double prvi = Rez.Opsezi[0], zadnji = Rez.Opsezi[redova - 1];
+  // A rail beside an opening may end early; equal rails make one type.
+  const double prvi = Rez.Opsezi[0];
   for (std::size_t i = 0; i < Rez.Krakovi.size(); ++i) {
+    const int n = std::clamp(RedovaKraka(Rez, Rez.Krakovi[i]), 1, redova);
+    const double zadnji = Rez.Opsezi[n - 1];
     TTipKraka t;
-    t.Sipki = redova;
+    t.Sipki = n;
     t.s0 = prvi;
     t.sr = Rez.sr;
     t.Duljina = std::clamp(Rez.sr / 2, 0.0, std::max(prvi, 0.0)) + (zadnji - prvi) + KrajKraka;

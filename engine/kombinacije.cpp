@@ -1,7 +1,6 @@
 #include "kombinacije.h"
 
 #include <algorithm>
-
 #include <cmath>
 #include <limits>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "poruke.h"
 #include "proracun.h"
+#include "provjera.h"
 
 namespace {
 
@@ -80,6 +80,11 @@ void ProracunajKombinacije(const TUlaz& Ulaz, TRez& Rez) {
   u.Kombinacije.clear();
   TRez tren;
   int mjerodavna = -1;
+  // A footing's reduction and critical perimeter change with the load: the
+  // combination with the largest utilisation governs.
+  const bool temelj = Ulaz.Element == elTemelj;
+  double hPotrebno = 0;
+  bool bezDebljine = false;
   for (std::size_t i = 0; i < lista.size(); ++i) {
     u.VEd = lista[i].VEd;
     u.Mx = lista[i].Mx;
@@ -113,12 +118,29 @@ void ProracunajKombinacije(const TUlaz& Ulaz, TRez& Rez) {
     st.BetaVEd = tren.beta * lista[i].VEd;
     st.vEd0 = tren.vEd0;
     st.vEd1 = tren.vEd1;
-    if (mjerodavna < 0 || st.BetaVEd > stavke[mjerodavna].BetaVEd) {
+    if (temelj) {
+      // each combination with its own perimeter and reduction
+      st.vEd1 = tren.Temelj.vEdKrit;
+      st.Iskoristenost0 = tren.vRdMax > 0 ? tren.vEd0 / tren.vRdMax : 0;
+      st.Iskoristenost1 = tren.Temelj.EtaKrit;
+      hPotrebno = std::max(hPotrebno, tren.Temelj.hPotrebno);
+      bezDebljine = bezDebljine || tren.Temelj.hPotrebno == 0;
+    }
+    if (mjerodavna < 0 ||
+        (temelj ? NajvecaIskoristenost(tren) > NajvecaIskoristenost(Rez)
+                : st.BetaVEd > stavke[mjerodavna].BetaVEd)) {
       mjerodavna = static_cast<int>(i);
       std::swap(Rez, tren);
     }
   }
 
+  if (temelj) {
+    // the thickness with which every combination passes
+    Rez.Temelj.hPotrebno = bezDebljine ? 0 : hPotrebno;
+    Rez.Kombinacije = std::move(stavke);
+    Rez.Mjerodavna = mjerodavna;
+    return;
+  }
   // Utilisations under the adopted layout: vRd,max and vRd,c do not depend on the
   // load, vRd,cs is that of the governing combination's reinforcement.
   // A resistance that is not positive carries nothing: the utilisation is infinite.

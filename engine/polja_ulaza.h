@@ -11,9 +11,10 @@
 struct TPoljeUlaza {
   std::string_view Ime;  // the key in JSON and in the project file
   double TUlaz::*Clan;
+  bool Temelj = false;  // a footing's own field, written only for a footing
 };
 
-inline constexpr std::array<TPoljeUlaza, 29> PoljaUlaza{{
+inline constexpr std::array<TPoljeUlaza, 31> PoljaUlaza{{
     {"cx", &TUlaz::cx},
     {"cy", &TUlaz::cy},
     {"D", &TUlaz::D},
@@ -43,4 +44,6 @@ inline constexpr std::array<TPoljeUlaza, 29> PoljaUlaza{{
     {"fiSw", &TUlaz::fiSw},
     {"sr", &TUlaz::sr},
     {"s0", &TUlaz::s0},
+    {"Bx", &TUlaz::Bx, true},
+    {"By", &TUlaz::By, true},
 }};

@@ -37,17 +37,16 @@ void DodajPoruku(std::string& Tekst, const std::string& Poruka) {
 
 // Every bound is written as !(value within bound), so a value that is not a
 // number fails the check instead of slipping through.
-void ProvjeriUlaz(const TUlaz& Ulaz, TRez& Rez) {
-  std::string& G = Rez.Greske;
-  const TUlaz& u = Ulaz;
-
+void ProvjeriStup(const TUlaz& u, std::string& G) {
   if (u.Oblik == obOkrugli) {
     if (!(u.D >= 100)) DodajPoruku(G, "Promjer stupa mora biti najmanje 100 mm.");
   } else {
     if (!(u.cx >= 100) || !(u.cy >= 100))
       DodajPoruku(G, "Dimenzije stupa moraju biti najmanje 100 mm.");
   }
-  if (!(u.h >= 100)) DodajPoruku(G, "Debljina ploče mora biti najmanje 100 mm.");
+}
+
+void ProvjeriPresjekIMaterijale(const TUlaz& u, std::string& G) {
   if (!(u.c > 0) || !(u.fix > 0) || !(u.fiy > 0) || !(u.sx > 0) || !(u.sy > 0))
     DodajPoruku(G, "Zaštitni sloj te promjeri i razmaci armature moraju biti veći od 0.");
   if (!(u.h - u.c - u.fix - u.fiy > 0))
@@ -58,6 +57,15 @@ void ProvjeriUlaz(const TUlaz& Ulaz, TRez& Rez) {
       DodajPoruku(G, std::string(r.Ime) + " mora biti u rasponu od " + FormatBroj(r.Od, r.Decimala) +
                          " do " + FormatBroj(r.Do, r.Decimala) + r.Dodatak + ".");
   if (!(u.VEd > 0)) DodajPoruku(G, "Sila VEd mora biti veća od 0.");
+}
+
+void ProvjeriUlaz(const TUlaz& Ulaz, TRez& Rez) {
+  std::string& G = Rez.Greske;
+  const TUlaz& u = Ulaz;
+
+  ProvjeriStup(u, G);
+  if (!(u.h >= 100)) DodajPoruku(G, "Debljina ploče mora biti najmanje 100 mm.");
+  ProvjeriPresjekIMaterijale(u, G);
   if (!(u.fiSw > 0)) DodajPoruku(G, "Promjer armature za proboj mora biti veći od 0.");
   if (u.BetaNacin == bnRucno && !(u.BetaRucno >= 1.0))
     DodajPoruku(G, "Ručno zadani beta mora biti najmanje 1,0.");

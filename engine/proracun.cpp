@@ -10,9 +10,11 @@
 #include "obris.h"
 #include "otvori.h"
 #include "poruke.h"
+#include "presjek.h"
 #include "provjera.h"
 #include "raspored.h"
 #include "razmak_mozdanika.h"
+#include "temelj.h"
 
 namespace {
 
@@ -179,24 +181,11 @@ void ProracunajStup(const TUlaz& Ulaz, TRez& Rez) {
     Rez.PolaY = Ulaz.cy / 2;
   }
 
-  // x bars are the outer layer
-  Rez.dx = Ulaz.h - Ulaz.c - Ulaz.fix / 2;
-  Rez.dy = Ulaz.h - Ulaz.c - Ulaz.fix - Ulaz.fiy / 2;
-  Rez.d = (Rez.dx + Rez.dy) / 2;
-
-  Rez.asx = Ulaz.fix * Ulaz.fix * pi / 4 * 1000 / Ulaz.sx;
-  Rez.asy = Ulaz.fiy * Ulaz.fiy * pi / 4 * 1000 / Ulaz.sy;
-  Rez.rhoLx = Rez.asx / (1000 * Rez.dx);
-  Rez.rhoLy = Rez.asy / (1000 * Rez.dy);
-  // 6.4.4(1): rho_l = sqrt(rho_ly * rho_lz) <= 0.02
-  Rez.rhoL = std::min(std::sqrt(Rez.rhoLx * Rez.rhoLy), 0.02);
-
-  Rez.fcd = Ulaz.alfaCC * Ulaz.fck / Ulaz.gamaC;
+  IzracunajStatickuVisinu(Ulaz, Rez);
+  IzracunajNosivostBetona(Ulaz, Rez);
   Rez.fywd = Ulaz.fywk / Ulaz.gamaS;
   // 6.4.5(1): fywd,ef = 250 + 0.25d <= fywd
   Rez.fywdEf = std::min(250 + 0.25 * Rez.d, Rez.fywd);
-  // 6.6N
-  Rez.ni = 0.6 * (1 - Ulaz.fck / 250);
 
   int brojSegmenata = 0;
   IzgradiObris(Ulaz.Oblik, Ulaz.Polozaj, Ulaz.cx, Ulaz.cy, Ulaz.D, Ulaz.ax, Ulaz.ay, Rez.Obris,
@@ -231,13 +220,6 @@ void ProracunajStup(const TUlaz& Ulaz, TRez& Rez) {
   // 6.38 at the column face (u0 of 6.4.5(3)) and on u1
   Rez.vEd0 = Rez.beta * Rez.VEdN / (Rez.u0 * Rez.d);
   Rez.vEd1 = Rez.beta * Rez.VEdN / (Rez.u1 * Rez.d);
-  Rez.vRdMax = Ulaz.vRdMaxKoef * Rez.ni * Rez.fcd;
-  // 6.4.4(1), 6.47 and 6.3N
-  Rez.k = std::min(1 + std::sqrt(200 / Rez.d), 2.0);
-  Rez.CRdc = Ulaz.CRdcKoef / Ulaz.gamaC;
-  Rez.vMin = Ulaz.vMinKoef * std::pow(Rez.k, 1.5) * std::sqrt(Ulaz.fck);
-  Rez.vRdcRho = std::pow(100 * Rez.rhoL * Ulaz.fck, 1.0 / 3) * Rez.CRdc * Rez.k;
-  Rez.vRdc = std::max(Rez.vMin, Rez.vRdcRho) + Ulaz.k1 * Ulaz.sigmaCp;
   Rez.kMaxVRdc = Ulaz.kMax * Rez.vRdc;
   if (!VRdcPozitivan(Ulaz, Rez)) return;
 
@@ -290,6 +272,9 @@ void ProracunajStup(const TUlaz& Ulaz, TRez& Rez) {
 }  // namespace
 
 void Proracunaj(const TUlaz& Ulaz, TRez& Rez) {
-  ProracunajStup(Ulaz, Rez);
+  if (Ulaz.Element == elTemelj)
+    ProracunajTemelj(Ulaz, Rez);
+  else
+    ProracunajStup(Ulaz, Rez);
   if (Rez.Izracunato) OdrediMjerodavnuProvjeru(Rez);
 }

@@ -21,7 +21,8 @@ double IskoristenostProvjere(const TRez& Rez, TMjerodavnaProvjera Provjera) {
   switch (Provjera) {
     case pvRdMax: return Omjer(Rez.vEd0, Rez.vRdMax);
     case pvKMax: return Omjer(Rez.vEd1, Rez.kMaxVRdc);
-    case pvRdc: return Omjer(Rez.vEd1, Rez.vRdc);
+    // a footing: vEd/vRd at its critical perimeter (6.50, 6.51)
+    case pvRdc: return Rez.Temelj.Postoji ? Rez.Temelj.EtaKrit : Omjer(Rez.vEd1, Rez.vRdc);
     case pvRdcs: return Omjer(Rez.vEd1, Rez.vRdcs);
     case pvDebljina:
     case pvRaspored: break;
@@ -43,6 +44,9 @@ void OdrediMjerodavnuProvjeru(TRez& Rez) {
       return;
     case stNemaRasporeda:
       Rez.MjerodavnaProvjera = Rez.PretankaPloca ? pvDebljina : pvRaspored;
+      return;
+    case stPovecatiDebljinu:
+      Rez.MjerodavnaProvjera = pvRdc;
       return;
     case stNijePotrebna:
     case stPotrebna: break;
@@ -73,6 +77,8 @@ std::string NazivProvjere(TMjerodavnaProvjera Provjera) {
 }
 
 std::string RazlogNeuspjeha(const TRez& Rez) {
+  if (Rez.Stanje == stPovecatiDebljinu)
+    return "Prekoračena nosivost na kritičnom opsegu temelja: povećajte debljinu temelja.";
   if (Rez.Stanje != stPrekoracenVRdMax && Rez.Stanje != stNemaRasporeda) return "";
   switch (Rez.MjerodavnaProvjera) {
     case pvRdMax: return "Prekoračena nosivost vRd,max, nedozvoljeno područje.";

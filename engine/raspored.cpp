@@ -7,6 +7,7 @@
 #include <numbers>
 #include <vector>
 
+#include "format_broj.h"
 #include "obris.h"
 #include "otvori.h"
 #include "poruke.h"
@@ -236,6 +237,25 @@ class TBrzaProvjera {
   std::vector<TRed> redovi_;
 };
 
+// "otvor 2", "otvore 1, 3": the openings marked, for notes.
+std::string PopisOtvora(const std::vector<char>& Oznaceni) {
+  std::string s;
+  int n = 0;
+  for (std::size_t i = 0; i < Oznaceni.size(); ++i)
+    if (Oznaceni[i]) {
+      s += (n++ ? ", " : "") + std::to_string(i + 1);
+    }
+  if (n == 0) return s;
+  return (n == 1 ? "otvor " : "otvore ") + s;
+}
+
+// Whether a rail carries a stud on the row at distance a.
+bool NaRedu(const TRez& Rez, const TKrak& Krak, double a) {
+  if (Krak.Redova <= 0 || Rez.Opsezi.empty()) return true;
+  const int n = std::min<int>(Krak.Redova, static_cast<int>(Rez.Opsezi.size()));
+  return a <= Rez.Opsezi[n - 1] + 1e-6;
+}
+
 // Largest gap of one row; with openings a gap is measured along the effective
 // parts only (6.4.2(3)), N holding the row's ineffective parts.
 double Razmak(const TRez& Rez, const TKrakovi& Krakovi, double& Najmanji, double a,
@@ -254,7 +274,7 @@ double Razmak(const TRez& Rez, const TKrakovi& Krakovi, double& Najmanji, double
     Najmanji = std::min(Najmanji, r);
   };
   for (const TKrak& k : Krakovi) {
-    if (k.Segment < 0 || k.Segment >= broj) continue;
+    if (k.Segment < 0 || k.Segment >= broj || !NaRedu(Rez, k, a)) continue;
     const double p = duljine.Pocetak[k.Segment] + k.Param * duljine.Duljina[k.Segment];
     const double pN = N ? NeucinkovitoDo(*N, k.Segment, k.Param) : 0;
     if (ima) {
@@ -310,6 +330,40 @@ bool Razmaci(const TRez& Rez, const TKrakovi& Krakovi, double& stIn, double& stO
 
 }  // namespace
 
+int RedovaKraka(const TRez& Rez, const TKrak& Krak) {
+  const int n = static_cast<int>(Rez.Opsezi.size());
+  return Krak.Redova > 0 ? std::min<int>(Krak.Redova, n) : n;
+}
+
+double UdaljenostOdOtvora(const TOtvor& Otvor, double x, double y) {
+  if (Otvor.Vrsta == voOkrugli) return std::hypot(x - Otvor.x, y - Otvor.y) - Otvor.D / 2;
+  const double dx = std::fabs(x - Otvor.x) - Otvor.a / 2, dy = std::fabs(y - Otvor.y) - Otvor.b / 2;
+  if (dx <= 0 && dy <= 0) return std::max(dx, dy);
+  return std::hypot(std::max(dx, 0.0), std::max(dy, 0.0));
+}
+
+double RazmakSipkeOdOtvora(const TUlaz& Ulaz) {
+  return (Ulaz.VrstaArmature == vaMozdanici ? 1.5 : 0.5) * Ulaz.fiSw + Ulaz.c;
+}
+
+int RedovaUzOtvore(const TUlaz& Ulaz, const TRez& Rez, const TKrak& Krak, int& Otvor) {
+  Otvor = -1;
+  const int n = static_cast<int>(Rez.Opsezi.size());
+  if (Krak.Segment < 0 || Krak.Segment >= BrojKoristenih(Rez)) return n;
+  const double granica = RazmakSipkeOdOtvora(Ulaz);
+  const TSegment& s = Rez.Obris[Krak.Segment];
+  for (int i = 0; i < n; ++i) {
+    const TTocka t = TockaSegmenta(s, Krak.Param, Rez.Opsezi[i]);
+    for (std::size_t o = 0; o < Ulaz.Otvori.size(); ++o)
+      // not-a-number fails too
+      if (!(UdaljenostOdOtvora(Ulaz.Otvori[o], t.X, t.Y) >= granica - 1e-6)) {
+        Otvor = static_cast<int>(o);
+        return i;
+      }
+  }
+  return n;
+}
+
 void RasporediKrakove(const TRez& Rez, const int Broj[3], TKrakovi& Krakovi) {
   Krakovi.clear();
   const int broj = BrojKoristenih(Rez);
@@ -349,25 +403,31 @@ void OdaberiRaspored(const TUlaz& Ulaz, TRez& Rez) {
   const int broj = BrojKoristenih(Rez);
   const TRasponi r = RasponiBrojeva(Ulaz, Rez);
   const bool moguc = RubniSegmentiPrimajuKrak(Rez);
-  // With openings the rails in a sector are dropped, so the counts no longer
-  // bound the total and the quick rejection (which sees every rail) is off.
-  const bool otvori = !Rez.Sektori.empty();
+  // With openings the rails in a sector are dropped and those beside one
+  // shortened, so the counts no longer bound the total and the quick rejection
+  // (which sees every rail) is off.
+  const bool otvori = !Rez.Sektori.empty() || !Ulaz.Otvori.empty();
   const std::vector<TNeucinkovito> neucinkoviti = NeucinkovitiRedovi(Rez);
   const double prviRed = Rez.Opsezi.empty() ? 0 : Rez.Opsezi.front();
-  const double zadnjiRed = Rez.Opsezi.empty() ? 0 : Rez.Opsezi.back();
-  // whether rail k of n on a segment meets an opening, worked out once per position
-  // the rails kept of n on a segment, worked out once per segment and count
-  // with, per row, the largest effective gap between them (a layout in which
-  // that gap breaks a limit fails whatever the other segments hold)
+  // The rails kept of n on a segment, worked out once per segment and count:
+  // none in a sector, and each ending before the first bar too near an
+  // opening; with, per row, the largest effective gap between them (a layout
+  // in which that gap breaks a limit fails whatever the other segments hold).
+  // A shortened rail whose last bar lies more than 1.5d inside an effective
+  // part of uout fails its count (9.4.3(4)).
   struct TZadrzani {
-    bool Gotovo = false;
+    bool Gotovo = false, Nevaljan = false;
     TKrakovi Krakovi;
     std::vector<double> Unutar;
   };
   std::vector<TDuljine> duljineRedova;
   if (otvori)
     for (const double a : Rez.Opsezi) duljineRedova.push_back(DuljineOpsega(Rez, a));
+  std::vector<char> skracuje(Ulaz.Otvori.size(), 0);
   std::array<std::vector<TZadrzani>, MaxSegmenata> zadrzani;
+  auto neucinkovitoDo = [&](std::size_t red, int i, double t) {
+    return red < neucinkoviti.size() ? NeucinkovitoDo(neucinkoviti[red], i, t) : 0.0;
+  };
   auto zadrzaniNa = [&](int i, int n) -> const TZadrzani& {
     auto& poBroju = zadrzani[i];
     if (poBroju.size() <= static_cast<size_t>(n)) poBroju.resize(n + 1);
@@ -377,23 +437,43 @@ void OdaberiRaspored(const TUlaz& Ulaz, TRez& Rez) {
     const TSegment& s = Rez.Obris[i];
     const double L = DuljinaSegmenta(s, 0);
     for (int k = 0; k < n; ++k) {
-      const TKrak krak{i, ParamKraka(Rez, s, broj, n, k, L)};
-      if (!KrakSmetaOtvoru(Ulaz, Rez, krak, prviRed, zadnjiRed)) z.Krakovi.push_back(krak);
+      TKrak krak{i, ParamKraka(Rez, s, broj, n, k, L)};
+      int otvor = -1;
+      const int redova = RedovaUzOtvore(Ulaz, Rez, krak, otvor);
+      if (otvor >= 0) skracuje[otvor] = 1;
+      if (redova == 0 || KrakSmetaOtvoru(Ulaz, Rez, krak, prviRed, Rez.Opsezi[redova - 1]))
+        continue;
+      krak.Redova = redova;
+      if (redova < static_cast<int>(Rez.Opsezi.size())) {
+        const TTocka u = TockaSegmenta(s, krak.Param, Rez.rOut);
+        if (Rez.rOut - Rez.Opsezi[redova - 1] > 1.5 * Rez.d + 1e-6 &&
+            !USektoru(Rez.Sektori, std::atan2(u.Y, u.X)))
+          z.Nevaljan = true;
+      }
+      z.Krakovi.push_back(krak);
     }
     z.Unutar.assign(Rez.Opsezi.size(), 0.0);
     for (std::size_t red = 0; red < Rez.Opsezi.size(); ++red) {
       const TDuljine& du = duljineRedova[red];
-      for (std::size_t k = 1; k < z.Krakovi.size(); ++k) {
-        const double t0 = z.Krakovi[k - 1].Param, t1 = z.Krakovi[k].Param;
-        const double razmak = (t1 - t0) * du.Duljina[i] - (NeucinkovitoDo(neucinkoviti[red], i, t1) -
-                                                         NeucinkovitoDo(neucinkoviti[red], i, t0));
-        z.Unutar[red] = std::max(z.Unutar[red], razmak);
+      const TKrak* prethodni = nullptr;
+      for (const TKrak& krak : z.Krakovi) {
+        if (!NaRedu(Rez, krak, Rez.Opsezi[red])) continue;
+        if (prethodni) {
+          const double t0 = prethodni->Param, t1 = krak.Param;
+          const double razmak =
+              (t1 - t0) * du.Duljina[i] - (neucinkovitoDo(red, i, t1) - neucinkovitoDo(red, i, t0));
+          z.Unutar[red] = std::max(z.Unutar[red], razmak);
+        }
+        prethodni = &krak;
       }
     }
     return z;
   };
   auto zadrzaniKrakovi = [&](int i, int n) -> const TKrakovi& { return zadrzaniNa(i, n).Krakovi; };
   auto odbijaOkoOtvora = [&](const int* b) {
+    for (int i = 0; i < broj; ++i)
+      if (const int m = b[std::clamp<int>(Rez.Obris[i].Grupa, 0, 2)]; m > 0 && zadrzaniNa(i, m).Nevaljan)
+        return true;
     for (std::size_t red = 0; red < Rez.Opsezi.size(); ++red) {
       double g = 0;
       for (int i = 0; i < broj; ++i)
@@ -479,12 +559,27 @@ void OdaberiRaspored(const TUlaz& Ulaz, TRez& Rez) {
     DodajPoruku(Rez.Napomene,
                 "Nije pronađen raspored krakova koji zadovoljava uvjete 9.4.3. Povećajte promjer "
                 "armature ili smanjite radijalni razmak.");
-    if (otvori)
+    if (!Rez.Sektori.empty())
       DodajPoruku(Rez.Napomene, "Krakovi ne smiju ležati u sektoru otvora niti prolaziti kroz "
                                 "otvor (" + PopisUzetihOtvora(Rez) + ", 6.4.2(3)).");
+    if (const std::string popis = PopisOtvora(skracuje); !popis.empty())
+      DodajPoruku(Rez.Napomene, "Krakovi uz " + popis + " završavaju prije šipke koja bi bila bliže "
+                                "licu otvora od " + FormatBroj(RazmakSipkeOdOtvora(Ulaz), 0) +
+                                " mm (zaštitni sloj c iza glave ili kraka); s tako skraćenim krakovima "
+                                "nema rasporeda koji zadovoljava 9.4.3.");
     return;
   }
 
+  std::vector<char> skraceni(Ulaz.Otvori.size(), 0);
+  for (const TKrak& k : najbolji) {
+    int otvor = -1;
+    if (RedovaUzOtvore(Ulaz, Rez, k, otvor) < static_cast<int>(Rez.Opsezi.size()) && otvor >= 0)
+      skraceni[otvor] = 1;
+  }
+  if (const std::string popis = PopisOtvora(skraceni); !popis.empty())
+    DodajPoruku(Rez.Napomene, "Krakovi uz " + popis + " završavaju prije otvora: šipka ne smije biti "
+                              "bliže licu otvora od " + FormatBroj(RazmakSipkeOdOtvora(Ulaz), 0) +
+                              " mm (zaštitni sloj c iza glave ili kraka).");
   Rez.Krakovi = std::move(najbolji);
   Rez.BrojKrakova = najboljiBroj;
   Rez.BrojKrakova0 = najboljiBrojevi[0];

@@ -5,6 +5,20 @@
 
 void OdaberiRaspored(const TUlaz& Ulaz, TRez& Rez);
 
+// Rows, from the first, that a rail of the layout carries.
+int RedovaKraka(const TRez& Rez, const TKrak& Krak);
+
+// Distance from (x, y) to the face of an opening; negative inside it.
+double UdaljenostOdOtvora(const TOtvor& Otvor, double x, double y);
+
+// Least distance of a bar's centre from an opening's face: the cover c beyond
+// the stud's head (3 Ø across) or the stirrup's leg.
+double RazmakSipkeOdOtvora(const TUlaz& Ulaz);
+
+// Rows, from the first, of the rail Krak whose bars keep RazmakSipkeOdOtvora
+// from every opening; Otvor gets the index of the opening that ends it (-1: none).
+int RedovaUzOtvore(const TUlaz& Ulaz, const TRez& Rez, const TKrak& Krak, int& Otvor);
+
 // Rail list of one layout; Broj is indexed by Grupa (0, 1, 2).
 void RasporediKrakove(const TRez& Rez, const int Broj[3], TKrakovi& Krakovi);
 

@@ -7,6 +7,7 @@
 #include "format_broj.h"
 #include "obris.h"
 #include "poruke.h"
+#include "raspored.h"
 
 double NajmanjiRazmakMozdanika(const TRez& Rez) {
   const std::size_t krakova = Rez.Krakovi.size();
@@ -14,12 +15,14 @@ double NajmanjiRazmakMozdanika(const TRez& Rez) {
   if (krakova < 2 || redova == 0) return 0;
   const int segmenata = std::clamp<int>(Rez.BrojSegmenata, 0, MaxSegmenata);
 
-  // Stud i of rail k at Tocke[k * redova + i].
+  // Stud i of rail k at Tocke[k * redova + i], for the rows the rail carries.
   std::vector<TTocka> tocke(krakova * redova);
+  std::vector<std::size_t> naKraku(krakova);
   for (std::size_t k = 0; k < krakova; ++k) {
     const TKrak& krak = Rez.Krakovi[k];
     if (krak.Segment < 0 || krak.Segment >= segmenata) return 0;
-    for (std::size_t i = 0; i < redova; ++i)
+    naKraku[k] = static_cast<std::size_t>(RedovaKraka(Rez, krak));
+    for (std::size_t i = 0; i < naKraku[k]; ++i)
       tocke[k * redova + i] = TockaSegmenta(Rez.Obris[krak.Segment], krak.Param, Rez.Opsezi[i]);
   }
 
@@ -28,8 +31,8 @@ double NajmanjiRazmakMozdanika(const TRez& Rez) {
   double najmanji = INFINITY;
   for (std::size_t k = 0; k < krakova; ++k) {
     const std::size_t j = (k + 1) % krakova;
-    for (std::size_t i = 0; i < redova; ++i)
-      for (std::size_t m = i > 0 ? i - 1 : 0; m <= i + 1 && m < redova; ++m) {
+    for (std::size_t i = 0; i < naKraku[k]; ++i)
+      for (std::size_t m = i > 0 ? i - 1 : 0; m <= i + 1 && m < naKraku[j]; ++m) {
         const TTocka& a = tocke[k * redova + i];
         const TTocka& b = tocke[j * redova + m];
         najmanji = std::min(najmanji, std::hypot(a.X - b.X, a.Y - b.Y));

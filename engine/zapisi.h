@@ -11,11 +11,14 @@ enum TOblik : std::uint8_t { obPravokutni = 0, obOkrugli = 1 };
 enum TPolozaj : std::uint8_t { poUnutarnji = 0, poRubni = 1, poKutni = 2 };
 enum TBetaNacin : std::uint8_t { bnPriblizno = 0, bnIzMomenata = 1, bnRucno = 2 };
 enum TVrstaArmature : std::uint8_t { vaMozdanici = 0, vaVilice = 1 };
+// The element the column punches: a flat slab or a pad footing under it.
+enum TElement : std::uint8_t { elPloca = 0, elTemelj = 1 };
 enum TStanje : std::uint8_t {
   stNijePotrebna = 0,
   stPotrebna = 1,
   stPrekoracenVRdMax = 2,
-  stNemaRasporeda = 3
+  stNemaRasporeda = 3,
+  stPovecatiDebljinu = 4  // a footing without punching reinforcement: make it thicker
 };
 // The check that governs a result: for a design that passes the one with the
 // largest utilisation, for one that fails the first that fails in the order
@@ -65,6 +68,7 @@ struct TUlaz {
   TPolozaj Polozaj = poUnutarnji;
   TBetaNacin BetaNacin = bnPriblizno;
   TVrstaArmature VrstaArmature = vaMozdanici;
+  TElement Element = elPloca;
   double cx = 0, cy = 0, D = 0, ax = 0, ay = 0;
   double h = 0, c = 0, fix = 0, sx = 0, fiy = 0, sy = 0;
   double fck = 0, fywk = 0, gamaC = 0, gamaS = 0, alfaCC = 0;
@@ -73,6 +77,7 @@ struct TUlaz {
   double vMinKoef = 0;  // factor of vmin, 6.3N
   double VEd = 0, Mx = 0, My = 0, BetaRucno = 0;
   double fiSw = 0, sr = 0, s0 = 0;
+  double Bx = 0, By = 0;  // plan of a footing; the column stands at its centre
   std::vector<TOtvor> Otvori;  // 6.4.2(3)
   // Load combinations; empty: VEd, Mx, My above are the only one.
   std::vector<TKombinacija> Kombinacije;
@@ -98,6 +103,10 @@ using TTocke = std::vector<TTocka>;
 struct TKrak {
   std::int32_t Segment = 0;
   double Param = 0;
+  // Rows from the first that carry a stud: a rail beside an opening ends
+  // before the stud whose head would come closer than c to the opening's
+  // face; 0: every row.
+  std::int32_t Redova = 0;
 };
 using TKrakovi = std::vector<TKrak>;
 using TDoubles = std::vector<double>;
@@ -129,6 +138,18 @@ struct TRezKombinacije {
   double beta = 0, BetaVEd = 0, vEd0 = 0, vEd1 = 0;
   double Iskoristenost0 = 0;  // vEd,0 / vRd,max
   double Iskoristenost1 = 0;  // vEd,1 / vRd,c, or / vRd,cs where reinforcement is needed
+};
+
+// A pad footing's punching check (6.4.2(2), 6.4.4(2)) at its critical control
+// perimeter, at distance aKrit from the column face. Postoji only for a footing.
+struct TRezTemelja {
+  bool Postoji = false;
+  double sigmaTla = 0;  // kPa, VEd / (Bx By)
+  double aMax = 0;      // largest a searched: 2d or the footing's edge
+  double aKrit = 0, uKrit = 0, AKrit = 0, VEdRed = 0, betaKrit = 0;
+  double vEdKrit = 0, vRdKrit = 0, EtaKrit = 0;
+  double kx = 0, ky = 0, Wx = 0, Wy = 0;  // 6.51 at the critical perimeter
+  double hPotrebno = 0;  // smallest thickness that passes; 0: none up to 3000 mm
 };
 
 // Result of one calculation. Value-initialised (all zero) at the start of
@@ -180,6 +201,7 @@ struct TRez {
   std::vector<TSektor> Sektori;     // merged sectors of the counted openings
   double u0Puni = 0, u1Puni = 0, uOutPuni = 0;  // lengths without openings
   double u1BetaPuni = 0;  // u1 of beta without openings (the ratio u1/u1* keeps it)
+  TRezTemelja Temelj;
   // Filled by ProracunajKombinacije: every combination, and the index of the
   // governing one whose values are all of the above (-1 when rejected).
   std::vector<TRezKombinacije> Kombinacije;

@@ -105,7 +105,7 @@ std::string TekstIshoda(TIshodStupa Ishod) {
 
 std::string OpisElementa(const TUlaz& Ulaz) {
   static const char* const polozaji[] = {"unutarnji", "rubni", "kutni"};
-  std::string s = polozaji[std::min<int>(Ulaz.Polozaj, 2)];
+  std::string s = Ulaz.Element == elTemelj ? std::string("temelj") : polozaji[std::min<int>(Ulaz.Polozaj, 2)];
   if (Ulaz.Oblik == obOkrugli) return s + ", okrugli Ø" + FormatBroj(Ulaz.D, 0);
   return s + ", pravokutni " + FormatBroj(Ulaz.cx, 0) + "×" + FormatBroj(Ulaz.cy, 0);
 }

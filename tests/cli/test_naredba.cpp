@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 
 #include "cli/naredba.h"
 #include "engine/proracun.h"
+#include "engine/verzija.h"
 #include "report/sazetak.h"
 #include "tests/izvrsi.h"
 
@@ -169,6 +171,16 @@ TEST(Naredba, Options) {
   const Ishod pomoc = Pokreni("", {"--help"});
   EXPECT_EQ(pomoc.Kod, IzlazUspjeh);
   EXPECT_EQ(pomoc.Izlaz, UputaCli);
+}
+
+// --version answers before any input is read, in the form packages and scripts expect.
+TEST(Naredba, Version) {
+  const Ishod i = Pokreni("{neispravan", {"--json", "--version"});
+  EXPECT_EQ(i.Kod, IzlazUspjeh);
+  EXPECT_EQ(i.Izlaz, std::string("Zelvarinta ") + VerzijaPrograma + "\n");
+  EXPECT_TRUE(std::regex_match(i.Izlaz, std::regex("Zelvarinta [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+      << i.Izlaz;
+  EXPECT_EQ(i.Greske, "");
 }
 
 TEST(Naredba, ReadsAFile) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/linija_presjeka.h"
 #include "drawing/presjek.h"
 #include "drawing/slike.h"
 #include "drawing/tlocrt.h"
@@ -114,7 +115,7 @@ TEST(PravilaTlocrta, OkviriNatpisaNisuPrekoKrakovaStudovaIOpsega) {
   }
 }
 
-TEST(PravilaTlocrta, OznakaPresjekaNaOsiStupaSPogledomPremaGore) {
+TEST(PravilaTlocrta, OznakaPresjekaNaLinijiKrakaSPogledomPremaGore) {
   for (const TSlucaj& sl : Slucajevi()) {
     const TRez r = Izracunaj(sl.Ulaz);
     for (const TVelicina& v : Velicine(sl.Ulaz, r, true)) {
@@ -131,7 +132,8 @@ TEST(PravilaTlocrta, OznakaPresjekaNaOsiStupaSPogledomPremaGore) {
       ASSERT_TRUE(stup && ploca);
       int yMin = 1 << 30, yMax = -(1 << 30);
       for (TPiksel t : stup->Tocke) yMin = std::min(yMin, t.Y), yMax = std::max(yMax, t.Y);
-      const double yOsi = (yMin + yMax) / 2.0;
+      // the cut lies on the rail nearest the x axis
+      const double yOsi = (yMin + yMax) / 2.0 - LinijaPresjeka(r).O.Y * (yMax - yMin) / (2 * r.PolaY);
       const int xPloceL = ploca->Tocke[0].X, xPloceD = ploca->Tocke[1].X;
       // The two "A"s, bold, one beyond each side of the slab.
       std::vector<const TZapis*> slova;
@@ -141,7 +143,7 @@ TEST(PravilaTlocrta, OznakaPresjekaNaOsiStupaSPogledomPremaGore) {
       EXPECT_TRUE(slova[0]->Font.Podebljan);
       EXPECT_LT(slova[0]->Tocke[0].X, xPloceL);
       EXPECT_GT(slova[1]->Tocke[0].X, xPloceD);
-      // Thick strokes on the column's axis outside the slab, arrows up from them.
+      // Thick strokes on the cut's line outside the slab, arrows up from them.
       int poteza = 0, strelica = 0;
       for (const TZapis& z : s.Linije(BojaCrna)) {
         const TPiksel a = z.Tocke[0], b = z.Tocke[1];

@@ -78,13 +78,15 @@ TEST(Presjek, MozdaniciUnutarnjegStupaSObjeStrane) {
   TPresjek p(ZadaniUlaz());
   ASSERT_EQ(p.Rez.Stanje, stPotrebna);
   const int n = p.Rez.BrojOpsega;
-  const auto noge = p.Noge();
+  auto noge = p.Noge();
   ASSERT_EQ(noge.size(), size_t(2 * n));
   const int sredina = p.SredinaStupa();
+  std::sort(noge.begin(), noge.end(),
+            [](const TZapis& a, const TZapis& b) { return a.Tocke[0].X < b.Tocke[0].X; });
   for (int j = 0; j < n; ++j) {
     // Row j to the right and its mirror to the left.
-    EXPECT_GT(noge[2 * j].Tocke[0].X, sredina);
-    EXPECT_NEAR(noge[2 * j].Tocke[0].X - sredina, sredina - noge[2 * j + 1].Tocke[0].X, 1);
+    EXPECT_GT(noge[n + j].Tocke[0].X, sredina);
+    EXPECT_NEAR(noge[n + j].Tocke[0].X - sredina, sredina - noge[n - 1 - j].Tocke[0].X, 1);
   }
   // Two heads per leg and the two rails along the bottom.
   const auto vodoravne = p.Vodoravne();

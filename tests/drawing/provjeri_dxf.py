@@ -2,7 +2,9 @@
 
 Usage: provjeri_dxf.py FILE.dxf EXPECTED.txt
 EXPECTED.txt: "u1 <mm>", "sloj <layer of the studs>", "r <stud radius>",
-"tekst <a text that must be there>" and one "x y" line per stud centre.
+"tekst <a text that must be there>", "duljina <layer> <mm>" (lines and arcs
+of the layer add up to it) and one "x y" line per stud centre.
+Always: no entity written twice, the diameter sign written as %%c.
 Prints OK or the differences; exit code 1 on any difference.
 """
 import math
@@ -26,7 +28,7 @@ def main():
     aud = doc.audit()
     if aud.has_errors:
         greske += ["audit: %s" % e.message for e in aud.errors]
-    ocek = {"centri": [], "tekst": []}
+    ocek = {"centri": [], "tekst": [], "duljina": []}
     for red in open(sys.argv[2], encoding="utf-8"):
         d = red.split(maxsplit=1)
         if not d:
@@ -35,6 +37,9 @@ def main():
             ocek["tekst"].append(d[1].rstrip("\n"))
         elif d[0] in ("u1", "r"):
             ocek[d[0]] = float(d[1])
+        elif d[0] == "duljina":
+            sloj, mm = d[1].split()
+            ocek["duljina"].append((sloj, float(mm)))
         elif d[0] == "sloj":
             ocek["sloj"] = d[1].strip()
         else:
@@ -69,6 +74,32 @@ def main():
             greske.append("nema sipke u (%.3f, %.3f)" % (x, y))
             continue
         preostali.remove(najbliza)
+
+    for sloj, mm in ocek["duljina"]:
+        L = sum(duljina(e) for e in msp.query("LINE ARC CIRCLE") if e.dxf.layer == sloj)
+        if abs(L - mm) > 1.0:
+            greske.append("%s %.3f, ocekivano %.3f" % (sloj, L, mm))
+
+    vidjeni = set()
+    for e in msp:
+        t = e.dxftype()
+        if t == "LINE":
+            a = sorted([(round(e.dxf.start.x, 3), round(e.dxf.start.y, 3)),
+                        (round(e.dxf.end.x, 3), round(e.dxf.end.y, 3))])
+            k = (t, e.dxf.layer, tuple(a))
+        elif t in ("CIRCLE", "ARC"):
+            k = (t, e.dxf.layer, round(e.dxf.center.x, 3), round(e.dxf.center.y, 3),
+                 round(e.dxf.radius, 3), round(e.dxf.start_angle, 3) if t == "ARC" else 0)
+        elif t == "TEXT":
+            k = (t, e.dxf.layer, round(e.dxf.insert.x, 3), round(e.dxf.insert.y, 3), e.dxf.text)
+        else:
+            continue
+        if k in vidjeni:
+            greske.append("dvaput: %r" % (k,))
+            break
+        vidjeni.add(k)
+    if any("@" in e.dxf.text for e in msp.query("TEXT")):
+        greske.append("znak promjera kao @")
 
     tekstovi = [e.dxf.text for e in msp.query("TEXT")]
     for t in ocek["tekst"]:

@@ -111,7 +111,7 @@ TEST(Tlocrt, SadrzajPoIshoduProracuna) {
     // Dots of every rail on every row, and one more in the legend.
     EXPECT_EQ(s.Kruzici(BojaArmature).size(),
               sl.armatura ? size_t(t.Rez.BrojKrakova * t.Rez.BrojOpsega + 1) : 0u);
-    EXPECT_EQ(s.ImaTekst("16 krakova x 3 opsega, "), sl.armatura);
+    EXPECT_EQ(s.ImaTekst("16 krakova × 3 opsega, "), sl.armatura);
     EXPECT_EQ(s.ImaTekst("2 x 150 = 300"), sl.armatura);
     EXPECT_EQ(s.ImaTekst("s0=100"), sl.armatura);
   }

@@ -108,7 +108,7 @@ TEST(JsonIzlaz, EveryFieldInRecordOrder) {
   TRez rez;
   Proracunaj(ZadaniUlaz(), rez);
   const std::vector<std::string> ocekivano{
-      "Izracunato", "Greske",     "Napomene",     "Stanje",       "PolaX",        "PolaY",
+      "Izracunato", "Greske",     "Napomene",     "Stanje",       "MjerodavnaProvjera", "PolaX",        "PolaY",
       "dx",         "dy",         "d",            "rhoLx",        "rhoLy",        "rhoL",
       "asx",        "asy",        "Obris",        "BrojSegmenata", "Zatvoren",    "bEkv",
       "u0",         "u1",         "uoutEf",       "rOut",         "fcd",          "fywd",
