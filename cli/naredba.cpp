@@ -2,17 +2,17 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <filesystem>
-#include <sstream>
 
 #include "drawing/platno_dxf.h"
 #include "engine/proracun.h"
 #include "engine/kombinacije.h"
+#include "engine/oznake.h"
+#include "engine/radnici.h"
 #include "engine/reakcije.h"
 #include "engine/verzija.h"
+#include "engine/ulazna_datoteka.h"
 #include "izlazne_datoteke.h"
 #include "projekt/json_izlaz.h"
 #include "projekt/json_ulaz.h"
@@ -37,7 +37,7 @@ const char* const UputaCli =
     "--reactions čita kombinacije opterećenja (Stup;Kombinacija;VEd;Mx;My) iz CSV\n"
     "tablice: stup iste oznake dobiva njene kombinacije, ostali postaju novi stupovi.\n"
     "--project-report sprema jedan izvještaj projekta sa svim stupovima.\n"
-    "-j N, --jobs N: broj niti za izvještaje i velike nizove (zadano: broj jezgri).\n"
+    "-j N, --jobs N: broj niti za izvještaje i velike nizove (zadano i najviše: broj jezgri).\n"
     "--version ispisuje verziju programa.\n"
     "Izlazni kod: 0 proračun završen, 1 proračun s greškama,\n"
     "2 pogrešna upotreba, neispravan ulaz ili neuspjelo spremanje.\n";
@@ -48,41 +48,50 @@ namespace {
 
 constexpr const char* Program = "zelvarinta-cli: ";
 
-std::string Procitaj(std::istream& Tok) {
-  return std::string(std::istreambuf_iterator<char>(Tok), std::istreambuf_iterator<char>());
-}
-
+// Standard input has no size to look at first: it is read up to the limit of a file.
 std::string ProcitajUlaz(const TOpcije& Opcije, std::istream& Ulaz) {
-  if (Opcije.Datoteka.empty() || Opcije.Datoteka == "-") return Procitaj(Ulaz);
-  std::ifstream datoteka(Opcije.Datoteka, std::ios::binary);
-  if (!datoteka) throw TGreskaUlaza("datoteka se ne može otvoriti: " + Opcije.Datoteka);
-  // libstdc++ throws from the stream buffer on a read error (a directory, EIO).
-  try {
-    std::string tekst = Procitaj(datoteka);
-    if (!datoteka.bad()) return tekst;
-  } catch (const std::exception&) {
+  if (!Opcije.Datoteka.empty() && Opcije.Datoteka != "-") return ProcitajDatoteku(Opcije.Datoteka);
+  std::string tekst;
+  char blok[1 << 16];
+  while (Ulaz.read(blok, sizeof blok) || Ulaz.gcount() > 0) {
+    tekst.append(blok, static_cast<std::size_t>(Ulaz.gcount()));
+    if (tekst.size() > NajvecaUlaznaDatoteka)
+      throw TGreskaUlaza("standardni ulaz ima više od " + MegabajtaTekst(NajvecaUlaznaDatoteka) +
+                         ", koliko se najviše čita");
   }
-  throw TGreskaUlaza("datoteka se ne može pročitati: " + Opcije.Datoteka);
+  return tekst;
 }
 
-// Text for the terminal with its control characters (C0, DEL and the C1 range in
-// UTF-8) shown as JSON escapes: a label never moves the cursor nor rewrites the screen.
+// Text for the terminal with its control characters (C0, DEL, the C1 range, line
+// and paragraph separators and the direction overrides) shown as JSON escapes, and
+// a byte that is not UTF-8 as \xNN: text from the input never moves the cursor,
+// rewrites the screen or the window title.
 std::string ZaTerminal(std::string_view Tekst) {
   static const char heks[] = "0123456789ABCDEF";
   std::string t;
-  for (std::size_t i = 0; i < Tekst.size(); ++i) {
-    unsigned z = static_cast<unsigned char>(Tekst[i]);
-    const bool c1 = z == 0xC2 && i + 1 < Tekst.size() &&
-                    static_cast<unsigned char>(Tekst[i + 1]) >= 0x80 &&
-                    static_cast<unsigned char>(Tekst[i + 1]) <= 0x9F;
-    if (c1) z = static_cast<unsigned char>(Tekst[++i]);
-    if (z < 0x20 || z == 0x7F || c1) {
-      t += "\\u00";
+  t.reserve(Tekst.size());
+  for (std::size_t i = 0; i < Tekst.size();) {
+    const unsigned char z = static_cast<unsigned char>(Tekst[i]);
+    const std::size_t duljina = z < 0x80 ? 1 : z < 0xE0 ? 2 : z < 0xF0 ? 3 : 4;
+    if (z >= 0x80 && (i + duljina > Tekst.size() || NeispravanUtf8(Tekst.substr(i, duljina)))) {
+      t += "\\x";
       t += heks[z >> 4];
       t += heks[z & 15];
-    } else {
-      t += Tekst[i];
+      ++i;
+      continue;
     }
+    char32_t k = z;
+    if (duljina == 2) k = (z & 0x1F) << 6 | (Tekst[i + 1] & 0x3F);
+    if (duljina == 3) k = (z & 0x0F) << 12 | (Tekst[i + 1] & 0x3F) << 6 | (Tekst[i + 2] & 0x3F);
+    const bool upravljacki = k < 0x20 || (k >= 0x7F && k <= 0x9F) || k == 0x2028 || k == 0x2029 ||
+                             (k >= 0x202A && k <= 0x202E) || (k >= 0x2066 && k <= 0x2069);
+    if (upravljacki) {
+      t += "\\u";
+      for (const int pomak : {12, 8, 4, 0}) t += heks[(k >> pomak) & 15];
+    } else {
+      t.append(Tekst.substr(i, duljina));
+    }
+    i += duljina;
   }
   return t;
 }
@@ -181,22 +190,32 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
       Izlaz << ProgramIVerzija << '\n';
       return IzlazUspjeh;
     }
+    // more threads than cores only cost memory and time
+    if (opcije.Poslova > BrojJezgri()) {
+      Greske << Program << "-j " << opcije.Poslova << ": računalo ima " << BrojJezgri()
+             << (BrojJezgri() == 1 ? " jezgru" : " jezgre") << ", radi se s toliko niti\n";
+      opcije.Poslova = BrojJezgri();
+    }
     ulazi = UcitajUlaze(ProcitajUlaz(opcije, Ulaz));
     if (!opcije.Reakcije.empty()) {
+      std::vector<std::string> novi;
       try {
         // new columns turn a single object into a list
-        if (PrimijeniReakcije(ulazi.Stupci, UcitajReakcije(opcije.Reakcije)) > 0) ulazi.Niz = true;
+        if (PrimijeniReakcije(ulazi.Stupci, UcitajReakcije(opcije.Reakcije), &novi) > 0) ulazi.Niz = true;
       } catch (const std::runtime_error& e) {
         throw TGreskaUlaza(e.what());
       }
+      // a label the input does not have is a new column: said, never silent
+      for (const std::string& oznaka : novi)
+        Greske << Program << "novi stup iz tablice reakcija: \"" << ZaTerminal(oznaka) << "\"\n";
     }
     if (ulazi.Niz && (!opcije.Tlocrt.empty() || !opcije.Presjek.empty()))
       throw TGreskaUpotrebe("--plan i --section vrijede za jedan stup, ne za niz");
   } catch (const TGreskaUpotrebe& e) {
-    Greske << Program << e.what() << '\n' << UputaCli;
+    Greske << Program << ZaTerminal(e.what()) << '\n' << UputaCli;
     return IzlazGreskaUlaza;
   } catch (const TGreskaUlaza& e) {
-    Greske << Program << e.what() << '\n';
+    Greske << Program << ZaTerminal(e.what()) << '\n';
     return IzlazGreskaUlaza;
   }
 
@@ -207,7 +226,7 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
     izvjestaji = Putanje(opcije.Docx, ".docx", "mapa za izvještaje", ulazi);
     crtezi = Putanje(opcije.Dxf, ".dxf", "mapa za DXF crteže", ulazi);
   } catch (const TGreskaUlaza& e) {
-    Greske << Program << e.what() << '\n';
+    Greske << Program << ZaTerminal(e.what()) << '\n';
     return IzlazGreskaUlaza;
   }
 
@@ -233,19 +252,19 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
     if (opcije.Json) {
       nlohmann::ordered_json j = RezUJson(rez);
       j["Specifikacija"] = SpecifikacijaUJson(Specifikacija(u, rez));
-      Izlaz << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
-            << '\n';
+      // inside JSON strings the escapes keep the text and the terminal safe
+      Izlaz << ZaTerminal(j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)) << '\n';
       return;
     }
     std::ostream& tok = rez.Izracunato ? Izlaz : Greske;
     if (ulazi.Niz) tok << Zaglavlje(u.Oznaka, i + 1) << '\n';
     if (!rez.Izracunato) {
       const auto redovi = RedoviPoruka(rez.Greske);
-      for (const std::string& red : redovi) Greske << red << '\n';
+      for (const std::string& red : redovi) Greske << ZaTerminal(red) << '\n';
       if (redovi.empty()) Greske << Program << "proračun nije završen\n";
       return;
     }
-    for (const std::string& red : PrikaziRezultate(u, rez)) Izlaz << red << '\n';
+    for (const std::string& red : PrikaziRezultate(u, rez)) Izlaz << ZaTerminal(red) << '\n';
   }, ulazi.Projekt ? &ulazi.Podaci : nullptr);
   if (neSpremljeno) kod = IzlazGreskaUlaza;
 

@@ -170,6 +170,11 @@ void SpremiDatoteku(const std::string& Datoteka,
     if (ec != std::errc::file_exists) break;
   }
   if (ec) GreskaDatoteke(Datoteka, Razlog(ec));
+  // removed also when a signal stops the program while it is written
+  struct TZapamcena {
+    int Mjesto;
+    ~TZapamcena() { ZaboraviPrivremenu(Mjesto); }
+  } zapamcena{ZapamtiPrivremenu(privremena)};
 
   bool otvorena = true;
   const auto pocisti = [&] {

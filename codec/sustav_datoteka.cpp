@@ -1,5 +1,57 @@
 #include "codec/sustav_datoteka.h"
 
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+
+namespace {
+
+// The temporaries in writing, in fixed slots that a signal handler may read without
+// allocating or locking.
+constexpr int MjestaPrivremenih = 256;
+constexpr std::size_t NajduljiPut = 4096;
+
+struct TPrivremena {
+  std::atomic<int> Stanje{0};  // 0 free, 1 being filled, 2 kept, 3 being removed
+  std::filesystem::path::value_type Put[NajduljiPut]{};
+};
+TPrivremena Privremene[MjestaPrivremenih];
+
+void PostaviPrekide();
+void Obrisi(const std::filesystem::path::value_type* Put);
+
+// Safe in a signal handler: atomics and the system's removal only.
+void ObrisiPrivremene() {
+  for (TPrivremena& p : Privremene) {
+    int zadrzana = 2;
+    if (p.Stanje.compare_exchange_strong(zadrzana, 3)) Obrisi(p.Put);
+  }
+}
+
+}  // namespace
+
+int ZapamtiPrivremenu(const std::filesystem::path& Put) {
+  static std::once_flag postavljeno;
+  std::call_once(postavljeno, PostaviPrekide);
+  const auto& ime = Put.native();
+  if (ime.size() >= NajduljiPut) return -1;
+  for (int i = 0; i < MjestaPrivremenih; ++i) {
+    int slobodna = 0;
+    if (!Privremene[i].Stanje.compare_exchange_strong(slobodna, 1)) continue;
+    std::copy(ime.begin(), ime.end(), Privremene[i].Put);
+    Privremene[i].Put[ime.size()] = 0;
+    Privremene[i].Stanje.store(2);
+    return i;
+  }
+  return -1;
+}
+
+void ZaboraviPrivremenu(int Mjesto) {
+  if (Mjesto < 0 || Mjesto >= MjestaPrivremenih) return;
+  int zadrzana = 2;
+  Privremene[Mjesto].Stanje.compare_exchange_strong(zadrzana, 0);
+}
+
 #ifdef _WIN32
 
 #ifndef NOMINMAX
@@ -101,13 +153,29 @@ std::error_code ZamijeniDatoteku(const std::filesystem::path& Izvor,
 
 void ObrisiDatoteku(const std::filesystem::path& Put) { ::DeleteFileW(Put.c_str()); }
 
+namespace {
+
+void Obrisi(const wchar_t* Put) { ::DeleteFileW(Put); }
+
+// Runs on a thread of its own; FALSE lets the default handler end the process.
+BOOL WINAPI NaPrekid(DWORD) {
+  ObrisiPrivremene();
+  return FALSE;
+}
+
+void PostaviPrekide() { ::SetConsoleCtrlHandler(NaPrekid, TRUE); }
+
+}  // namespace
+
 #else  // POSIX
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <iterator>
 
 namespace {
 
@@ -192,5 +260,37 @@ std::error_code ZamijeniDatoteku(const std::filesystem::path& Izvor,
 }
 
 void ObrisiDatoteku(const std::filesystem::path& Put) { ::unlink(Put.c_str()); }
+
+namespace {
+
+constexpr int Signali[] = {SIGINT, SIGTERM, SIGHUP};
+struct sigaction Prijasnji[std::size(Signali)];
+
+void Obrisi(const char* Put) { ::unlink(Put); }
+
+// The temporaries go, then the signal takes the course it had before (by default
+// it ends the process, with its own exit status).
+void NaSignal(int Signal) {
+  const int greska = errno;
+  ObrisiPrivremene();
+  for (std::size_t i = 0; i < std::size(Signali); ++i)
+    if (Signali[i] == Signal) ::sigaction(Signal, &Prijasnji[i], nullptr);
+  errno = greska;
+  ::raise(Signal);
+}
+
+void PostaviPrekide() {
+  for (std::size_t i = 0; i < std::size(Signali); ++i) {
+    if (::sigaction(Signali[i], nullptr, &Prijasnji[i]) != 0) continue;
+    if (Prijasnji[i].sa_handler == SIG_IGN) continue;  // nohup: stays ignored
+    struct sigaction novi {};
+    novi.sa_handler = NaSignal;
+    sigemptyset(&novi.sa_mask);
+    novi.sa_flags = SA_RESTART;
+    ::sigaction(Signali[i], &novi, nullptr);
+  }
+}
+
+}  // namespace
 
 #endif

@@ -73,6 +73,12 @@ void IsprekidanaLinija(const TPogled& P, const TTocke& Tocke, int Sirina, TBoja 
                        TUzorak Uzorak) {
   P.Platno.Olovka = {true, Boja, Sirina};
   if (Uzorak.empty()) return;
+  // A CAD canvas takes each straight piece whole; its layer's line type dashes it.
+  if (Tocke.size() > 1 && P.Platno.LinijaMm(Tocke[0].X, Tocke[0].Y, Tocke[1].X, Tocke[1].Y)) {
+    for (std::size_t i = 2; i < Tocke.size(); ++i)
+      P.Platno.LinijaMm(Tocke[i - 1].X, Tocke[i - 1].Y, Tocke[i].X, Tocke[i].Y);
+    return;
+  }
   // A dash shorter than half a pixel would only cost time.
   auto duljina = [&](std::size_t i) {
     const double v = Uzorak[i] * P.FaktorLinije;

@@ -57,7 +57,8 @@ void Linija(const TPogled& P, int x1, int y1, int x2, int y2, int Sirina, TBoja 
 bool NaPlatnu(const TPogled& P, int x, int y, int r);
 
 // Open polyline; the dash pattern runs on across vertices. Only the dashes on
-// the canvas are drawn, so the work is bounded by the picture.
+// the canvas are drawn, so the work is bounded by the picture. A CAD canvas
+// gets the straight pieces whole (LinijaMm), dashed by its layer's line type.
 void IsprekidanaLinija(const TPogled& P, const TTocke& Tocke, int Sirina, TBoja Boja,
                        TUzorak Uzorak);
 void Poligon(const TPogled& P, const TTocke& Tocke, TBoja Ispuna, TBoja Obrub, int Sirina);

@@ -37,7 +37,8 @@ struct TFont {
 // on its own layer.
 enum class TSloj : std::uint8_t {
   Ostalo, Ploca, RubPloce, Stup, Osi, U1, Uout, Krakovi, Mozdanici, Vilice, Kote, Tekst, Otvori,
-  U1Neucinkovit, UoutNeucinkovit, SektoriOtvora
+  U1Neucinkovit, UoutNeucinkovit, SektoriOtvora, LegendaU1, LegendaUout,
+  Temelj, KriticniOpseg, Opseg2d, OptereceniDio, TlakTla
 };
 
 // Pen, brush and font stay as set until changed; every drawing call uses

@@ -25,7 +25,7 @@ struct TOpisSloja {
   const char* TipLinije;
 };
 
-constexpr std::array<TOpisSloja, 16> Slojevi = {{
+constexpr std::array<TOpisSloja, 23> Slojevi = {{
     {TSloj::Ostalo, "0", 7, "CONTINUOUS"},
     {TSloj::Ploca, "PLOCA", 9, "CONTINUOUS"},
     {TSloj::RubPloce, "RUB_PLOCE", 7, "CONTINUOUS"},
@@ -42,6 +42,13 @@ constexpr std::array<TOpisSloja, 16> Slojevi = {{
     {TSloj::U1Neucinkovit, "OPSEG_U1_NEUCINKOVIT", 8, "CRTKANO"},
     {TSloj::UoutNeucinkovit, "OPSEG_UOUT_NEUCINKOVIT", 8, "CRTKANO"},
     {TSloj::SektoriOtvora, "SEKTORI_OTVORA", 8, "CRTKANO"},
+    {TSloj::LegendaU1, "LEGENDA_U1", 1, "CRTKANO"},
+    {TSloj::LegendaUout, "LEGENDA_UOUT", 5, "CRTA_TOCKA"},
+    {TSloj::Temelj, "TEMELJ", 7, "CONTINUOUS"},
+    {TSloj::KriticniOpseg, "KRITICNI_OPSEG", 1, "CONTINUOUS"},
+    {TSloj::Opseg2d, "OPSEG_2D", 1, "CRTKANO"},
+    {TSloj::OptereceniDio, "OPTERECENI_DIO", 9, "CONTINUOUS"},
+    {TSloj::TlakTla, "TLAK_TLA", 5, "CONTINUOUS"},
 }};
 
 // The section's layers: the plan's names after this prefix.
@@ -188,8 +195,9 @@ std::string TPlatnoDxf::Dokument() const {
     if (o.Sloj != TSloj::Ostalo) s.push_back({o.Ime, o.Boja, o.TipLinije});
   if (Presjek_)
     for (const TOpisSloja& o : Slojevi)
+      // in the section the slab's outline is a main line, not a background
       s.push_back({std::string(PrefiksPresjeka) + (o.Sloj == TSloj::Ostalo ? "OSTALO" : o.Ime),
-                   o.Boja, o.TipLinije});
+                   o.Sloj == TSloj::Ploca ? 7 : o.Boja, o.TipLinije});
   s.push_back({"NASLOV", 7, "CONTINUOUS"});
   return Pisac_.Dokument({{"CRTKANO", "Crtkano __ __ __", uzorak(CrtkanoU1)},
                           {"CRTA_TOCKA", "Crta-tocka __ . __ .", uzorak(CrtaTockaUout)}},
@@ -209,8 +217,9 @@ std::string DxfTlocrta(const TUlaz& Ulaz, const TRez& Rez, const std::string& Pr
     if (!prvi.empty()) naslov.push_back(prvi);
     naslov.push_back("Proboj ploče, EN 1992-1-1 6.4 i 9.4.3");
     naslov.push_back("Mjere u mm, mjerilo 1:1");
-    double y = y2 + 1.0 * v;
-    for (auto i = naslov.rbegin(); i != naslov.rend(); ++i, y += 1.6 * v)
+    // the extents hold the plan's texts by their baselines: a line's height above them
+    double y = y2 + 2.5 * v;
+    for (auto i = naslov.rbegin(); i != naslov.rend(); ++i, y += 1.8 * v)
       Platno.Pisac().Tekst("NASLOV", x1, y, v, *i);
     // The section below the plan, its column under the plan's where the cut
     // is along x; a first pass finds its height.

@@ -4,12 +4,15 @@
 #include <cmath>
 
 #include "engine/raspored.h"
+#include "drawing/temelj_presjek.h"
 
 namespace {
 
 int BrojRedova(const TRez& Rez) {
   return std::clamp<int>(Rez.BrojOpsega, 0, static_cast<int>(Rez.Opsezi.size()));
 }
+
+}  // namespace
 
 // The cut bars of the y layer, x0 + i sy while x < xKraj, drawn only where
 // they reach the canvas. Dots closer than sqrt(r) pixels merge into one band,
@@ -34,6 +37,8 @@ void CrtajSipkeY(const TPogled& P, double x0, double xKraj, double sy, int y, in
   }
 }
 
+namespace {
+
 // A break line across the slab's thickness at x, upwards: a zigzag of
 // amplitude z in the middle third.
 TTocke Prekid(double x, double h, double z) {
@@ -43,6 +48,7 @@ TTocke Prekid(double x, double h, double z) {
 }  // namespace
 
 TGranicePresjeka GranicePresjeka(const TUlaz& Ulaz, const TRez& Rez) {
+  if (Rez.Temelj.Postoji) return GranicePresjekaTemelja(Ulaz, Rez);
   const TLinijaPresjeka L = LinijaPresjeka(Rez);
   double s1 = -Rez.PolaX, s2 = Rez.PolaX;
   StupNaLiniji(Rez, Ulaz, L, s1, s2);
@@ -90,6 +96,7 @@ void CrtajSipku(const TPogled& P, const TUlaz& Ulaz, double x, int w) {
 
 void CrtajPresjek(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& Rez,
                   int VisinaTeksta) {
+  if (Rez.Temelj.Postoji) return CrtajPresjekTemelja(Platno, W, H, Ulaz, Rez, VisinaTeksta);
   TPogled P{Platno};
   if (!PocniPogled(P, W, H, Rez, VisinaTeksta)) return;
   const int T = P.VisinaTeksta;

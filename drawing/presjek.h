@@ -25,6 +25,9 @@ TGranicePresjeka GranicePresjeka(const TUlaz& Ulaz, const TRez& Rez);
 void CrtaOpsega(const TPogled& P, double h, TBoja Boja, TUzorak Uzorak, double x,
                 const std::string& Tekst, int Razina, int PomakNatpisa = 0);
 
+// The cut bars of a layer at x0 + i sy while x < xKraj, dots of radius r at the pixel row y.
+void CrtajSipkeY(const TPogled& P, double x0, double xKraj, double sy, int y, int r);
+
 // One stud (with both heads) or stirrup leg at x; w is the leg width in pixels.
 void CrtajSipku(const TPogled& P, const TUlaz& Ulaz, double x, int w);
 

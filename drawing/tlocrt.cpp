@@ -7,6 +7,7 @@
 #include "drawing/crtez.h"
 #include "drawing/linija_presjeka.h"
 #include "drawing/presjek.h"
+#include "drawing/temelj_tlocrt.h"
 #include "drawing/tlocrt_otvori.h"
 #include "engine/obris.h"
 #include "engine/provjera.h"
@@ -190,34 +191,42 @@ void NatpisOpsega(const TPogled& P, const TRez& Rez, TPrepreke& Prep, const TOkv
 }
 
 // The legend along the bottom line, entries side by side; one that would run
-// off the canvas starts a line above.
-void CrtajLegendu(const TPogled& P, int W, int H, const TRez& Rez, bool Rubni) {
+// off the canvas starts a line above. Returns its lines; Crtaj false only
+// counts them, so the plan leaves them room.
+int CrtajLegendu(const TPogled& P, int W, int H, const TRez& Rez, bool Rubni, bool Crtaj = true) {
   const int T = P.VisinaTeksta;
   int y = UCijeli(H - 1.1 * T);
   int x = UCijeli(0.6 * T);
-  P.Platno.Sloj(TSloj::Tekst);
+  int redova = 1;
+  if (Crtaj) P.Platno.Sloj(TSloj::Tekst);
   // Each entry: a sample u pixels wide, then its text.
   auto stavka = [&](int u, const char* Tekst, auto&& uzorak) {
     const int w = u + T / 3 + SirinaNatpisa(P, Tekst);
     if (x > UCijeli(0.6 * T) && x + w > W) {
       x = UCijeli(0.6 * T);
       y -= UCijeli(1.4 * T);
+      ++redova;
     }
-    uzorak(x);
-    Natpis(P, x + u + T / 3, y, Tekst, paLijevo, BojaCrna, false);
+    if (Crtaj) {
+      uzorak(x);
+      Natpis(P, x + u + T / 3, y, Tekst, paLijevo, BojaCrna, false);
+    }
     x += w + UCijeli(1.5 * T);
   };
   // The samples are drawn by the same dashed routine as the perimeters.
-  auto crtkano = [&](TBoja Boja, TUzorak Uzorak) {
-    return [&, Boja, Uzorak](int x0) {
+  // on a layer dashed like the perimeter's, so a CAD program draws it alike
+  auto crtkano = [&](TBoja Boja, TUzorak Uzorak, TSloj Sloj) {
+    return [&, Boja, Uzorak, Sloj](int x0) {
+      P.Platno.Sloj(Sloj);
       const double wy = (P.PomakY - y) / P.Mjerilo;
       const TTocke t = {{(x0 - P.PomakX) / P.Mjerilo, wy},
                         {(x0 + 3 * T - P.PomakX) / P.Mjerilo, wy}};
       IsprekidanaLinija(P, t, Debljina(P, 3), Boja, Uzorak);
+      P.Platno.Sloj(TSloj::Tekst);
     };
   };
-  stavka(3 * T, "kontrolni opseg u1", crtkano(BojaU1, CrtkanoU1));
-  if (ImaVanjskiOpseg(Rez)) stavka(3 * T, "vanjski opseg uout", crtkano(BojaUout, CrtaTockaUout));
+  stavka(3 * T, "kontrolni opseg u1", crtkano(BojaU1, CrtkanoU1, TSloj::LegendaU1));
+  if (ImaVanjskiOpseg(Rez)) stavka(3 * T, "vanjski opseg uout", crtkano(BojaUout, CrtaTockaUout, TSloj::LegendaUout));
   if (PrikaziArmaturu(Rez))
     stavka(T, "armatura za proboj", [&](int x0) {
       Kruzic(P, x0 + T / 2, y, std::max(3, Debljina(P, 3)), BojaArmature);
@@ -234,11 +243,13 @@ void CrtajLegendu(const TPogled& P, int W, int H, const TRez& Rez, bool Rubni) {
       for (int J = y - T / 2; J < y + T / 2; J += T / 2)
         Linija(P, xr, J + T / 4, xr - T / 4, J, Debljina(P, 1), BojaCrna);
     });
+  return redova;
 }
 
 }  // namespace
 
 TGraniceTlocrta GraniceTlocrta(const TRez& Rez, const TUlaz& Ulaz) {
+  if (Rez.Temelj.Postoji) return GraniceTlocrtaTemelja(Ulaz, Rez);
   const double a = Rez.PolaX, b = Rez.PolaY;
   TGraniceTlocrta g{-a, -b, a, b};
   double r = 2 * Rez.d;
@@ -256,6 +267,7 @@ TGraniceTlocrta GraniceTlocrta(const TRez& Rez, const TUlaz& Ulaz) {
 
 void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& Rez,
                  int VisinaTeksta) {
+  if (Rez.Temelj.Postoji) return CrtajTlocrtTemelja(Platno, W, H, Ulaz, Rez, VisinaTeksta);
   TPogled P{Platno};
   if (!PocniPogled(P, W, H, Rez, VisinaTeksta)) return;
   const int T = P.VisinaTeksta;
@@ -273,7 +285,9 @@ void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& R
   const double dolje = Kutni ? 60 : 150, gore = 150;
   const double spanX = g.xMax - g.xMin + lijevo + desno;
   const double spanY = g.yMax - g.yMin + dolje + gore;
-  P.Mjerilo = std::min((W - 9.0 * T) / spanX, (H - 10.4 * T) / spanY);
+  // 10.4 T of text margins down, more for a legend of several lines
+  const double okomito = 10.4 + 1.4 * (CrtajLegendu(P, W, H, Rez, Rubni, false) - 1);
+  P.Mjerilo = std::min((W - 9.0 * T) / spanX, (H - okomito * T) / spanY);
   // Too small for the text margins (or a result without geometry): stays white.
   if (!(P.Mjerilo > 0) || !std::isfinite(P.Mjerilo)) return;
   // 9 T of text margins across: 7 T on the left for cy, or for an edge or
@@ -281,7 +295,7 @@ void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& R
   const double lijeviRub = Rubni ? 2.5 : 7.0;
   P.PomakX = lijeviRub * T + ((W - 9.0 * T) - spanX * P.Mjerilo) / 2 +
              (lijevo - g.xMin) * P.Mjerilo;
-  P.PomakY = 3.2 * T + ((H - 10.4 * T) - spanY * P.Mjerilo) / 2 + (g.yMax + gore) * P.Mjerilo;
+  P.PomakY = 3.2 * T + ((H - okomito * T) - spanY * P.Mjerilo) / 2 + (g.yMax + gore) * P.Mjerilo;
   Platno.Preslikavanje(P.Mjerilo, P.PomakX, P.PomakY);
 
   // Slab area.

@@ -130,8 +130,7 @@ void CrtajOtvore(const TPogled& P, const TUlaz& Ulaz, const TRez& Rez, TPrepreke
     P.Platno.Sloj(TSloj::SektoriOtvora);
     for (const double kut : {r.Kut1, r.Kut2}) {
       const TTocke crta = {{0, 0}, {duljina * std::cos(kut), duljina * std::sin(kut)}};
-      if (!P.Platno.LinijaMm(0, 0, crta[1].X, crta[1].Y))
-        IsprekidanaLinija(P, crta, Debljina(P, 1), BojaKote, CrtkanoSektor);
+      IsprekidanaLinija(P, crta, Debljina(P, 1), BojaKote, CrtkanoSektor);
       Prep.DodajPoligon(P, crta, Debljina(P, 1));
     }
     P.Platno.Sloj(TSloj::Otvori);

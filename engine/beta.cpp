@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "format_broj.h"
 #include "obris.h"
 #include "otvori.h"
 #include "poruke.h"
@@ -113,8 +114,13 @@ void BetaIzMomenata(const TUlaz& Ulaz, TRez& Rez) {
       Rez.kBeta = KIzTablice(cx / (2 * cy));
       Rez.W1 = cy * cy / 4 + cx * cy + 4 * cx * d + 8 * d * d + Pi * d * cy;
       if (otvori) {
+        // the perimeter of 6.45: round the column only, not on to the free edge
+        TObris obris45{};
+        int broj45 = 0;
+        bool zatvoren45 = false;
+        IzgradiObris(obPravokutni, poRubni, cx, cy, 0, 0, 0, obris45, broj45, zatvoren45);
         double W1x = 0;
-        TezisteIW1(Obris.data(), Broj, 2 * d, Rez.xT, Rez.yT, W1x, Rez.W1, &Rez.Sektori);
+        TezisteIW1(obris45.data(), broj45, 2 * d, Rez.xT, Rez.yT, W1x, Rez.W1, &Rez.Sektori);
       }
       Rez.beta = u1Puni / Rez.u1Red + Rez.kBeta * Rez.u1Beta / Rez.W1 * Rez.eBeta;
     }
@@ -145,6 +151,37 @@ void BetaIzMomenata(const TUlaz& Ulaz, TRez& Rez) {
   }
 }
 
+// The effective perimeter of 6.4.2(3) can have a larger W1 against its u1 than the
+// full one; an opening must never make a column look safer, so beta keeps at least
+// the value of the same column without openings.
+void NeManjaNegoBezOtvora(const TUlaz& Ulaz, TRez& Rez) {
+  TRez bez = Rez;
+  bez.Sektori.clear();
+  BetaIzMomenata(Ulaz, bez);
+  if (!(bez.beta > Rez.beta)) return;
+  DodajPoruku(Rez.Napomene, "Otvori bi smanjili beta na " + FormatBroj(Rez.beta, 3) +
+                                "; uzeta je beta istog stupa bez otvora, " +
+                                FormatBroj(bez.beta, 3) + ".");
+  Rez.BetaBezOtvora = true;
+  Rez.BetaSlucaj = bez.BetaSlucaj;
+  Rez.beta = bez.beta;
+  Rez.eBeta = bez.eBeta;
+  Rez.kBeta = bez.kBeta;
+  Rez.kBeta2 = bez.kBeta2;
+  Rez.W1 = bez.W1;
+  Rez.W1y = bez.W1y;
+  Rez.u1Beta = bez.u1Beta;
+  Rez.u1Red = bez.u1Red;
+  Rez.c1 = bez.c1;
+  Rez.c2 = bez.c2;
+  Rez.xT = bez.xT;
+  Rez.yT = bez.yT;
+  Rez.exT = bez.exT;
+  Rez.eyT = bez.eyT;
+  Rez.lRedX = bez.lRedX;
+  Rez.lRedY = bez.lRedY;
+}
+
 }  // namespace
 
 void IzracunajBeta(const TUlaz& Ulaz, TRez& Rez) {
@@ -157,6 +194,7 @@ void IzracunajBeta(const TUlaz& Ulaz, TRez& Rez) {
     Rez.beta = Ulaz.BetaRucno;
   } else if (Ulaz.BetaNacin == bnIzMomenata) {
     BetaIzMomenata(Ulaz, Rez);
+    if (!Rez.Sektori.empty()) NeManjaNegoBezOtvora(Ulaz, Rez);
   } else {
     // Figure 6.21N
     Rez.BetaSlucaj = bsPriblizno;

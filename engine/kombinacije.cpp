@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "poruke.h"
@@ -14,16 +16,15 @@ namespace {
 
 // Names must tell the combinations apart in the summary, the report and the errors.
 void ProvjeriNazive(const std::vector<TKombinacija>& Lista, std::string& Greske) {
+  std::unordered_set<std::string_view> vidjeni;
+  vidjeni.reserve(Lista.size());
   for (std::size_t i = 0; i < Lista.size(); ++i) {
     if (Lista[i].Naziv.empty()) {
       DodajPoruku(Greske, "Kombinacija br. " + std::to_string(i + 1) + " nema naziv.");
       continue;
     }
-    for (std::size_t j = 0; j < i; ++j)
-      if (Lista[j].Naziv == Lista[i].Naziv) {
-        DodajPoruku(Greske, "Naziv kombinacije \"" + Lista[i].Naziv + "\" se ponavlja.");
-        break;
-      }
+    if (!vidjeni.insert(Lista[i].Naziv).second)
+      DodajPoruku(Greske, "Naziv kombinacije \"" + Lista[i].Naziv + "\" se ponavlja.");
   }
 }
 

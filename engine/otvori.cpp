@@ -252,7 +252,7 @@ bool UzmiOtvore(const TUlaz& Ulaz, TRez& Rez) {
     const TOtvor& o = Ulaz.Otvori[i];
     TRezOtvora r;
     r.Udaljenost = UdaljenostOdStupa(Ulaz, o);
-    r.Uzet = r.Udaljenost < 6 * Rez.d;
+    r.Uzet = r.Udaljenost <= 6 * Rez.d;  // 6.4.2(3): "does not exceed 6d"
     SektorOtvora(o, r);
     const std::vector<TSektor> svoj{{r.Kut1, r.Kut2}};
     r.Kut1 = Omotaj(r.Kut1);

@@ -122,7 +122,7 @@ struct TSektor {
 // One opening as the calculation took it. Kut1, Kut2 in (-pi, pi]; du* are the
 // lengths removed by this opening's own sector.
 struct TRezOtvora {
-  bool Uzet = false;         // nearer than 6d to the column face
+  bool Uzet = false;         // not further than 6d from the column face (6.4.2(3))
   double Udaljenost = 0;     // from the column face to the nearest point
   double l1 = 0, l2 = 0, Sirina = 0;
   double Kut1 = 0, Kut2 = 0;
@@ -202,6 +202,7 @@ struct TRez {
   double u0Puni = 0, u1Puni = 0, uOutPuni = 0;  // lengths without openings
   double u1BetaPuni = 0;  // u1 of beta without openings (the ratio u1/u1* keeps it)
   TRezTemelja Temelj;
+  bool BetaBezOtvora = false;  // the openings would lower beta: that without them is taken
   // Filled by ProracunajKombinacije: every combination, and the index of the
   // governing one whose values are all of the above (-1 when rejected).
   std::vector<TRezKombinacije> Kombinacije;

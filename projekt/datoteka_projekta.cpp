@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -69,13 +70,17 @@ TProjekt ProjektIzJsona(const json& Dok) {
   if (!Dok.is_object() || !Dok.contains("Format") || Dok["Format"] != FormatProjekta)
     throw TGreskaUlaza("nije datoteka projekta (ključ \"Format\" mora biti \"" +
                        std::string(FormatProjekta) + "\")");
-  if (!Dok.contains("Verzija") || !Dok["Verzija"].is_number_integer())
+  // A whole number; one beyond any integer type arrives as a double and is compared as one.
+  const json& verzija = Dok.contains("Verzija") ? Dok["Verzija"] : json();
+  const double v = verzija.is_number() ? verzija.get<double>() : 0;
+  if (!verzija.is_number_integer() && !(verzija.is_number_float() && v == std::floor(v) &&
+                                        std::fabs(v) >= 9.2e18))
     throw TGreskaUlaza("ključ \"Verzija\": očekuje se cijeli broj");
-  if (Dok["Verzija"].get<std::int64_t>() > VerzijaFormataProjekta)
+  if (v > VerzijaFormataProjekta)
     throw TGreskaUlaza("datoteka je spremljena u novijoj verziji programa (format " +
-                       Dok["Verzija"].dump() + "), ova verzija čita format " +
+                       verzija.dump() + "), ova verzija čita format " +
                        std::to_string(VerzijaFormataProjekta));
-  if (Dok["Verzija"].get<std::int64_t>() < 1)
+  if (v < 1)
     throw TGreskaUlaza("ključ \"Verzija\": nepoznata verzija formata " + Dok["Verzija"].dump());
   TProjekt projekt;
   for (const auto& [kljuc, v] : Dok.items()) {
@@ -114,7 +119,7 @@ TProjekt UcitajProjekt(const std::string& Datoteka) {
 
 bool IstiUlaz(const TUlaz& A, const TUlaz& B) {
   if (A.Oznaka != B.Oznaka || A.Oblik != B.Oblik || A.Polozaj != B.Polozaj ||
-      A.BetaNacin != B.BetaNacin || A.VrstaArmature != B.VrstaArmature)
+      A.BetaNacin != B.BetaNacin || A.VrstaArmature != B.VrstaArmature || A.Element != B.Element)
     return false;
   auto isti = [](double a, double b) { return std::memcmp(&a, &b, sizeof(double)) == 0; };
   for (const TPoljeUlaza& p : PoljaUlaza)

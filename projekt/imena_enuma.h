@@ -13,8 +13,10 @@ inline constexpr std::array<std::string_view, 3> ImenaPolozaj{"poUnutarnji", "po
 inline constexpr std::array<std::string_view, 3> ImenaBetaNacin{"bnPriblizno", "bnIzMomenata",
                                                                 "bnRucno"};
 inline constexpr std::array<std::string_view, 2> ImenaVrstaArmature{"vaMozdanici", "vaVilice"};
-inline constexpr std::array<std::string_view, 4> ImenaStanje{
-    "stNijePotrebna", "stPotrebna", "stPrekoracenVRdMax", "stNemaRasporeda"};
+inline constexpr std::array<std::string_view, 2> ImenaElement{"elPloca", "elTemelj"};
+inline constexpr std::array<std::string_view, 5> ImenaStanje{
+    "stNijePotrebna", "stPotrebna", "stPrekoracenVRdMax", "stNemaRasporeda",
+    "stPovecatiDebljinu"};
 inline constexpr std::array<std::string_view, 6> ImenaMjerodavnaProvjera{
     "pvRdMax", "pvKMax", "pvRdc", "pvRdcs", "pvDebljina", "pvRaspored"};
 inline constexpr std::array<std::string_view, 10> ImenaBetaSlucaj{

@@ -141,6 +141,7 @@ ordered_json RezUJson(const TRez& r) {
   j["u1Puni"] = r.u1Puni;
   j["uOutPuni"] = r.uOutPuni;
   j["u1BetaPuni"] = r.u1BetaPuni;
+  j["BetaBezOtvora"] = r.BetaBezOtvora;
   ordered_json kombinacije = ordered_json::array();
   for (const TRezKombinacije& k : r.Kombinacije)
     kombinacije.push_back(ordered_json{{"Naziv", k.Naziv},
@@ -155,6 +156,21 @@ ordered_json RezUJson(const TRez& r) {
                                        {"Iskoristenost1", k.Iskoristenost1}});
   j["Kombinacije"] = std::move(kombinacije);
   j["Mjerodavna"] = r.Mjerodavna;
+  // a footing's own keys; a slab's output stays as it was
+  if (r.Temelj.Postoji) {
+    const TRezTemelja& t = r.Temelj;
+    j["aKrit"] = t.aKrit;
+    j["uKrit"] = t.uKrit;
+    j["AKrit"] = t.AKrit;
+    j["VEdRed"] = t.VEdRed;
+    j["betaKrit"] = t.betaKrit;
+    j["vEdKrit"] = t.vEdKrit;
+    j["vRdKrit"] = t.vRdKrit;
+    j["EtaKrit"] = t.EtaKrit;
+    j["aMax"] = t.aMax;
+    j["sigmaTla"] = t.sigmaTla;
+    j["hPotrebno"] = t.hPotrebno;
+  }
   return j;
 }
 
@@ -186,7 +202,11 @@ ordered_json UlazUJson(const TUlaz& u) {
   j["Polozaj"] = Ime(ImenaPolozaj, u.Polozaj);
   j["BetaNacin"] = Ime(ImenaBetaNacin, u.BetaNacin);
   j["VrstaArmature"] = Ime(ImenaVrstaArmature, u.VrstaArmature);
-  for (const TPoljeUlaza& p : PoljaUlaza) j[std::string(p.Ime)] = u.*(p.Clan);
+  // a footing's keys only for a footing: a slab's file reads back as it was
+  const bool temelj = u.Element != elPloca;
+  if (temelj) j["Element"] = Ime(ImenaElement, u.Element);
+  for (const TPoljeUlaza& p : PoljaUlaza)
+    if (temelj || !p.Temelj) j[std::string(p.Ime)] = u.*(p.Clan);
   // The lists only when there are any: a column without them reads back the same.
   if (!u.Kombinacije.empty()) {
     ordered_json k = ordered_json::array();

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
-#include <optional>
 #include <fstream>
 #include <iterator>
 #include <utility>
 
 #include "engine/polja_ulaza.h"
+#include "engine/ulazna_datoteka.h"
 #include "imena_enuma.h"
+#include "projekt/citac_jsona.h"
 #include "projekt/datoteka_projekta.h"
 
 namespace {
@@ -75,56 +75,6 @@ TEnum Enumerator(const json& v, const std::string& Mjesto, std::string_view Klju
            "redni broj mora biti cijeli broj od 0 do " + std::to_string(N - 1));
   return static_cast<TEnum>(static_cast<int>(x));
 }
-
-// Line and column (from 1) of a byte offset, as an editor counts them.
-std::pair<std::size_t, std::size_t> RedakStupac(std::string_view Tekst, std::size_t Bajt) {
-  Bajt = std::min(Bajt, Tekst.size());
-  std::size_t redak = 1, pocetakRetka = 0;
-  for (std::size_t i = 0; i < Bajt; ++i)
-    if (Tekst[i] == '\n') {
-      ++redak;
-      pocetakRetka = i + 1;
-    }
-  return {redak, Bajt - pocetakRetka + 1};
-}
-
-// nlohmann's reason without its "[json.exception...] parse error at ...: " prefix
-// (the position is reported in our own words).
-std::string Razlog(const json::exception& e) {
-  std::string s = e.what();
-  if (const auto kraj = s.find("] "); s.starts_with("[") && kraj != std::string::npos)
-    s.erase(0, kraj + 2);
-  if (const auto dvotocka = s.find(": ");
-      s.starts_with("parse error") && dvotocka != std::string::npos)
-    s.erase(0, dvotocka + 2);
-  std::replace_if(s.begin(), s.end(), [](char z) { return z == '\n' || z == '\r'; }, ' ');
-  return s;
-}
-
-// Where the reader is in the text. A number too large for a double stops the parser
-// with no position, so the element and the key are followed as the text is read.
-struct TMjestoCitanja {
-  bool Niz = false;
-  std::size_t Procitano = 0;  // whole elements of the array read
-  std::optional<std::string> Kljuc;  // of the column object, while its value is read
-
-  bool operator()(int Dubina, json::parse_event_t Dogadjaj, json& Vrijednost) {
-    using E = json::parse_event_t;
-    if (Dubina == 0 && Dogadjaj == E::array_start) Niz = true;
-    const int stupac = Niz ? 1 : 0;  // depth of a column object
-    if (Niz && Dubina == 1 &&
-        (Dogadjaj == E::value || Dogadjaj == E::object_end || Dogadjaj == E::array_end)) {
-      ++Procitano;
-      Kljuc.reset();
-    }
-    if (Dubina == stupac + 1 && Dogadjaj == E::key) Kljuc = Vrijednost.get<std::string>();
-    return true;
-  }
-
-  std::string Mjesto() const {
-    return Niz ? "element " + std::to_string(Procitano + 1) + " niza: " : std::string();
-  }
-};
 
 // "Otvori": [{"x": 600, "y": 0, "a": 300, "b": 300}, {"x": -500, "y": 400, "D": 200}]
 std::vector<TOtvor> OtvoriIzJsona(const json& v, const std::string& Mjesto) {
@@ -207,6 +157,8 @@ TUlaz UlazIzJsona(const json& Objekt, const std::string& Mjesto) {
       u.BetaNacin = Enumerator<TBetaNacin>(v, Mjesto, kljuc, ImenaBetaNacin);
     } else if (kljuc == "VrstaArmature") {
       u.VrstaArmature = Enumerator<TVrstaArmature>(v, Mjesto, kljuc, ImenaVrstaArmature);
+    } else if (kljuc == "Element") {
+      u.Element = Enumerator<TElement>(v, Mjesto, kljuc, ImenaElement);
     } else if (kljuc == "Otvori") {
       u.Otvori = OtvoriIzJsona(v, Mjesto);
     } else if (kljuc == "Kombinacije") {
@@ -222,24 +174,7 @@ TUlaz UlazIzJsona(const json& Objekt, const std::string& Mjesto) {
   return u;
 }
 
-json ParsirajJson(std::string_view Tekst) {
-  TMjestoCitanja mjesto;
-  try {
-    return json::parse(Tekst.begin(), Tekst.end(), std::ref(mjesto));
-  } catch (const json::parse_error& e) {
-    // e.byte counts from 1 and points at the character that failed.
-    const auto [redak, stupac] = RedakStupac(Tekst, e.byte > 0 ? e.byte - 1 : 0);
-    throw TGreskaUlaza("neispravan JSON u retku " + std::to_string(redak) + ", stupcu " +
-                       std::to_string(stupac) + ": " + Razlog(e));
-  } catch (const json::out_of_range& e) {
-    // 406: a number beyond the range of a double ("1e400"), named like any bad value.
-    if (e.id != 406) throw TGreskaUlaza("neispravan JSON: " + Razlog(e));
-    if (mjesto.Kljuc) Greska(mjesto.Mjesto(), *mjesto.Kljuc, "broj je izvan raspona");
-    throw TGreskaUlaza(mjesto.Mjesto() + "broj je izvan raspona");
-  } catch (const json::exception& e) {
-    throw TGreskaUlaza("neispravan JSON: " + Razlog(e));
-  }
-}
+json ParsirajJson(std::string_view Tekst) { return CitajJson(Tekst); }
 
 TUlazi UcitajUlaze(std::string_view Tekst) {
   const json dok = ParsirajJson(Tekst);
@@ -250,7 +185,9 @@ TUlazi UcitajUlaze(std::string_view Tekst) {
     for (std::size_t i = 0; i < dok.size(); ++i)
       ulazi.Stupci.push_back(
           UlazIzJsona(dok[i], "element " + std::to_string(i + 1) + " niza: "));
-  } else if (dok.is_object() && dok.contains("Format")) {
+  } else if (dok.is_object() && (dok.contains("Format") || dok.contains("Verzija") ||
+                                 dok.contains("Stupovi") || dok.contains("Projekt"))) {
+    // a project file, also one without its "Format": the window's message
     TProjekt projekt = ProjektIzJsona(dok);
     ulazi.Niz = true;
     ulazi.Projekt = true;
@@ -266,6 +203,8 @@ TUlazi UcitajUlaze(std::string_view Tekst) {
 }
 
 std::string ProcitajDatoteku(const std::string& Datoteka) {
+  if (const auto prevelika = PrevelikaDatoteka(Datoteka))
+    throw TGreskaUlaza(*prevelika + ": " + Datoteka);
   std::ifstream tok(Datoteka, std::ios::binary);
   if (!tok) throw TGreskaUlaza("datoteka se ne može otvoriti: " + Datoteka);
   // libstdc++ throws from the stream buffer on a read error (a directory, EIO).

@@ -4,6 +4,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/oznake.h"
+
 namespace {
 
 bool Nesiguran(unsigned char z) {
@@ -28,11 +30,24 @@ std::string MalaSlova(std::string s) {
 
 std::string ImeDatoteke(const std::string& Oznaka, std::string_view Nastavak) {
   std::string cisto;
-  for (std::size_t i = 0; i < Oznaka.size(); ++i) {
+  for (std::size_t i = 0; i < Oznaka.size();) {
     const auto z = static_cast<unsigned char>(Oznaka[i]);
+    if (z >= 0x80) {
+      // a whole UTF-8 letter is kept; a C1 control (U+0080 to U+009F) or a byte that
+      // is not UTF-8 becomes one '_'
+      const std::size_t duljina = z < 0xE0 ? 2 : z < 0xF0 ? 3 : 4;
+      const bool ispravan = i + duljina <= Oznaka.size() &&
+                            !NeispravanUtf8(std::string_view(Oznaka).substr(i, duljina));
+      const bool c1 = ispravan && z == 0xC2 && static_cast<unsigned char>(Oznaka[i + 1]) <= 0x9F;
+      if (ispravan && !c1) cisto.append(Oznaka, i, duljina);
+      else cisto += '_';
+      i += ispravan ? duljina : 1;
+      continue;
+    }
     const bool tockaUNizu = z == '.' && ((i > 0 && Oznaka[i - 1] == '.') ||
                                          (i + 1 < Oznaka.size() && Oznaka[i + 1] == '.'));
     cisto += (Nesiguran(z) || tockaUNizu) ? '_' : static_cast<char>(z);
+    ++i;
   }
   if (cisto.size() > NajduljaOznaka) {
     std::size_t kraj = NajduljaOznaka;

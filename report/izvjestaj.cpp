@@ -17,6 +17,7 @@
 #include "report/kombinacije.h"
 #include "report/podaci_projekta.h"
 #include "report/poglavlja_provjera.h"
+#include "report/poglavlja_temelja.h"
 #include "report/poglavlja_ulaz.h"
 #include "report/stilovi.h"
 #include "report/tablice.h"
@@ -41,6 +42,7 @@ void NacrtajSlike(const TUlaz& Ulaz, const TRez& Rez, TSlikeStupa& Slike, TRadno
 void PoglavljaStupa(const TUlaz& UlazStupa, const TRez& Rez, const TSlikeStupa& Slike) {
   // the chapters describe the governing combination
   const TUlaz Ulaz = UlazMjerodavne(UlazStupa, Rez);
+  if (Rez.Temelj.Postoji) return PoglavljaTemelja(Ulaz, Rez, Slike);
   PoglavljeUlaz(Ulaz);
   TablicaKombinacija(Rez);
   PoglavljeCvrstoce(Ulaz, Rez);

@@ -27,12 +27,16 @@ std::string Oznaka(const TStupIzvjestaja& s, std::size_t Redni) {
   return t += std::to_string(Redni);
 }
 
-// "pravokutni 400 x 400, unutarnji", "okrugli D 450, rubni".
+// "pravokutni 400 x 400, unutarnji", "okrugli D 450, rubni";
+// a footing "temelj 2900 x 2900, stup pravokutni 400 x 400".
 std::string OblikIPolozaj(const TUlaz& u) {
   std::string t = OblikTekst(u) + " ";
+  if (u.Element == elTemelj)
+    t = "temelj " + FormatBroj(u.Bx, 0) + " x " + FormatBroj(u.By, 0) + ", stup " + t;
   t += u.Oblik == obPravokutni ? FormatBroj(u.cx, 0) + " x " + FormatBroj(u.cy, 0)
                                : "D " + FormatBroj(u.D, 0);
   static const char* const Polozaji[] = {"unutarnji", "rubni", "kutni"};
+  if (u.Element == elTemelj) return t;
   return t + ", " + (u.Polozaj <= poKutni ? Polozaji[u.Polozaj] : "?");
 }
 

@@ -16,7 +16,10 @@ bool ImaKombinacije(const TRez& Rez) {
 }
 
 // The resistance the second utilisation is measured against.
-std::string VRd1(const TRez& Rez) { return Rez.Stanje == stPotrebna ? "vRd,cs" : "vRd,c"; }
+std::string VRd1(const TRez& Rez) {
+  if (Rez.Temelj.Postoji) return "vRd(a)";
+  return Rez.Stanje == stPotrebna ? "vRd,cs" : "vRd,c";
+}
 
 void Dopuni(std::string& Red, std::size_t Sirina) {
   if (Red.size() < Sirina) Red.append(Sirina - Red.size(), ' ');
@@ -80,6 +83,13 @@ void TablicaKombinacija(const TRez& Rez) {
                false);
   }
   TablicaKraj();
+  // a footing's own perimeter and reduction change with the load
+  if (Rez.Temelj.Postoji) {
+    WOdlomak(WRun("* Mjerodavna je kombinacija " + lista[g].Naziv +
+                  " s najvećom iskorištenošću; za svaku kombinaciju vEd,1 i vEd,1 / vRd(a) odnose se na "
+                  "njen kritični opseg. Proračun u nastavku slijedi mjerodavnu kombinaciju."));
+    return;
+  }
   WOdlomak(WRun("* Mjerodavna je kombinacija " + lista[g].Naziv +
                 " s najvećim umnoškom &#946;·VEd = " + FormatBroj(lista[g].BetaVEd, 1) +
                 " kN; proračun u nastavku slijedi nju, a njen raspored armature nosi i ostale "

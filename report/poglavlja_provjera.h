@@ -23,6 +23,17 @@ bool ImaPoglavljeArmatura(const TRez& Rez);
 // Conclusion (numbered 8 or 9), the engine's notes and the basis of design.
 void PoglavljeZakljucak(const TUlaz& Ulaz, const TRez& Rez);
 
+// A verdict's comparison with both sides and the utilisation (math):
+// v_{Ed,0} = 2,466 MPa <= v_{Rd,max} = 4,224 MPa (eta = 0,58). Greater is "&#62;".
+std::string Usporedba(const std::string& Djelovanje, double vEd, const std::string& Nosivost,
+                      double vRd);
+
+// The formula rows of nu (6.6N) and vRd,max (6.4.5(3)).
+void FormuleVRdMax(const TUlaz& Ulaz, const TRez& Rez);
+
+// The formula rows of k (6.4.4(1)), CRd,c and vmin (6.3N).
+void FormuleKVMin(const TUlaz& Ulaz, const TRez& Rez);
+
 // Splits a message text into its lines at CR LF, a lone CR or a lone LF;
 // a break at the very end adds no empty line.
 std::vector<std::string> RazdvojiRetke(const std::string& Tekst);

@@ -68,15 +68,18 @@ void PoglavljeUlaz(const TUlaz& U) {
   OtvoriUlaz(U);
 }
 
-void PoglavljeCvrstoce(const TUlaz& U, const TRez& R) {
-  WNaslov1("2. Proračunske čvrstoće materijala");
-
+void FormulaFcd(const TUlaz& U, const TRez& R) {
   // 3.1.6(1), eq. 3.15
   FormulaRed(MSimbol("f", "cd") + P("=") +
                  MRazlomak(MSimbol("&#945;", "cc") + P(Puta) + MSimbol("f", "ck"), MSimbol("&#947;", "c")) + P("=") +
                  MRazlomak(MBroj(U.alfaCC, 2) + P(Puta) + MBroj(U.fck, 0), MBroj(U.gamaC, 2)) + P("=") +
                  MBroj(R.fcd, 2) + P(" MPa"),
              "3.15");
+}
+
+void PoglavljeCvrstoce(const TUlaz& U, const TRez& R) {
+  WNaslov1("2. Proračunske čvrstoće materijala");
+  FormulaFcd(U, R);
 
   FormulaRed(MSimbol("f", "ywd") + P("=") + MRazlomak(MSimbol("f", "ywk"), MSimbol("&#947;", "s")) + P("=") +
                  MRazlomak(MBroj(U.fywk, 0), MBroj(U.gamaS, 2)) + P("=") + MBroj(R.fywd, 1) + P(" MPa"),

@@ -6,6 +6,8 @@
 
 // 1. Ulazni podaci: two four-column tables of the input.
 void PoglavljeUlaz(const TUlaz& Ulaz);
+// Formula row of fcd (3.15).
+void FormulaFcd(const TUlaz& Ulaz, const TRez& Rez);
 // 2. Design strengths fcd, fywd, fywd,ef.
 void PoglavljeCvrstoce(const TUlaz& Ulaz, const TRez& Rez);
 // 3. Effective depths and the reinforcement ratios.

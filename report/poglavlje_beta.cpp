@@ -78,7 +78,7 @@ void Dvoosni(const TRez& Rez) {
 // With openings W1 and u1 of the moment term are integrated along the effective
 // parts of u1 instead of the closed forms 6.41 and 6.45. Returns whether it said so.
 bool W1UcinkovitogOpsega(const TRez& Rez) {
-  if (Rez.Sektori.empty()) return false;
+  if (Rez.Sektori.empty() || Rez.BetaBezOtvora) return false;
   WOdlomak(WRun("Zbog otvora uz stup (6.4.2(3)) ") + MOMath(MSimbol("W", "1")) + WRun(" i ") +
                MOMath(U1()) + WRun(" određeni su numeričkom integracijom po učinkovitim dijelovima "
                                   "kontrolnog opsega: ") +
@@ -187,6 +187,9 @@ void PoglavljeBeta(const TUlaz& Ulaz, const TRez& Rez) {
     WOdlomak(WRun("Norma ne daje izraz za okrugli rubni ili kutni stup, pa su u izrazima u nastavku ") +
                  WRun("za stranice stupa primijenjene stranice ekvivalentnog kvadrata b."),
              "");
+  if (Rez.BetaBezOtvora)
+    WTekst("Učinkoviti opseg uz otvore (6.4.2(3)) dao bi manji beta nego isti stup bez otvora; na "
+           "strani sigurnosti uzet je beta stupa bez otvora.");
   switch (Rez.BetaSlucaj) {
     case bsBezMomenta: BezMomenta(); break;
     case bsOkrugli: Okrugli(Ulaz, Rez, dTekst); break;

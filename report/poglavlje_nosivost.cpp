@@ -15,8 +15,8 @@ const std::string Puta = "&#183;";
 
 std::string Beta() { return MRun("&#946;"); }
 
-// A verdict's comparison with both sides and the utilisation:
-// v_{Ed,0} = 2,466 MPa <= v_{Rd,max} = 4,224 MPa (eta = 0,58). Greater is "&#62;".
+}  // namespace
+
 std::string Usporedba(const std::string& Djelovanje, double vEd, const std::string& Nosivost,
                       double vRd) {
   const std::string Znak = vEd > vRd ? "&#62;" : "&#8804;";
@@ -24,6 +24,37 @@ std::string Usporedba(const std::string& Djelovanje, double vEd, const std::stri
          MRunP(Jednako) + MBroj(vRd, 3) + MRunP(" MPa ") +
          MZagrade(MRun("&#951;") + MRunP(Jednako) + MBroj(OmjerIskoristenosti(vEd, vRd), 2));
 }
+
+void FormuleVRdMax(const TUlaz& Ulaz, const TRez& Rez) {
+  const std::string Ni = MRun("&#957;");
+  FormulaRed(Ni + MRunP(Jednako) + MBroj(0.6, 1) +
+                 MZagrade(MBroj(1, 0) + MRunP("-") + MRazlomak(MSimbol("f", "ck"), MBroj(250, 0))) +
+                 MRunP(Jednako) + MBroj(Rez.ni, 3),
+             "6.6N");
+  FormulaRed(MSimbol("v", "Rd,max") + MRunP(Jednako) + MBroj(Ulaz.vRdMaxKoef, 2) + Ni +
+                 MSimbol("f", "cd") + MRunP(Jednako) + MBroj(Ulaz.vRdMaxKoef, 2) + MRunP(Puta) +
+                 MBroj(Rez.ni, 3) + MRunP(Puta) + MBroj(Rez.fcd, 2) + MRunP(Jednako) +
+                 MBroj(Rez.vRdMax, 3) + MRunP(" MPa"),
+             "6.4.5(3)");
+}
+
+void FormuleKVMin(const TUlaz& Ulaz, const TRez& Rez) {
+  FormulaRed(MRun("k") + MRunP(Jednako) + MRunP("min") +
+                 MZagrade(MBroj(1, 0) + MRunP("+") + MKorijen(MRazlomak(MBroj(200, 0), MRun("d"))) +
+                          MRunP(";") + MBroj(2.0, 1)) +
+                 MRunP(Jednako) + MBroj(Rez.k, 3),
+             "6.4.4(1)");
+  FormulaRed(MSimbol("C", "Rd,c") + MRunP(Jednako) +
+                 MRazlomak(MBroj(Ulaz.CRdcKoef, 2), MSimbol("&#947;", "c")) + MRunP(Jednako) +
+                 MBroj(Rez.CRdc, 3),
+             "NA");
+  // The factor of 6.3N as entered (nationally determined).
+  FormulaRed(MSimbol("v", "min") + MRunP(Jednako) + MBroj(Ulaz.vMinKoef, 3) + MSup(MRun("k"), MBroj(1.5, 1)) +
+                 MKorijen(MSimbol("f", "ck")) + MRunP(Jednako) + MBroj(Rez.vMin, 3) + MRunP(" MPa"),
+             "6.3N");
+}
+
+namespace {
 
 // v = beta VEd / (u d), once with the symbols and once with the values (6.53, 6.38).
 std::string Naprezanje(const TRez& Rez, const std::string& Indeks, const std::string& Opseg,
@@ -38,16 +69,7 @@ std::string Naprezanje(const TRez& Rez, const std::string& Indeks, const std::st
 void RubStupa(const TUlaz& Ulaz, const TRez& Rez, const std::string& dTekst) {
   WNaslov1("6. Provjera uz rub stupa");
   FormulaRed(Naprezanje(Rez, "Ed,0", "0", Rez.u0, Rez.vEd0, dTekst), "6.53");
-  const std::string Ni = MRun("&#957;");
-  FormulaRed(Ni + MRunP(Jednako) + MBroj(0.6, 1) +
-                 MZagrade(MBroj(1, 0) + MRunP("-") + MRazlomak(MSimbol("f", "ck"), MBroj(250, 0))) +
-                 MRunP(Jednako) + MBroj(Rez.ni, 3),
-             "6.6N");
-  FormulaRed(MSimbol("v", "Rd,max") + MRunP(Jednako) + MBroj(Ulaz.vRdMaxKoef, 2) + Ni +
-                 MSimbol("f", "cd") + MRunP(Jednako) + MBroj(Ulaz.vRdMaxKoef, 2) + MRunP(Puta) +
-                 MBroj(Rez.ni, 3) + MRunP(Puta) + MBroj(Rez.fcd, 2) + MRunP(Jednako) +
-                 MBroj(Rez.vRdMax, 3) + MRunP(" MPa"),
-             "6.4.5(3)");
+  FormuleVRdMax(Ulaz, Rez);
   // Equality passes, as in the engine's outcome.
   const std::string Presuda =
       MOMath(Usporedba(MSimbol("v", "Ed,0"), Rez.vEd0, MSimbol("v", "Rd,max"), Rez.vRdMax));
@@ -83,19 +105,7 @@ void KMax(const TUlaz& Ulaz, const TRez& Rez) {
 void BezArmature(const TUlaz& Ulaz, const TRez& Rez, const std::string& dTekst) {
   WNaslov1("7. Nosivost bez armature za proboj");
   FormulaRed(Naprezanje(Rez, "Ed,1", "1", Rez.u1, Rez.vEd1, dTekst), "6.38");
-  FormulaRed(MRun("k") + MRunP(Jednako) + MRunP("min") +
-                 MZagrade(MBroj(1, 0) + MRunP("+") + MKorijen(MRazlomak(MBroj(200, 0), MRun("d"))) +
-                          MRunP(";") + MBroj(2.0, 1)) +
-                 MRunP(Jednako) + MBroj(Rez.k, 3),
-             "6.4.4(1)");
-  FormulaRed(MSimbol("C", "Rd,c") + MRunP(Jednako) +
-                 MRazlomak(MBroj(Ulaz.CRdcKoef, 2), MSimbol("&#947;", "c")) + MRunP(Jednako) +
-                 MBroj(Rez.CRdc, 3),
-             "NA");
-  // The factor of 6.3N as entered (nationally determined).
-  FormulaRed(MSimbol("v", "min") + MRunP(Jednako) + MBroj(Ulaz.vMinKoef, 3) + MSup(MRun("k"), MBroj(1.5, 1)) +
-                 MKorijen(MSimbol("f", "ck")) + MRunP(Jednako) + MBroj(Rez.vMin, 3) + MRunP(" MPa"),
-             "6.3N");
+  FormuleKVMin(Ulaz, Rez);
   FormulaRed(MSimbol("v", "Rd,c") + MRunP(Jednako) + MRunP("max") +
                  MZagrade(MSimbol("C", "Rd,c") + MRun("k") +
                           MSup(MZagrade(MBroj(100, 0) + MSimbol("&#961;", "l") + MSimbol("f", "ck")),

@@ -45,7 +45,7 @@ void OtvoriOpsezi(const TUlaz& U, const TRez& R) {
   if (R.Otvori.empty()) return;
   WTekst("Otvori uz stup (HRN EN 1992-1-1, 6.4.2(3), slika 6.14): dio kontrolnog opsega unutar sektora "
          "omeđenog pravcima iz središta stupa prema otvoru nije učinkovit. Uzimaju se otvori kojima je "
-         "najbliža točka bliže od 6d = " + Broj(6 * R.d, 0) + " mm od lica stupa. Pravokutni otvor kojemu je "
+         "najbliža točka nije dalje od 6d = " + Broj(6 * R.d, 0) + " mm od lica stupa. Pravokutni otvor kojemu je "
          "duljina l1 u smjeru prema stupu veća od širine l2 proširuje se na širinu &#8730;(l1 &#183; l2) "
          "(slika 6.14 b). Opseg uz rub stupa u0 umanjen je za dio lica stupa unutar sektora.");
   const bool uOut = R.Stanje == stPotrebna || R.Stanje == stNemaRasporeda;

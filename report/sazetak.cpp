@@ -9,8 +9,7 @@
 #include "engine/iskaz_armature.h"
 #include "report/poglavlje_otvori.h"
 #include "report/kombinacije.h"
-
-namespace {
+#include "report/sazetak_temelja.h"
 
 // One value line, "%-28s %12s %s": the label padded to 28 characters, the
 // number right-aligned in 12, then the unit. Nothing is cut, and a line
@@ -27,6 +26,8 @@ void DodajRedak(std::vector<std::string>& Redovi, const std::string& Oznaka, int
   red += Jedinica;
   Redovi.push_back(std::move(red));
 }
+
+namespace {
 
 // " (η = 0,58)": the utilisation after a resistance's unit.
 std::string Eta(double Djelovanje, double Nosivost) {
@@ -102,6 +103,8 @@ std::vector<std::string> Sazetak(const TRez& Rez, const TSpecifikacija& Iskaz) {
     case stNemaRasporeda:
       r.emplace_back("Raspored armature nije pronaden.");
       break;
+    case stPovecatiDebljinu:  // a footing's, summarised by SazetakTemelja
+      break;
   }
 
   if (!Rez.Napomene.empty()) {
@@ -119,6 +122,7 @@ std::vector<std::string> PrikaziRezultate(const TRez& Rez) {
 }
 
 std::vector<std::string> PrikaziRezultate(const TUlaz& Ulaz, const TRez& Rez) {
+  if (Rez.Temelj.Postoji) return SazetakTemelja(Ulaz, Rez);
   return Sazetak(Rez, Specifikacija(Ulaz, Rez));
 }
 
@@ -127,6 +131,7 @@ double OmjerIskoristenosti(double Djelovanje, double Nosivost) {
 }
 
 double IskoristenostU1(const TRez& Rez) {
+  if (Rez.Temelj.Postoji) return Rez.Temelj.EtaKrit;
   return OmjerIskoristenosti(Rez.vEd1, Rez.Stanje == stPotrebna ? Rez.vRdcs : Rez.vRdc);
 }
 
@@ -141,6 +146,9 @@ std::string IshodTekst(const TRez& Rez) {
 }
 
 std::string UsvojenoTekst(const TRez& Rez) {
+  // a footing that fails: the thickness that would pass
+  if (Rez.Temelj.Postoji && Rez.Stanje != stNijePotrebna && Rez.Temelj.hPotrebno > 0)
+    return "potrebno h = " + FormatBroj(Rez.Temelj.hPotrebno, 0) + " mm";
   if (Rez.Stanje != stPotrebna) return "-";
   return std::to_string(Rez.BrojKrakova) + " krakova x " + std::to_string(Rez.BrojOpsega) +
          " opsega";

@@ -11,15 +11,20 @@ std::vector<std::string> PrikaziRezultate(const TRez& Rez);
 // The same with the schedule of the adopted reinforcement after the layout line.
 std::vector<std::string> PrikaziRezultate(const TUlaz& Ulaz, const TRez& Rez);
 
+// One value line: the label padded to 28 characters, the number right-aligned in 12, the unit.
+void DodajRedak(std::vector<std::string>& Redovi, const std::string& Oznaka, int Decimala,
+                double Vrijednost, const std::string& Jedinica);
+
 // Design stress over resistance; 0 without a resistance.
 double OmjerIskoristenosti(double Djelovanje, double Nosivost);
 // The largest ratio of design stress to resistance of the checks that decide the
 // outcome: vEd,0/vRd,max and vEd,1/vRd,c, or with reinforcement vEd,1/vRd,cs and
 // vEd,1/(kmax vRd,c) (6.4.5(1)).
 double Iskoristenost(const TRez& Rez);
-// vEd,1 over the resistance on u1 that decides: vRd,cs with reinforcement, else vRd,c.
+// vEd,1 over the resistance on u1 that decides: vRd,cs with reinforcement, else vRd,c;
+// for a footing vEd/vRd at its critical perimeter.
 double IskoristenostU1(const TRez& Rez);
 // "zadovoljava", "zadovoljava uz armaturu" or "NE ZADOVOLJAVA".
 std::string IshodTekst(const TRez& Rez);
-// "16 krakova x 3 opsega", or "-" without reinforcement.
+// "16 krakova x 3 opsega", or "-" without reinforcement; a failing footing's "potrebno h = 580 mm".
 std::string UsvojenoTekst(const TRez& Rez);

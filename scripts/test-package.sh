@@ -39,8 +39,8 @@ echo "$DEB: $(stat -c %s "$DEB") bytes, Installed-Size $(dpkg-deb -f "$DEB" Inst
 dpkg-deb -f "$DEB" Depends Recommends
 
 korak "lintian"
-lintian --info --fail-on error,warning "$DEB" || greska "lintian reports errors or warnings"
-echo "lintian: no error, no warning"
+lintian -I --pedantic --fail-on error,warning "$DEB" || greska "lintian reports errors or warnings"
+echo "lintian: no error, no warning (the I: and P: lines above are information and pedantic notes)"
 
 RADNA=$(mktemp -d /var/tmp/zelvarinta-paket.XXXXXX)
 KORIJEN=$RADNA/korijen
@@ -66,7 +66,8 @@ fi
 cp /etc/resolv.conf "$KORIJEN/etc/resolv.conf"
 mount -t proc proc "$KORIJEN/proc"
 u_korijenu() { chroot "$KORIJEN" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
-PRIJE=$(u_korijenu dpkg-query -W -f='${Package}\n' | wc -l)
+u_korijenu dpkg-query -W -f='${Package}\n' | sort > "$RADNA/prije.txt"
+PRIJE=$(wc -l < "$RADNA/prije.txt")
 echo "packages in the root: $PRIJE"
 
 korak "apt-get install --no-install-recommends ./$(basename "$DEB") (Depends only)"
@@ -74,8 +75,14 @@ cp "$DEB" "$KORIJEN/root/"
 u_korijenu apt-get update -qq
 u_korijenu sh -c "cd /root && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends ./$(basename "$DEB")" \
   > "$RADNA/apt.log" 2>&1 || { tail -30 "$RADNA/apt.log"; greska "apt-get install failed"; }
-POSLIJE=$(u_korijenu dpkg-query -W -f='${Package}\n' | wc -l)
-echo "installed zelvarinta $(u_korijenu dpkg-query -W -f='${Version}' zelvarinta) with $((POSLIJE - PRIJE - 1)) dependencies"
+u_korijenu dpkg-query -W -f='${Package}\n' | sort > "$RADNA/poslije.txt"
+POSLIJE=$(wc -l < "$RADNA/poslije.txt")
+echo "installed zelvarinta $(u_korijenu dpkg-query -W -f='${Version}' zelvarinta) with $((POSLIJE - PRIJE - 1)) dependencies:"
+comm -13 "$RADNA/prije.txt" "$RADNA/poslije.txt" | grep -vx zelvarinta | tr '\n' ' ' | fmt -w 92 | sed 's/^/    /'
+
+u_korijenu test -f /usr/share/mime/application/x-zelvarinta-projekt.xml ||
+  greska "shared-mime-info did not take the type of project files"
+echo "project files (*.zelvarinta): application/x-zelvarinta-projekt"
 
 korak "Headless command"
 I=/root/izlaz
@@ -94,6 +101,12 @@ u_korijenu zelvarinta-cli --docx $I/kat/ --dxf $I/kat/ --project-report $I/kat.d
   $PRIMJERI/kat.zelvarinta > "$RADNA/kat.txt"
 echo "    kat.zelvarinta: $(grep -c '^=== ' "$RADNA/kat.txt") columns summarised"
 grep '^=== \|^Usvojeno\|^Armatura za proboj nije\|^NE ZADOVOLJAVA' "$RADNA/kat.txt" | sed 's/^/    /'
+
+u_korijenu zelvarinta-cli --json $PRIMJERI/kat.zelvarinta > "$RADNA/kat-korijen.jsonl"
+build-pkg/cli/zelvarinta-cli --json examples/kat.zelvarinta > "$RADNA/kat-domacin.jsonl"
+cmp -s "$RADNA/kat-korijen.jsonl" "$RADNA/kat-domacin.jsonl" ||
+  greska "the installed program's --json of kat.zelvarinta differs from the build's"
+echo "    --json of kat.zelvarinta: the same bytes as the build's on this machine"
 
 korak "Files written in the root, read on the host"
 (

@@ -215,6 +215,8 @@ TEST_F(IzlazneDatoteke, NitiNeMijenjajuNiBajta) {
   EXPECT_EQ(cetiri.Kod, jedan.Kod);
   EXPECT_EQ(cetiri.Izlaz, jedan.Izlaz);
   std::string greske4 = cetiri.Greske;  // the messages name each run's own folder
+  if (greske4.starts_with("zelvarinta-cli: -j 4: "))  // capped at the cores of this machine
+    greske4.erase(0, greske4.find('\n') + 1);
   const auto j4 = greske4.find("/j4/");
   ASSERT_NE(j4, std::string::npos);
   EXPECT_EQ(greske4.replace(j4, 4, "/j1/"), jedan.Greske);

@@ -298,17 +298,16 @@ TEST(Naredba, BinaryEndToEnd) {
   EXPECT_EQ(pokreni("{}", "--nepoznata"), 2);
 
   // Without a desktop session (no XDG_RUNTIME_DIR) a successful run with pictures
-  // and a report says nothing on standard error. Fontconfig's caches live until exit.
-  const auto lsan = (mapa / ("zv_e2e_lsan_" + pid + ".txt")).string();
+  // and a report says nothing on standard error and exits 0, also when sanitized:
+  // the program carries its own suppression of fontconfig's caches, which live until exit.
   const auto slika = (mapa / ("zv_e2e_" + pid + ".png")).string();
   const auto docx = (mapa / ("zv_e2e_" + pid + ".docx")).string();
-  std::ofstream(lsan) << "leak:libfontconfig.so\n";
   EXPECT_EQ(pokreni("{}", "--plan " + slika + " --docx " + docx,
-                    "env -u XDG_RUNTIME_DIR LSAN_OPTIONS=print_suppressions=0:suppressions=" + lsan + " "),
+                    "env -u XDG_RUNTIME_DIR -u LSAN_OPTIONS "),
             0);
   EXPECT_EQ(procitaj(greske), "");
   EXPECT_EQ(procitaj(izlaz), Sazetak(ZadaniUlaz()));
-  for (const auto& p : {ulaz, izlaz, greske, lsan, slika, docx}) std::filesystem::remove(p);
+  for (const auto& p : {ulaz, izlaz, greske, slika, docx}) std::filesystem::remove(p);
 }
 
 // A project file's reports carry its data: the title block, the designer as the
@@ -339,4 +338,68 @@ TEST(Naredba, IzvjestajiProjektaNoseNjegovePodatke) {
   EXPECT_EQ(dok.find("Projektant"), std::string::npos);
   EXPECT_EQ(Dio("n/Zelvarinta_S1.docx", "docProps/core.xml").find("dc:creator"), std::string::npos);
   fs::remove_all(mapa);
+}
+
+// Text from the input reaches the terminal escaped wherever it is printed: an OSC
+// sequence in a combination name, C1 controls, bytes that are not UTF-8.
+TEST(Naredba, TekstIzUlazaNeUpravljaTerminalom) {
+  const Ishod i = Pokreni(R"({"Kombinacije": [{"Naziv": ")" + std::string("ULS\\u001b]0;naslov\\u0007\\u009b2J") +
+                          R"(", "VEd": 700}, {"Naziv": "B", "VEd": 100}]})");
+  EXPECT_EQ(i.Kod, IzlazUspjeh) << i.Greske;
+  EXPECT_NE(i.Izlaz.find("ULS\\u001B]0;naslov\\u0007\\u009B2J"), std::string::npos) << i.Izlaz;
+  const Ishod j = Pokreni(R"({"Kombinacije": [{"Naziv": "A\u009b", "VEd": 700}]})", {"--json"});
+  EXPECT_NE(j.Izlaz.find("\"A\\u009B\""), std::string::npos) << j.Izlaz;
+  EXPECT_EQ(json::parse(j.Izlaz)["Kombinacije"][0]["Naziv"], "A\u009b");
+  // an engine error quoting the input, and a usage error naming a file
+  const Ishod k = Pokreni(R"({"Kombinacije": [{"Naziv": "\u001b[2J", "VEd": 700}, {"Naziv": "\u001b[2J", "VEd": 7}]})");
+  EXPECT_EQ(k.Kod, IzlazGreskeProracuna);
+  EXPECT_NE(k.Greske.find("\\u001B[2J"), std::string::npos) << k.Greske;
+  const Ishod l = Pokreni("{}", {"nema\x1b[31m\xff.json"});
+  EXPECT_NE(l.Greske.find("nema\\u001B[31m\\xFF.json"), std::string::npos) << l.Greske;
+  for (const Ishod* x : {&i, &j, &k, &l})
+    for (const std::string* t : {&x->Izlaz, &x->Greske}) {
+      EXPECT_EQ(t->find('\x1b'), std::string::npos) << *t;
+      EXPECT_EQ(t->find("\xc2\x9b"), std::string::npos) << *t;
+      EXPECT_EQ(t->find('\xff'), std::string::npos) << *t;
+    }
+}
+
+// -j above the cores runs on the cores, and says so; the results are the same.
+TEST(Naredba, BrojNitiNajviseJezgri) {
+  const Ishod i = Pokreni("[{}, {\"VEd\": 300}]", {"-j", "1024"});
+  EXPECT_EQ(i.Kod, IzlazUspjeh);
+  EXPECT_EQ(i.Greske.find("zelvarinta-cli: -j 1024: računalo ima "), 0u) << i.Greske;
+  EXPECT_EQ(i.Izlaz, Pokreni("[{}, {\"VEd\": 300}]", {"-j", "1"}).Izlaz);
+}
+
+// Every column a reactions table creates is named on standard error; a label that
+// only looks like an input's is refused naming both.
+TEST(Naredba, ReakcijeImenujuNoveStupove) {
+  const auto tablica = std::filesystem::path(testing::TempDir()) /
+                       ("zv_reakcije_novi_" + std::to_string(getpid()) + ".csv");
+  std::ofstream(tablica) << "Stup;Kombinacija;VEd\n\"S1 \";A;700\nS9;A;500\nS\x1b[2J;A;400\n";
+  const Ishod i = Pokreni(R"([{"Oznaka": "S1"}])", {"--reactions", tablica.string()});
+  EXPECT_EQ(i.Kod, IzlazUspjeh) << i.Greske;
+  EXPECT_EQ(i.Greske,
+            "zelvarinta-cli: novi stup iz tablice reakcija: \"S9\"\n"
+            "zelvarinta-cli: novi stup iz tablice reakcija: \"S\\u001B[2J\"\n");
+  const Ishod s = Pokreni(R"([{"Oznaka": "s9"}])", {"--reactions", tablica.string()});
+  EXPECT_EQ(s.Kod, IzlazGreskaUlaza);
+  EXPECT_NE(s.Greske.find("oznaka stupa \"S9\" razlikuje se od stupa \"s9\""), std::string::npos) << s.Greske;
+  std::filesystem::remove(tablica);
+}
+
+// An input larger than 256 MB is refused before it is read, with its size.
+TEST(Naredba, PrevelikaDatotekaSeNeCita) {
+  const auto velika = std::filesystem::path(testing::TempDir()) /
+                      ("zv_velika_" + std::to_string(getpid()) + ".json");
+  std::ofstream(velika) << "{}";
+  std::filesystem::resize_file(velika, (std::uintmax_t{300} << 20));  // sparse: no disk used
+  for (const std::vector<std::string>& argumenti :
+       {std::vector<std::string>{velika.string()}, {"--reactions", velika.string()}}) {
+    const Ishod i = Pokreni("{}", argumenti);
+    EXPECT_EQ(i.Kod, IzlazGreskaUlaza);
+    EXPECT_NE(i.Greske.find("datoteka ima 300,0 MB, a čita se najviše 256,0 MB"), std::string::npos) << i.Greske;
+  }
+  std::filesystem::remove(velika);
 }

@@ -6,8 +6,10 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <set>
 
@@ -281,4 +283,32 @@ TEST(SpremiDatoteku, PunDiskCuvaStaruDatoteku) {
                [](std::ostream& o) { o << std::string(1 << 20, 'x'); });
   EXPECT_EQ(Procitaj(disk.Stara), "stara slika");
   EXPECT_EQ(disk.Imena(), std::vector<std::string>{"stara.png"});
+}
+
+// Ctrl-C, SIGTERM or SIGHUP while a file is written: the temporary goes, the old
+// file stays, and the signal still ends the program as it would have.
+TEST(SpremiDatoteku, SignalBrisePrivremenu) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    TPrivremenaMapa m;
+    const fs::path stara = m.Datoteka("izvjestaj.docx");
+    SpremiDatoteku(stara.string(), "stari");
+    const pid_t dijete = fork();
+    ASSERT_GE(dijete, 0);
+    if (dijete == 0) {
+      try {
+        SpremiDatoteku(stara.string(), [signal](std::ostream& o) {
+          o << std::string(1 << 20, 'x');
+          o.flush();
+          raise(signal);
+        });
+      } catch (...) {
+      }
+      _exit(0);
+    }
+    int stanje = 0;
+    ASSERT_EQ(waitpid(dijete, &stanje, 0), dijete);
+    EXPECT_TRUE(WIFSIGNALED(stanje) && WTERMSIG(stanje) == signal) << stanje;
+    EXPECT_EQ(SvaImena(m.Put), std::set<std::string>{"izvjestaj.docx"}) << signal;
+    EXPECT_EQ(Procitaj(stara), "stari");
+  }
 }

@@ -4,7 +4,8 @@ Usage: provjeri_dxf.py FILE.dxf EXPECTED.txt
 EXPECTED.txt: "u1 <mm>", "sloj <layer of the studs>", "r <stud radius>",
 "tekst <a text that must be there>", "duljina <layer> <mm>" (lines and arcs
 of the layer add up to it) and one "x y" line per stud centre.
-Always: no entity written twice, the diameter sign written as %%c.
+Always: no entity written twice, the diameter sign written as %%c, no text
+of the plan's TEKST layer (labels, message, legend) crossed by a dimension line.
 Prints OK or the differences; exit code 1 on any difference.
 """
 import math
@@ -20,6 +21,23 @@ def duljina(e):
         return 2 * math.pi * e.dxf.radius
     kut = (e.dxf.end_angle - e.dxf.start_angle) % 360.0
     return math.radians(kut) * e.dxf.radius
+
+
+def sijece(x1, y1, x2, y2, bx1, by1, bx2, by2):
+    """Whether the segment crosses the box (Liang-Barsky)."""
+    t0, t1 = 0.0, 1.0
+    dx, dy = x2 - x1, y2 - y1
+    for p, q in ((-dx, x1 - bx1), (dx, bx2 - x1), (-dy, y1 - by1), (dy, by2 - y1)):
+        if p == 0:
+            if q < 0:
+                return False
+            continue
+        t = q / p
+        if p < 0:
+            t0 = max(t0, t)
+        else:
+            t1 = min(t1, t)
+    return t0 <= t1
 
 
 def main():
@@ -100,6 +118,16 @@ def main():
         vidjeni.add(k)
     if any("@" in e.dxf.text for e in msp.query("TEXT")):
         greske.append("znak promjera kao @")
+
+    kote = [e for e in msp.query("LINE") if e.dxf.layer == "KOTE"]
+    for e in msp.query("TEXT"):
+        if e.dxf.layer != "TEKST":
+            continue
+        h = e.dxf.height
+        x, y = e.dxf.insert.x, e.dxf.insert.y
+        okvir = (x, y, x + 0.6 * h * len(e.dxf.text.replace("%%c", "o")), y + h)
+        if any(sijece(k.dxf.start.x, k.dxf.start.y, k.dxf.end.x, k.dxf.end.y, *okvir) for k in kote):
+            greske.append("kota preko teksta %r" % e.dxf.text)
 
     tekstovi = [e.dxf.text for e in msp.query("TEXT")]
     for t in ocek["tekst"]:

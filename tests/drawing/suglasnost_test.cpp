@@ -128,6 +128,27 @@ std::vector<TSlucajPresjeka> DvanaestSlucajeva() {
   };
 }
 
+// A round column with an opening on each axis: no rail within 15 degrees of
+// either, so the cut follows the nearest rail turned and says its angle.
+TUlaz OkrugliSOtvorimaNaOsima() {
+  TUlaz u = Stup(obOkrugli, poUnutarnji, vaMozdanici, 500);
+  u.Otvori = {Okrugli(420, 0, 250), Okrugli(-420, 0, 250), Okrugli(0, 420, 250), Okrugli(0, -420, 250)};
+  return u;
+}
+
+TEST(Suglasnost, OkrenutiPresjekPiseKut) {
+  const TUlaz u = OkrugliSOtvorimaNaOsima();
+  const TRez r = Izracunaj(u);
+  ASSERT_EQ(r.Stanje, stPotrebna) << r.Greske << r.Napomene;
+  const TLinijaPresjeka L = LinijaPresjeka(r);
+  ASSERT_TRUE(L.Okrenut);
+  TPlatnoSnimac ps, pt;
+  CrtajPresjek(ps, W, H, u, r);
+  CrtajTlocrt(pt, W, H, u, r);
+  EXPECT_TRUE(ps.ImaTekst("PRESJEK A-A (" + KutPresjeka(L) + ")"));
+  EXPECT_TRUE(pt.ImaTekst(KutPresjeka(L)));
+}
+
 // Extent of the first polygon filled with the colour: the column, the slab.
 struct TKutija {
   int x1 = 1 << 30, y1 = 1 << 30, x2 = -(1 << 30), y2 = -(1 << 30);
@@ -213,6 +234,21 @@ TEST(Suglasnost, PresjekNaKrakuRasporeda) {
       EXPECT_TRUE(naLiniji);
     }
     EXPECT_EQ(poteza, 2);
+
+    // the perimeters' labels stand off every opening
+    for (const char* oznaka : {"u1 (2d)", "uout"}) {
+      const TZapis* z = pt.NadjiTekst(oznaka);
+      if (!z) continue;
+      const int x1 = z->Tocke[0].X, y1 = z->Tocke[0].Y;
+      const int x2 = x1 + pt.SirinaTeksta(oznaka), y2 = y1 + z->Font.Visina * 6 / 5;
+      for (const TOtvor& o : sl.Ulaz.Otvori) {
+        const double hx = o.Vrsta == voOkrugli ? o.D / 2 : o.a / 2;
+        const double hy = o.Vrsta == voOkrugli ? o.D / 2 : o.b / 2;
+        const double ox1 = x0 + (o.x - hx) * m, ox2 = x0 + (o.x + hx) * m;
+        const double oy1 = y0 - (o.y + hy) * m, oy2 = y0 - (o.y - hy) * m;
+        EXPECT_TRUE(x2 < ox1 || x1 > ox2 || y2 < oy1 || y1 > oy2) << oznaka;
+      }
+    }
   }
 }
 

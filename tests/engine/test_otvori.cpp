@@ -110,6 +110,16 @@ TEST(Otvori, OtvorIzvan6dNeMijenjaNista) {
   EXPECT_NE(r.Napomene.find("Otvor 1 je dalje od 6d"), std::string::npos);
 }
 
+// 6.4.2(3): an opening whose nearest point does not exceed 6d is taken.
+TEST(Otvori, OtvorNaTocno6d) {
+  const TRez na6d = Izracunaj({Pravokutni(200 + 150 + 6 * 204, 0, 300, 300)});
+  ASSERT_TRUE(na6d.Izracunato) << na6d.Greske;
+  EXPECT_DOUBLE_EQ(na6d.Otvori[0].Udaljenost, 6 * 204);
+  EXPECT_TRUE(na6d.Otvori[0].Uzet);
+  EXPECT_LT(na6d.u1, na6d.u1Puni);
+  EXPECT_FALSE(Izracunaj({Pravokutni(200 + 150 + 6 * 204 + 0.5, 0, 300, 300)}).Otvori[0].Uzet);
+}
+
 // l1 = 600 > l2 = 100: widened to sqrt(600 * 100) = 244.9 about the x axis,
 // nearest corner (400, 122.5).
 TEST(Otvori, DugiRadijalniOtvorSeProsiruje) {
@@ -184,6 +194,93 @@ TEST(Otvori, W1UcinkovitogOpsega) {
   EXPECT_NEAR(r.beta, 1 + r.kBeta * r.u1Beta / r.W1 * r.eBeta, 1e-12);
 }
 
+// An edge column with its eccentricity along the edge needs studs; a small
+// sleeve far out along y must not make it pass: beta keeps its value without it.
+TEST(Otvori, OtvorNeSmanjujeBetuRubnogStupa) {
+  auto rubni = [](TUlaz& u) {
+    u.kMax = 1.5;
+    u.Polozaj = poRubni;
+    u.ax = 800;
+    u.BetaNacin = bnIzMomenata;
+    u.VEd = 250;
+    u.My = -60;
+  };
+  const TRez bez = Izracunaj({}, rubni);
+  ASSERT_TRUE(bez.Izracunato) << bez.Greske;
+  EXPECT_NEAR(bez.beta, 2.356, 0.0005);
+  EXPECT_EQ(bez.Stanje, stPotrebna);
+  for (const TOtvor& o : {Okrugli(0, 1000, 50), Okrugli(0, 1000, 0.001)}) {
+    const TRez r = Izracunaj({o}, rubni);
+    ASSERT_TRUE(r.Izracunato) << r.Greske;
+    EXPECT_TRUE(r.Otvori[0].Uzet);
+    EXPECT_EQ(r.BetaSlucaj, bsRubniPrema);
+    EXPECT_GE(r.beta, bez.beta);
+    EXPECT_NEAR(r.beta, bez.beta, 0.005);  // W1 over the perimeter of 6.45, less the sleeve's sector
+    EXPECT_GE(r.vEd1, bez.vEd1);
+    EXPECT_EQ(r.Stanje, stPotrebna);
+  }
+}
+
+// Property: an opening never lowers beta, vEd,0 or vEd,1 against the same edge or
+// corner column without it, for every opening alone and for all of them together.
+TEST(Otvori, OtvorNikadNeSmanjujeDjelovanje) {
+  std::mt19937 gen(2718);
+  std::uniform_real_distribution<double> udio(0, 1);
+  auto izmedju = [&](double a, double b) { return a + (b - a) * udio(gen); };
+  int parova = 0, sOtvorom = 0, bezOtvora = 0;
+  for (int n = 0; n < 800; ++n) {
+    TUlaz u = ZadaniUlaz();
+    // beta, vEd,0 and vEd,1 come before the layout: a large vRd,c (k1 sigma,cp) skips it
+    u.k1 = 0.2;
+    u.sigmaCp = 100;
+    u.Polozaj = n % 2 ? poRubni : poKutni;
+    u.Oblik = udio(gen) < 0.25 ? obOkrugli : obPravokutni;
+    u.BetaNacin = bnIzMomenata;
+    u.cx = izmedju(200, 800);
+    u.cy = izmedju(200, 800);
+    u.D = izmedju(250, 700);
+    u.ax = izmedju(0, 1000);
+    u.ay = izmedju(0, 1000);
+    u.VEd = izmedju(100, 600);
+    u.Mx = udio(gen) < 0.2 ? 0 : izmedju(-120, 120);
+    u.My = udio(gen) < 0.2 ? 0 : izmedju(-120, 120);
+    const double dalje = 3 * 204 + 600;
+    std::vector<TOtvor> otvori;
+    for (int i = 0, broj = 1 + n % 3; i < broj; ++i) {
+      const double x = izmedju(-dalje, dalje), y = izmedju(-dalje, dalje);
+      otvori.push_back(udio(gen) < 0.5 ? Pravokutni(x, y, izmedju(0.001, 400), izmedju(0.001, 400))
+                                       : Okrugli(x, y, izmedju(0.001, 300)));
+    }
+    TRez bez;
+    Proracunaj(u, bez);
+    if (!bez.Izracunato) continue;
+    std::vector<std::vector<TOtvor>> skupovi{otvori};
+    if (otvori.size() > 1)
+      for (const TOtvor& o : otvori) skupovi.push_back({o});
+    for (const std::vector<TOtvor>& skup : skupovi) {
+      TUlaz s = u;
+      s.Otvori = skup;
+      TRez r;
+      Proracunaj(s, r);
+      if (!r.Izracunato) continue;
+      ++parova;
+      if (!r.Sektori.empty()) ++sOtvorom;
+      if (r.BetaBezOtvora) {
+        ++bezOtvora;
+        EXPECT_DOUBLE_EQ(r.beta, bez.beta);
+        EXPECT_NE(r.Napomene.find("; uzeta je beta istog stupa bez otvora, "), std::string::npos);
+      }
+      const double tol = 1 + 1e-12;
+      EXPECT_GE(r.beta * tol, bez.beta) << n;
+      EXPECT_GE(r.vEd0 * tol, bez.vEd0) << n;
+      EXPECT_GE(r.vEd1 * tol, bez.vEd1) << n;
+    }
+  }
+  EXPECT_GT(parova, 900);
+  EXPECT_GT(sOtvorom, 600);
+  EXPECT_GT(bezOtvora, 0) << parova << " " << sOtvorom;  // the rule was needed
+}
+
 TEST(Otvori, Provjere) {
   struct TSlucaj {
     TOtvor Otvor;
@@ -246,7 +343,7 @@ TEST(Otvori, SlucajniOtvori) {
     bool nijedan = true;
     for (const TRezOtvora& o : r.Otvori) {
       nijedan = nijedan && !o.Uzet;
-      EXPECT_EQ(o.Uzet, o.Udaljenost < 6 * r.d);
+      EXPECT_EQ(o.Uzet, o.Udaljenost <= 6 * r.d);
       EXPECT_GE(o.du1, 0);
       EXPECT_LE(o.du1, r.u1Puni + 1e-6);
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/iskaz_armature.h"
 #include "engine/obris.h"
 #include "engine/proracun.h"
 #include "engine/raspored.h"
@@ -415,6 +416,61 @@ TEST(Raspored, IstiIzborKaoPotpunaPretraga) {
       EXPECT_EQ(r.Krakovi[j].Param, ref.Krakovi[j].Param);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Beside a round opening of 200 mm the rails end before the stud whose head
+// (3 Ø across) would come nearer than c to the opening's face; the layout
+// with the shortened rails keeps 9.4.3, and the schedule counts the studs
+// actually placed.
+TEST(Raspored, KrakoviZavrsavajuPrijeOtvora) {
+  const TUlaz u = Ulaz([](TUlaz& u) {
+    u.kMax = 2.0;
+    u.VEd = 600;
+    u.Otvori = {{voOkrugli, 150, 480, 0, 0, 200}};
+  });
+  const TRez r = Izracunaj(u);
+  ASSERT_EQ(r.Stanje, stPotrebna) << r.Greske;
+  EXPECT_DOUBLE_EQ(RazmakSipkeOdOtvora(u), 1.5 * 10 + 30);
+  int skraceni = 0;
+  long long sipki = 0;
+  for (const TKrak& k : r.Krakovi) {
+    const int n = RedovaKraka(r, k);
+    ASSERT_GE(n, 1);
+    skraceni += n < r.BrojOpsega;
+    sipki += n;
+    for (int j = 0; j < r.BrojOpsega; ++j) {
+      const TTocka t = TockaSegmenta(r.Obris[k.Segment], k.Param, r.Opsezi[j]);
+      const double g = UdaljenostOdOtvora(u.Otvori[0], t.X, t.Y);
+      // the studs kept clear the face; the first one dropped would not
+      if (j < n) {
+        EXPECT_GE(g, 45 - 1e-9);
+      } else if (j == n) {
+        EXPECT_LT(g, 45);
+      }
+    }
+  }
+  EXPECT_GE(skraceni, 1);
+  EXPECT_NE(r.Napomene.find("Krakovi uz otvor 1 završavaju prije otvora"), std::string::npos);
+  double stIn, stOut, stMin;
+  const double rhoW = 0.08 * std::sqrt(u.fck) / u.fywk / 1.5;
+  EXPECT_TRUE(ProvjeriRazmake(r, r.Krakovi, stIn, stOut, stMin, rhoW, r.Asw1));
+  EXPECT_NEAR(stIn, r.stIn, 1e-9);
+  EXPECT_EQ(Specifikacija(u, r).Ukupno, sipki);
+  EXPECT_LT(sipki, static_cast<long long>(r.BrojKrakova) * r.BrojOpsega);
+}
+
+TEST(Raspored, UdaljenostOdLicaOtvora) {
+  const TOtvor pravokutni{voPravokutni, 500, 0, 200, 100, 0};
+  const TOtvor okrugli{voOkrugli, 0, 500, 0, 0, 200};
+  EXPECT_DOUBLE_EQ(UdaljenostOdOtvora(pravokutni, 350, 0), 50);
+  EXPECT_DOUBLE_EQ(UdaljenostOdOtvora(pravokutni, 500, 80), 30);
+  EXPECT_DOUBLE_EQ(UdaljenostOdOtvora(pravokutni, 370, 90), 50);   // off the corner: 30-40-50
+  EXPECT_DOUBLE_EQ(UdaljenostOdOtvora(pravokutni, 500, 0), -50);   // inside: to the nearer face
+  EXPECT_DOUBLE_EQ(UdaljenostOdOtvora(okrugli, 0, 350), 50);
 }
 
 }  // namespace

@@ -75,6 +75,20 @@ TEST(Reakcije, LosRedakImenujeRedakINistaNeVraca) {
        "redak 4: kombinacija \"K1\" stupa \"A\" već je zadana u retku 2."},
       {"Stup;Kombinacija;VEd\nA;\"K1;700\n", "redak 2: navodnici nisu zatvoreni."},
       {"Stup;Kombinacija;VEd\nA;\"K\"1;700\n", "redak 2: navodnici nisu zatvoreni."},
+      // one decimal separator per file
+      {"Stup;Kombinacija;VEd\nS1;K;810,5\nS2;K;1.234\n",
+       "redak 3: polje VEd \"1.234\" ima decimalnu točku, a raniji brojevi decimalni zarez (redak 2: "
+       "\"810,5\"); datoteka smije imati samo jedan decimalni znak (\"1.234\": tisućice?)."},
+      {"Stup;Kombinacija;VEd\nS1;K;810,5\nS2;K;\"1.400\"\n", "redak 3: polje VEd \"1.400\" ima decimalnu"},
+      {"Stup;Kombinacija;VEd;Mx\nS1;K;700.5;0\nS2;K;700;2,5\n",
+       "redak 3: polje Mx \"2,5\" ima decimalni zarez, a raniji brojevi decimalnu točku (redak 2"},
+      // Windows-1250 from Excel
+      {"Stup;Kombinacija;VEd\nS1;K;700\n\xC8" "1;K;700\n",
+       "redak 3: tekst nije u kodiranju UTF-8; spremite tablicu kao CSV UTF-8"},
+      {"\xEF\xBB\xBFStup;Kombinacija;VEd\nS\xED\xA0\x80;K;700\n", "redak 2: tekst nije u kodiranju UTF-8"},
+      {"Stup;Kombinacija;VEd\nS1;K;700\ns1;K;600\n",
+       "redak 3: oznaka stupa \"s1\" razlikuje se od oznake \"S1\" iz retka 2 samo u velikim i malim "
+       "slovima ili nevidljivim znakovima"},
   };
   for (const auto& [tekst, dio] : slucajevi) {
     try {
@@ -111,6 +125,47 @@ TEST(Reakcije, PostojeciStupDobivaKombinacijeNoviDobivaZadano) {
   std::vector<TUlaz> bez;
   PrimijeniReakcije(bez, ProcitajReakcije("Stup;Kombinacija;VEd\nA;K;5\n", "t"));
   EXPECT_EQ(bez.at(0).BetaNacin, ZadaniUlaz().BetaNacin);
+}
+
+// A label is the same column trimmed, quoted or not, and in NFC; one that only
+// looks like an existing label is an error naming both, and nothing changes.
+TEST(Reakcije, OznakeSeUsporeduju) {
+  TUlaz s1 = ZadaniUlaz(), c1 = ZadaniUlaz();
+  s1.Oznaka = "S1";
+  c1.Oznaka = "\u010C1";  // Č1 as one letter
+  const std::vector<TUlaz> projekt = {s1, c1};
+  std::vector<TUlaz> stupci = projekt;
+  std::vector<std::string> novi;
+  const std::string tablica =
+      "Stup;Kombinacija;VEd\n\"S1 \";K1;700\n S1\u00A0;K2;710\nC\u030C1;K1;600\n\"S9\";K1;500\n";
+  EXPECT_EQ(PrimijeniReakcije(stupci, ProcitajReakcije(tablica, "t.csv"), &novi), 1);
+  ASSERT_EQ(stupci.size(), 3u);
+  EXPECT_EQ(stupci[0].Kombinacije.size(), 2u);
+  EXPECT_EQ(stupci[1].Kombinacije.size(), 1u);
+  EXPECT_EQ(novi, std::vector<std::string>{"S9"});
+
+  const std::pair<const char*, const char*> slicni[] = {
+      {"s1", "\"s1\""},
+      {"S1\u200B", "\"S1\u200B\""},
+      {"\uFF331", "\"\uFF331\""},
+      {"\u010D1", "\"\u010D1\""},
+  };
+  for (const auto& [oznaka, navedena] : slicni) {
+    stupci = projekt;
+    try {
+      PrimijeniReakcije(stupci,
+                        ProcitajReakcije("Stup;Kombinacija;VEd\nS2;K;5\n" + std::string(oznaka) + ";K;5\n", "t.csv"));
+      ADD_FAILURE() << "prihvaćeno: " << oznaka;
+    } catch (const std::runtime_error& e) {
+      const std::string poruka = e.what();
+      EXPECT_EQ(poruka.find("Tablica reakcija \"t.csv\", redak 3: oznaka stupa " + std::string(navedena) +
+                            " razlikuje se od stupa \""),
+                0u)
+          << poruka;
+    }
+    EXPECT_EQ(stupci.size(), 2u);
+    EXPECT_TRUE(stupci[0].Kombinacije.empty());
+  }
 }
 
 // 40 columns x 12 combinations in one step; every column calculates with a governing one.

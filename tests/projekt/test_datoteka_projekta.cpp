@@ -53,7 +53,13 @@ TProjekt NeugodanProjekt() {
   a.Otvori = {{voPravokutni, 600, 0.1, 300, 300, 0}, {voOkrugli, -500, 400, 0, 0, 200.3}};
   TUlaz b = ZadaniUlaz();
   b.Oznaka = "";
-  p.Stupovi = {a, b};
+  TUlaz t = ZadaniUlaz();
+  t.Oznaka = "T1";
+  t.Element = elTemelj;
+  t.Bx = 2900.1;
+  t.By = std::nextafter(2600.0, 0.0);
+  t.Kombinacije = {{"ULS 1", 1815, 0, 1.0 / 3.0}};
+  p.Stupovi = {a, b, t};
   return p;
 }
 
@@ -83,9 +89,15 @@ TEST(DatotekaProjekta, TheFileNamesItsFormatAndWritesEnumeratorsAsNames) {
   EXPECT_EQ(s["Polozaj"], "poKutni");
   EXPECT_EQ(s["BetaNacin"], "bnIzMomenata");
   EXPECT_EQ(s["VrstaArmature"], "vaVilice");
-  EXPECT_EQ(s.size(), 5 + PoljaUlaza.size() + 2);  // and the lists Kombinacije, Otvori
+  // a slab has no footing keys (Element, Bx, By)
+  const std::size_t polja = PoljaUlaza.size() - 2;
+  EXPECT_EQ(s.size(), 5 + polja + 2);  // and the lists Kombinacije, Otvori
   EXPECT_EQ(s["Otvori"][1], nlohmann::json::parse(R"({"x": -500, "y": 400, "D": 200.3})"));
-  EXPECT_EQ(dok["Stupovi"][1].size(), 5 + PoljaUlaza.size());  // no lists: no keys
+  EXPECT_EQ(dok["Stupovi"][1].size(), 5 + polja);  // no lists: no keys
+  const auto& t = dok["Stupovi"][2];
+  EXPECT_EQ(t["Element"], "elTemelj");
+  EXPECT_EQ(t["Bx"], 2900.1);
+  EXPECT_EQ(t.size(), 6 + PoljaUlaza.size() + 1);
 }
 
 TEST(DatotekaProjekta, MissingKeysTakeTheDefaults) {
@@ -125,6 +137,23 @@ TEST(DatotekaProjekta, ABadFileIsNamedAndLeavesTheOpenProjectAsItWas) {
        "stup 1 (S9): nepoznat ključ \"fkc\""},
       {R"({"Format": "zelvarinta-projekt", "Verzija": 1, "Stupovi": [{"Oblik": "obTrokutni"}]})",
        "stup 1: ključ \"Oblik\": nepoznato ime"},
+      {R"({"Format": "zelvarinta-projekt", "Verzija": 99999999999999999999, "Stupovi": []})", "novijoj verziji"},
+      {R"({"Format": "zelvarinta-projekt", "Verzija": 18446744073709551615})", "novijoj verziji"},
+      {R"({"Format": "zelvarinta-projekt", "Verzija": -99999999999999999999})", "nepoznata verzija"},
+      // beyond a double: the column by number and label (also read after the value), and the key
+      {R"({"Format": "zelvarinta-projekt", "Verzija": 1, "Stupovi": [{"Oznaka": "S1"}, {"VEd": 1e400, "Oznaka": "S2"}]})",
+       "stup 2 (S2): ključ \"VEd\": broj je izvan raspona"},
+      {R"({"Format": "zelvarinta-projekt", "Verzija": 1, "Stupovi": [{"Oznaka": "S1", "Otvori": [{"x": 1, "y": 1e400, "D": 5}]}]})",
+       "stup 1 (S1): ključ \"Otvori\", otvor 1: ključ \"y\": broj je izvan raspona"},
+      {R"({"Format": "zelvarinta-projekt", "Verzija": 1, "Stupovi": [{}, {"Kombinacije": [{"Naziv": "A", "VEd": 1e400, "Mx": 2e400}], "cx": 3e400, "Oznaka": "S7"}]})",
+       "stup 2 (S7): ključ \"Kombinacije\", element 1: ključ \"VEd\": broj je izvan raspona"},
+      {R"({"Format": "zelvarinta-projekt", "Verzija": 1, "Projekt": {"Naziv": 1e400}})",
+       "\"Projekt\", ključ \"Naziv\": broj je izvan raspona"},
+      // a key given twice is not the last one winning
+      {R"({"Format": "zelvarinta-projekt", "Verzija": 1, "Stupovi": [], "Stupovi": []})",
+       "ključ \"Stupovi\" je naveden dvaput"},
+      {R"({"Format": "zelvarinta-projekt", "Verzija": 1, "Stupovi": [{"Oznaka": "S1", "VEd": 5000, "VEd": 100}]})",
+       "stup 1 (S1): ključ \"VEd\" je naveden dvaput"},
   };
   TModelProjekta model;
   model.Dodaj();
@@ -183,7 +212,8 @@ TEST(DatotekaProjekta, TheInputReaderTakesAProjectFile) {
   EXPECT_TRUE(u.Niz);
   EXPECT_TRUE(u.Projekt);
   EXPECT_EQ(u.Podaci.Naziv, "Stambena zgrada \"Lipa\"");
-  ASSERT_EQ(u.Stupci.size(), 2u);
+  ASSERT_EQ(u.Stupci.size(), 3u);
   EXPECT_TRUE(IstiUlaz(u.Stupci[0], NeugodanProjekt().Stupovi[0]));
+  EXPECT_TRUE(IstiUlaz(u.Stupci[2], NeugodanProjekt().Stupovi[2]));
   EXPECT_THROW(UcitajUlaze(R"({"Format": "x"})"), TGreskaUlaza);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "projekt/json_izlaz.h"
+#include "projekt/json_ulaz.h"
 #include "engine/proracun.h"
 
 using nlohmann::json;
@@ -108,7 +109,8 @@ TEST(JsonIzlaz, EveryFieldInRecordOrder) {
   TRez rez;
   Proracunaj(ZadaniUlaz(), rez);
   const std::vector<std::string> ocekivano{
-      "Izracunato", "Greske",     "Napomene",     "Stanje",       "MjerodavnaProvjera", "PolaX",        "PolaY",
+      "Izracunato", "Greske",     "Napomene",     "Stanje",       "MjerodavnaProvjera",
+      "PolaX",      "PolaY",
       "dx",         "dy",         "d",            "rhoLx",        "rhoLy",        "rhoL",
       "asx",        "asy",        "Obris",        "BrojSegmenata", "Zatvoren",    "bEkv",
       "u0",         "u1",         "uoutEf",       "rOut",         "fcd",          "fywd",
@@ -122,7 +124,7 @@ TEST(JsonIzlaz, EveryFieldInRecordOrder) {
       "AswUsv",     "vRdcs",      "stIn",         "stOut",        "stInMax",      "stOutMax",
       "stMin",      "sMozdanika", "rZadnji",      "rZadnjiMin",   "aRub",         "PretankaPloca",
       "VisinaSipke", "Otvori",    "Sektori",      "u0Puni",       "u1Puni",       "uOutPuni",
-      "u1BetaPuni", "Kombinacije", "Mjerodavna"};
+      "u1BetaPuni", "BetaBezOtvora", "Kombinacije", "Mjerodavna"};
   const auto j = RezUJson(rez);
   std::vector<std::string> kljucevi;
   for (const auto& [kljuc, v] : j.items()) kljucevi.push_back(kljuc);
@@ -201,4 +203,36 @@ TEST(JsonIzlaz, OpeningsAndEffectiveLengths) {
   IstiBroj(j.at("u1Puni"), rez.u1Puni, "u1Puni");
   EXPECT_NEAR(j["u1Puni"].get<double>() - j["u1"].get<double>(), o["du1"].get<double>(), 1e-9);
   ASSERT_EQ(j.at("Sektori").size(), 1u);
+}
+
+// A footing: the slab's keys, then its own; read as the headless command gets it.
+TEST(JsonIzlaz, FootingAddsItsOwnKeysAtTheEnd) {
+  const TUlaz u = UlazIzJsona(json::parse(
+      R"({"Element": "elTemelj", "Bx": 2900, "By": 2900, "h": 520, "c": 50, "fix": 18,
+          "fiy": 18, "sx": 80, "sy": 80, "fck": 25, "VEd": 1815})"));
+  ASSERT_EQ(u.Element, elTemelj);
+  TRez rez;
+  Proracunaj(u, rez);
+  ASSERT_TRUE(rez.Izracunato) << rez.Greske;
+  const auto j = RezUJson(rez);
+  std::vector<std::string> kljucevi;
+  for (const auto& [kljuc, v] : j.items()) kljucevi.push_back(kljuc);
+  const std::vector<std::string> vlastiti{"aKrit",   "uKrit",   "AKrit",   "VEdRed",
+                                          "betaKrit", "vEdKrit", "vRdKrit", "EtaKrit",
+                                          "aMax",    "sigmaTla", "hPotrebno"};
+  TRez ploca;
+  Proracunaj(ZadaniUlaz(), ploca);
+  ASSERT_EQ(kljucevi.size(), RezUJson(ploca).size() + vlastiti.size());
+  EXPECT_EQ(std::vector<std::string>(kljucevi.end() - vlastiti.size(), kljucevi.end()), vlastiti);
+  EXPECT_EQ(j["Stanje"], "stNijePotrebna");
+  EXPECT_NEAR(j["EtaKrit"].get<double>(), 0.7143, 5e-5);
+  EXPECT_EQ(j["hPotrebno"], 520.0);
+  EXPECT_NEAR(j["sigmaTla"].get<double>(), 215.81, 0.005);  // kPa
+  EXPECT_NEAR(j["VEdRed"].get<double>(), 1448.29, 0.05);     // kN
+  EXPECT_EQ(j["d"], 452.0);
+  // a failing footing's outcome by its name
+  TUlaz tanji = u;
+  tanji.h = 420;
+  Proracunaj(tanji, rez);
+  EXPECT_EQ(RezUJson(rez)["Stanje"], "stPovecatiDebljinu");
 }

@@ -61,6 +61,25 @@ TEST(JsonUlaz, EnumerationsByNameOrValue) {
             bnIzMomenata);
 }
 
+// The parser would stop at a NUL and take what came before it.
+TEST(JsonUlaz, TextAfterNulIsAnError) {
+  using namespace std::string_literals;
+  for (const std::string& tekst : {"{\"VEd\": 700}\0{\"garbage"s, "[{}]\n\0"s, "\0"s}) {
+    try {
+      UcitajUlaze(tekst);
+      ADD_FAILURE() << "accepted";
+    } catch (const TGreskaUlaza& e) {
+      EXPECT_NE(std::string(e.what()).find("znak NUL"), std::string::npos) << e.what();
+    }
+  }
+  try {
+    UcitajUlaze("{\"VEd\": 700}\0"s);
+    ADD_FAILURE() << "accepted";
+  } catch (const TGreskaUlaza& e) {
+    EXPECT_NE(std::string(e.what()).find("retku 1, stupcu 13"), std::string::npos) << e.what();
+  }
+}
+
 // Each bad input names the key (or the position) on a single line.
 TEST(JsonUlaz, BadInputIsNamed) {
   const std::pair<const char*, const char*> slucajevi[] = {
@@ -109,6 +128,12 @@ TEST(JsonUlaz, BadInputIsNamed) {
        "element 1: nepoznat ključ \"Mz\""},
       {R"([{}, {"Kombinacije": [{"Naziv": "A", "VEd": 7, "My": null}]}])",
        "element 2 niza: ključ \"Kombinacije\", element 1: ključ \"My\""},
+      {R"({"VEd": 5000, "VEd": 100})", "ključ \"VEd\" je naveden dvaput"},
+      {R"([{}, {"Kombinacije": [{"Naziv": "A", "VEd": 1, "VEd": 2}]}])",
+       "element 2 niza: ključ \"Kombinacije\", element 1: ključ \"VEd\" je naveden dvaput"},
+      {R"({"Otvori": [{"x": 1, "y": 1e400, "D": 9}]})", "ključ \"Otvori\", otvor 1: ključ \"y\": broj je izvan"},
+      // a project file without its "Format" is told as the window tells it
+      {R"({"Verzija": 1, "Projekt": {}, "Stupovi": []})", "nije datoteka projekta"},
   };
   for (const auto& [tekst, dio] : slucajevi) {
     try {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "codec/datoteka.h"
+#include "engine/oznake.h"
 #include "report/imena_datoteka.h"
 
 namespace fs = std::filesystem;
@@ -63,6 +64,10 @@ TEST(ImenaDatotekaFuzz, NeprijateljskeOznakeOstajuUMapi) {
       const auto b = static_cast<unsigned char>(z);
       EXPECT_TRUE(b >= 0x20 && b != 0x7F && !std::strchr("/\\:*?\"<>|", z)) << ime;
     }
+    // neither a C1 control nor a byte that is not UTF-8
+    EXPECT_FALSE(NeispravanUtf8(ime)) << ime;
+    for (std::size_t k = 0; k + 1 < ime.size(); ++k)
+      EXPECT_FALSE(ime[k] == '\xc2' && static_cast<unsigned char>(ime[k + 1]) <= 0x9F) << ime;
     EXPECT_TRUE(razlicita.insert(MalaSlova(ime)).second) << ime;
     SpremiDatoteku((mapa / "serija" / ime).string(), ime);
   }

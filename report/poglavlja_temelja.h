@@ -1,0 +1,15 @@
+// The report chapters of a pad footing: input, strengths, d and rho_l (shared
+// with the slab), soil pressure, the critical perimeter, the column face, the
+// conclusion with its assumptions, and the drawings. Each appends to Tijelo.
+#pragma once
+
+#include "engine/zapisi.h"
+
+struct TSlikeStupa;
+
+// Every chapter of a footing's report (Ulaz: the governing combination's loads).
+void PoglavljaTemelja(const TUlaz& Ulaz, const TRez& Rez, const TSlikeStupa& Slike);
+
+// 5. The critical control perimeter: the table of a/d and the formulas
+// (6.48)-(6.51) with the values of the critical one.
+void PoglavljeKriticniOpseg(const TUlaz& Ulaz, const TRez& Rez);

@@ -1,0 +1,57 @@
+#include "sazetak_temelja.h"
+
+#include "engine/format_broj.h"
+#include "engine/poruke.h"
+#include "report/kombinacije.h"
+#include "report/sazetak.h"
+
+std::string IshodTemelja(const TRez& Rez) {
+  switch (Rez.Stanje) {
+    case stNijePotrebna: return "Temelj zadovoljava na proboj bez armature.";
+    case stPrekoracenVRdMax: return "NE ZADOVOLJAVA: prekoračena nosivost vRd,max uz rub stupa.";
+    default: return "NE ZADOVOLJAVA: povećajte debljinu temelja";
+  }
+}
+
+std::string PotrebnaDebljinaTekst(const TRez& Rez) {
+  if (Rez.Temelj.hPotrebno > 0)
+    return "Potrebna debljina temelja (ista armatura i zaštitni sloj): h = " +
+           FormatBroj(Rez.Temelj.hPotrebno, 0) + " mm";
+  return "Ni debljina od 3000 mm ne zadovoljava: povećajte stup ili razred betona.";
+}
+
+std::vector<std::string> SazetakTemelja(const TUlaz& Ulaz, const TRez& Rez) {
+  const TRezTemelja& t = Rez.Temelj;
+  std::vector<std::string> r = RedoviKombinacija(Rez);
+  r.push_back("Temelj samac " + FormatBroj(Ulaz.Bx, 0) + " x " + FormatBroj(Ulaz.By, 0) +
+              " x " + FormatBroj(Ulaz.h, 0) + " mm");
+  DodajRedak(r, "Staticka visina d", 1, Rez.d, "mm");
+  DodajRedak(r, "Koef. armiranja rho,l", 5, Rez.rhoL, "");
+  DodajRedak(r, "Neto tlak tla VEd/(Bx By)", 1, t.sigmaTla, "kPa");
+  DodajRedak(r, "Opseg u0", 0, Rez.u0, "mm");
+  DodajRedak(r, "Najveci razmak aMax", 0, t.aMax, "mm");
+  r.emplace_back();
+  r.push_back("KRITICNI OPSEG (a = " + FormatBroj(t.aKrit / Rez.d, 2) + "d)");
+  DodajRedak(r, "Razmak a", 1, t.aKrit, "mm");
+  DodajRedak(r, "Opseg u", 0, t.uKrit, "mm");
+  DodajRedak(r, "Povrsina unutar opsega A", 0, t.AKrit, "mm²");
+  DodajRedak(r, "VEd,red", 1, t.VEdRed, "kN");
+  DodajRedak(r, "Beta", 3, t.betaKrit, "");
+  DodajRedak(r, "vEd", 3, t.vEdKrit, "MPa");
+  DodajRedak(r, "vRd,c", 3, Rez.vRdc, "MPa");
+  DodajRedak(r, "vRd = vRd,c 2d/a", 3, t.vRdKrit,
+             "MPa (η = " + FormatBroj(t.EtaKrit, 2) + ")");
+  r.emplace_back();
+  DodajRedak(r, "vEd,0", 3, Rez.vEd0, "MPa");
+  DodajRedak(r, "vRd,max", 3, Rez.vRdMax,
+             "MPa (η = " + FormatBroj(OmjerIskoristenosti(Rez.vEd0, Rez.vRdMax), 2) + ")");
+  r.emplace_back();
+  r.push_back(IshodTemelja(Rez));
+  if (Rez.Stanje != stNijePotrebna) r.push_back(PotrebnaDebljinaTekst(Rez));
+  if (!Rez.Napomene.empty()) {
+    r.emplace_back();
+    r.emplace_back("NAPOMENE");
+    for (std::string& red : RedoviPoruka(Rez.Napomene)) r.push_back(std::move(red));
+  }
+  return r;
+}

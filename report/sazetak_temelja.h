@@ -1,0 +1,16 @@
+// The plain-text results summary of a pad footing.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/zapisi.h"
+
+// Lines of the summary of a calculated footing (Rez.Temelj.Postoji).
+std::vector<std::string> SazetakTemelja(const TUlaz& Ulaz, const TRez& Rez);
+
+// "NE ZADOVOLJAVA: povećajte debljinu temelja" and the other outcomes of a footing.
+std::string IshodTemelja(const TRez& Rez);
+
+// "potrebna debljina h = 580 mm", or the sentence that no thickness up to 3000 mm passes.
+std::string PotrebnaDebljinaTekst(const TRez& Rez);

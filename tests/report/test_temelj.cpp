@@ -1,0 +1,93 @@
+// A pad footing's report and summary: chapters, the table of a/d, the formulas,
+// the conclusion with the thickness that would pass; the package against the schemas.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "engine/kombinacije.h"
+#include "report/izvjestaj.h"
+#include "report/sazetak.h"
+#include "pokretanje.h"
+#include "xml_provjera.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// 600 x 400 column with both moments on a 3,0 x 2,6 m footing 500 mm thick: fails,
+// the thickness that passes is searched; the heavier combination governs.
+TUlaz Temelj() {
+  TUlaz u = ZadaniUlaz();
+  u.Oznaka = "T1";
+  u.Element = elTemelj;
+  u.cx = 600;
+  u.cy = 400;
+  u.Bx = 3000;
+  u.By = 2600;
+  u.h = 500;
+  u.c = 50;
+  u.sx = u.sy = 100;
+  u.Kombinacije = {{"G", 2000, 150, 100}, {"S", 3000, 120, 0}};
+  return u;
+}
+
+std::string Tekst(const std::vector<std::string>& Redovi) {
+  std::string s;
+  for (const std::string& r : Redovi) s += r + "\n";
+  return s;
+}
+
+TEST(TemeljSazetak, KriticniOpsegIshodIPotrebnaDebljina) {
+  const TUlaz u = Temelj();
+  TRez r;
+  ProracunajKombinacije(u, r);
+  ASSERT_TRUE(r.Izracunato) << r.Greske;
+  ASSERT_EQ(r.Stanje, stPovecatiDebljinu);
+  ASSERT_EQ(r.Mjerodavna, 1);
+  const std::string s = Tekst(PrikaziRezultate(u, r));
+  EXPECT_NE(s.find("* S"), std::string::npos) << s;
+  EXPECT_NE(s.find("vEd,1/vRd(a)"), std::string::npos) << s;
+  EXPECT_NE(s.find("Temelj samac 3000 x 2600 x 500 mm"), std::string::npos) << s;
+  EXPECT_NE(s.find("KRITICNI OPSEG (a = "), std::string::npos) << s;
+  EXPECT_NE(s.find("NE ZADOVOLJAVA: povećajte debljinu temelja"), std::string::npos) << s;
+  EXPECT_NE(s.find("h = " + FormatBroj(r.Temelj.hPotrebno, 0) + " mm"), std::string::npos) << s;
+  EXPECT_GT(r.Temelj.hPotrebno, 500);
+  EXPECT_EQ(s.find("Armatura za proboj"), std::string::npos) << s;
+}
+
+TEST(TemeljIzvjestaj, PoglavljaFormuleIShema) {
+  zvtest::PokreniQt();
+  const fs::path mapa = fs::temp_directory_path() / ("zv_temelj_" + std::to_string(::getpid()));
+  fs::remove_all(mapa);
+  fs::create_directories(mapa);
+  const TUlaz u = Temelj();
+  TRez r;
+  ProracunajKombinacije(u, r);
+  ASSERT_TRUE(r.Izracunato) << r.Greske;
+  const fs::path docx = mapa / "t.docx";
+  SpremiIzvjestaj(docx.string(), u, r);
+  ASSERT_EQ(zvtest::Izvrsi("cd '" + mapa.string() + "' && unzip -o -q t.docx -d r; echo $?"), "0\n");
+  const std::string dok = zvtest::Procitaj(mapa / "r/word/document.xml");
+  std::size_t pos = 0;
+  for (const char* naslov :
+       {"1. Ulazni podaci", "Kombinacije opterećenja", "2. Proračunske čvrstoće", "3. Statička visina",
+        "4. Neto tlak tla", "5. Kritični kontrolni opseg", "6. Provjera uz rub stupa", "7. Zaključak",
+        "Osnova proračuna i pretpostavke", "Crteži"}) {
+    const std::size_t p = dok.find(naslov, pos);
+    EXPECT_NE(p, std::string::npos) << naslov;
+    if (p != std::string::npos) pos = p;
+  }
+  // the table of a/d with the critical row, and (6.48) to (6.51) with values
+  for (const char* t : {">0,25<", ">0,50<", ">1,00<", ">1,50<", ">2,00<", " *<", ">6.48<", ">6.50<",
+                        ">6.51<", "NE ZADOVOLJAVA: povećajte debljinu temelja", "(6.2)",
+                        "Temelj samac", "u (a = "})
+    EXPECT_NE(dok.find(t), std::string::npos) << t;
+  EXPECT_NE(dok.find("h = " + FormatBroj(r.Temelj.hPotrebno, 0) + " mm"), std::string::npos);
+  EXPECT_EQ(dok.find("Armatura za proboj"), std::string::npos);
+  ZV_OCEKUJ_VALJAN_DIO(dok);
+  fs::remove_all(mapa);
+}
+
+}  // namespace
