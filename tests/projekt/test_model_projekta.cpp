@@ -100,7 +100,10 @@ TEST(ModelProjekta, LoadsAreOneListOfCombinations) {
   // an import that leaves an old single VEd beside the list: the list is the truth
   TModelProjekta m;
   TReakcije r;
-  r.Stupci = {{"S1", {{"A", 810, 0, 0}, {"B", 700, 0, 0}}}};
+  TReakcijeStupa s1;
+  s1.Stup = "S1";
+  s1.Kombinacije = {{"A", 810, 0, 0}, {"B", 700, 0, 0}};
+  r.Stupci.push_back(s1);
   m.UveziReakcije(r);
   EXPECT_EQ(m.Stup(0).Ulaz.VEd, 810);
 }
