@@ -32,7 +32,8 @@ std::string OMath(const std::string& m) { return "<m:oMath>" + m + "</m:oMath>";
 std::string Par(const std::string& c) { return "<w:p>" + c + "</w:p>"; }
 std::string Red(const std::string& m, const std::string& Oznaka) {
   return "<w:tbl><w:tblPr><w:tblW w:w=\"9070\" w:type=\"dxa\"/><w:tblLayout w:type=\"fixed\"/></w:tblPr>"
-         "<w:tblGrid><w:gridCol w:w=\"7870\"/><w:gridCol w:w=\"1200\"/></w:tblGrid><w:tr>"
+         "<w:tblGrid><w:gridCol w:w=\"7870\"/><w:gridCol w:w=\"1200\"/></w:tblGrid>"
+         "<w:tr><w:trPr><w:cantSplit/></w:trPr>"
          "<w:tc><w:tcPr><w:tcW w:w=\"7870\" w:type=\"dxa\"/><w:vAlign w:val=\"center\"/></w:tcPr>"
          "<w:p><m:oMathPara><m:oMathParaPr><m:jc m:val=\"left\"/></m:oMathParaPr><m:oMath>" +
          m +
@@ -125,7 +126,7 @@ std::vector<TSlucaj> Slucajevi() {
       {"priblizni rubni", Priblizno, bsPriblizno,
        {Naslov, "Primijenjena je približna vrijednost iz slike 6.21N za ovaj položaj stupa (6.4.3(6)):",
         "(sl. 6.21N) β=1,40"}},
-      {"zadani", Rucno, bsRucno, {Naslov, "Vrijednost je zadao korisnik:", "(sl. 6.21N) β=1,23"}},
+      {"zadani", Rucno, bsRucno, {Naslov, "Vrijednost je zadao korisnik:", "(zadan ručno) β=1,23"}},
       {"bez momenata", IzMomenata(0, 0), bsBezMomenta,
        {Naslov, Ekscentriciteti, "() e_{x}={M_{x}}/{V_{Ed}}=0,0 mm,    e_{y}={M_{y}}/{V_{Ed}}=0,0 mm",
         "Unutarnji stup bez ekscentriciteta.", "() β=1,00"}},
