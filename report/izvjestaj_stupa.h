@@ -32,8 +32,8 @@ void NacrtajSlike(const TUlaz& Ulaz, const TRez& Rez, TSlikeStupa& Slike,
 // report of one column keeps its pictures as they are.
 inline constexpr TOblikSlike TlocrtProjekta{1500, true};
 inline constexpr TOblikSlike PresjekProjekta{1900, true};
-// The compact form's plan, printed at most 6,8 cm tall (about 330 dpi).
-inline constexpr TOblikSlike SlikaSazetog{900, true};
+// The compact form's plan, printed at most 5,6 cm tall (about 320 dpi).
+inline constexpr TOblikSlike SlikaSazetog{700, true};
 
 // Renders the plan of a calculated column for the compact form.
 void NacrtajTlocrtSazetog(const TUlaz& Ulaz, const TRez& Rez, TSlikeStupa& Slike,

@@ -66,9 +66,9 @@ void SazetiStup(const TUlaz& UlazStupa, const TRez& Rez, const TSlikeStupa& Slik
   const TUlaz Ulaz = UlazMjerodavne(UlazStupa, Rez);
   PoglavljeUlaz(Ulaz);
   KljucneVrijednosti(Ulaz, Rez);
-  // the plan takes the rest of the page: at most 6,8 cm tall (an edge column's
-  // input table is a row longer)
-  constexpr double NajvecaVisina = 2448000.0;
+  // the plan takes the rest of the page: at most 5,6 cm tall, room left for an edge
+  // column's longer input table or a governing combination's row
+  constexpr double NajvecaVisina = 2016000.0;
   const double omjer = Slike.W1 > 0 && Slike.H1 > 0 ? double(Slike.H1) / Slike.W1 : 0.0;
   const double sirina = omjer > 0 ? std::min(SirinaSlikeEmu, NajvecaVisina / omjer) : SirinaSlikeEmu;
   WSlika(Slike.RelTlocrt, 1, Slike.W1, Slike.H1,

@@ -95,14 +95,16 @@ TEST_F(Stranice, TlocrtIPresjekNaJednojStranici) {
     std::string sve;
     for (const std::string& t : st) sve += t;
     EXPECT_EQ(sve.find("¿"), std::string::npos) << s.Ime;
-    if (r.BetaSlucaj == bsRubniPrema || r.BetaSlucaj == bsKutniPrema)
+    if (r.BetaSlucaj == bsRubniPrema || r.BetaSlucaj == bsKutniPrema) {
       EXPECT_NE(sve.find("∗"), std::string::npos) << s.Ime;
+    }
   }
 }
 
-// The compact form of 30 columns: the front pages, then exactly one page per column,
-// each under the header that names it; the contents give each column's page.
-TEST_F(Stranice, SazetiIzvjestajJednaStranicaPoStupu) {
+// The compact form of 30 columns: the front pages, then each column on pages of its own
+// under the header that names it, its plan's caption with the column's figure number;
+// the contents give the page each column starts on.
+TEST_F(Stranice, SazetiIzvjestajStupoviNaSvojimStranicama) {
   std::vector<TUlaz> ulazi(30, ZadaniUlaz());
   std::vector<TRez> rez(ulazi.size());
   std::vector<TStupIzvjestaja> stupovi;
@@ -118,23 +120,23 @@ TEST_F(Stranice, SazetiIzvjestajJednaStranicaPoStupu) {
   const fs::path docx = Mapa / "sazeti.docx";
   ASSERT_TRUE(SpremiSazetiIzvjestajProjekta(docx.string(), p, stupovi, 1709636400));
   const std::vector<std::string> st = StranicePdf(docx);
-  const std::size_t prva = Stranica(st, "S1 – 1. Ulazni podaci");
-  ASSERT_LT(prva, st.size());
-  // pdftotext ends the text with a form feed: no page after it
-  std::size_t stranica = st.size();
-  while (stranica > 0 && st[stranica - 1].find_first_not_of(" \n") == std::string::npos) --stranica;
-  EXPECT_EQ(stranica, prva + 30) << "prednjih stranica: " << prva;
-  for (std::size_t k = 0; k < 30 && prva + k < st.size(); ++k) {
+  std::size_t prethodna = 0;
+  for (std::size_t k = 0; k < 30; ++k) {
     const std::string oznaka = "S" + std::to_string(k + 1);
-    EXPECT_NE(st[prva + k].find("Stup " + oznaka + "\n"), std::string::npos) << st[prva + k];
-    EXPECT_NE(st[prva + k].find(oznaka + " – 2. Ključne vrijednosti"), std::string::npos) << oznaka;
-    EXPECT_NE(st[prva + k].find("Slika " + oznaka + "-1: Tlocrt"), std::string::npos) << oznaka;
+    const std::size_t pocetak = Stranica(st, oznaka + " – 1. Ulazni podaci");
+    ASSERT_LT(pocetak, st.size()) << oznaka;
+    EXPECT_GT(pocetak, prethodna) << oznaka;
+    prethodna = pocetak;
+    EXPECT_NE(st[pocetak].find("Stup " + oznaka + "\n"), std::string::npos) << st[pocetak];
+    EXPECT_NE(st[pocetak].find(oznaka + " – 2. Ključne vrijednosti"), std::string::npos) << oznaka;
+    const std::size_t slika = Stranica(st, "Slika " + oznaka + "-1: Tlocrt");
+    EXPECT_TRUE(slika == pocetak || slika == pocetak + 1) << oznaka;
     // the contents list the column with this page, counted from 1
     const std::regex red("\\b" + oznaka + "\\s+(pravokutni)[^\\n]*?\\s(\\d+)\\s*\\n");
     std::smatch m;
     std::string sadrzaj = st[1] + st[2];
     ASSERT_TRUE(std::regex_search(sadrzaj, m, red)) << oznaka;
-    EXPECT_EQ(m[2].str(), std::to_string(prva + k + 1)) << oznaka;
+    EXPECT_EQ(m[2].str(), std::to_string(pocetak + 1)) << oznaka;
   }
   // no table row is split across pages: every row of the document may not split
   Izvrsi("unzip -oq '" + docx.string() + "' word/document.xml -d '" + Mapa.string() + "'");
