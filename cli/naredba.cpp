@@ -25,18 +25,21 @@
 const char* const UputaCli =
     "Upotreba: zelvarinta-cli [--json] [--plan SLIKA.png] [--section SLIKA.png]\n"
     "                         [--docx PUTANJA] [--dxf PUTANJA] [--reactions TABLICA.csv]\n"
-    "                         [--project-report IZVJESTAJ.docx] [-j N] [DATOTEKA]\n"
+    "                         [--project-report IZVJESTAJ.docx]\n"
+    "                         [--project-report-short IZVJESTAJ.docx] [-j N] [DATOTEKA]\n"
     "Čita JSON objekt (ili niz objekata) s poljima TUlaz iz DATOTEKE ili sa\n"
     "standardnog ulaza i ispisuje sažetak rezultata, ili sa --json sva polja\n"
     "TRez (jedan JSON objekt po retku).\n"
     "--plan i --section spremaju tlocrt i presjek (jedan stup) kao PNG.\n"
-    "--docx sprema izvještaj u Wordu; za niz stupaca PUTANJA je mapa, a svaki\n"
+    "--docx sprema izvještaj u Wordu; za niz stupova PUTANJA je mapa, a svaki\n"
     "izvještaj se zove Zelvarinta_<oznaka>.docx.\n"
-    "--dxf sprema tlocrt kao DXF crtež (mm, 1:1) na isti način: za niz stupaca\n"
+    "--dxf sprema tlocrt kao DXF crtež (mm, 1:1) na isti način: za niz stupova\n"
     "PUTANJA je mapa s datotekama Zelvarinta_<oznaka>.dxf.\n"
     "--reactions čita kombinacije opterećenja (Stup;Kombinacija;VEd;Mx;My) iz CSV\n"
     "tablice: stup iste oznake dobiva njene kombinacije, ostali postaju novi stupovi.\n"
     "--project-report sprema jedan izvještaj projekta sa svim stupovima.\n"
+    "--project-report-short sprema sažeti izvještaj projekta: sažetak, iskaz\n"
+    "armature i po jednu stranicu za svaki stup.\n"
     "-j N, --jobs N: broj niti za izvještaje i velike nizove (zadano i najviše: broj jezgri).\n"
     "--version ispisuje verziju programa.\n"
     "Izlazni kod: 0 proračun završen, 1 proračun s greškama,\n"
@@ -144,7 +147,7 @@ TOpcije ProcitajOpcije(const std::vector<std::string>& Argumenti) {
     const std::string& a = Argumenti[i];
     if (!bezOpcija && a.size() > 1 && a[0] == '-') {
       if (a == "--plan" || a == "--section" || a == "--docx" || a == "--dxf" ||
-          a == "--reactions" || a == "--project-report") {
+          a == "--reactions" || a == "--project-report" || a == "--project-report-short") {
         if (i + 1 >= Argumenti.size() || Argumenti[i + 1].empty())
           throw TGreskaUpotrebe("opcija " + a + " traži putanju");
         std::string& cilj = a == "--plan"      ? o.Tlocrt
@@ -152,7 +155,8 @@ TOpcije ProcitajOpcije(const std::vector<std::string>& Argumenti) {
                             : a == "--dxf"     ? o.Dxf
                             : a == "--docx"    ? o.Docx
                             : a == "--reactions" ? o.Reakcije
-                                               : o.ProjektDocx;
+                            : a == "--project-report" ? o.ProjektDocx
+                                               : o.SazetiDocx;
         cilj = Argumenti[++i];
       } else if (a == "-j" || a == "--jobs") {
         o.Poslova = ProcitajBrojPoslova(a, i + 1 < Argumenti.size() ? Argumenti[++i] : "");
@@ -237,7 +241,8 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
                   !izvjestaji.empty() || !crtezi.empty() || !opcije.Tlocrt.empty() ||
                       !opcije.Presjek.empty());
   // The project report needs every result at the end.
-  std::vector<TRez> rezultati(opcije.ProjektDocx.empty() ? 0 : ulazi.Stupci.size());
+  const bool projekt = !opcije.ProjektDocx.empty() || !opcije.SazetiDocx.empty();
+  std::vector<TRez> rezultati(projekt ? ulazi.Stupci.size() : 0);
   ObradiSeriju(ulazi.Stupci, opcije, izvjestaji, crtezi, radnika, [&](std::size_t i, const TStupSerije& s) {
     const TUlaz& u = ulazi.Stupci[i];
     if (!rezultati.empty()) rezultati[i] = s.Rez;
@@ -268,7 +273,7 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
   }, ulazi.Projekt ? &ulazi.Podaci : nullptr);
   if (neSpremljeno) kod = IzlazGreskaUlaza;
 
-  if (!opcije.ProjektDocx.empty()) {
+  if (projekt) {
     std::vector<TStupIzvjestaja> stupovi;
     for (std::size_t i = 0; i < ulazi.Stupci.size(); ++i)
       stupovi.push_back({&ulazi.Stupci[i], &rezultati[i], ""});
@@ -276,7 +281,10 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
       OsigurajQt();
       TTijekIzvjestaja tijek;
       tijek.Poslova = opcije.Poslova;  // 0: every core
-      SpremiIzvjestajProjekta(opcije.ProjektDocx, ulazi.Podaci, stupovi, 0, nullptr, tijek);
+      if (!opcije.ProjektDocx.empty())
+        SpremiIzvjestajProjekta(opcije.ProjektDocx, ulazi.Podaci, stupovi, 0, nullptr, tijek);
+      if (!opcije.SazetiDocx.empty())
+        SpremiSazetiIzvjestajProjekta(opcije.SazetiDocx, ulazi.Podaci, stupovi, 0, nullptr, tijek);
     } catch (const std::exception& e) {
       Greske << Program << ZaTerminal(e.what()) << '\n';
       return IzlazGreskaUlaza;

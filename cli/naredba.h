@@ -26,6 +26,7 @@ struct TOpcije {
   std::string Dxf;       // --dxf: the plan as DXF, or for an array the folder of plans
   std::string Reakcije;  // --reactions: CSV table of load combinations per column
   std::string ProjektDocx;  // --project-report: one report of every column
+  std::string SazetiDocx;   // --project-report-short: the compact project report
   unsigned Poslova = 0;  // -j/--jobs: worker threads; 0 = one per core
 };
 

@@ -257,3 +257,70 @@ void DeflateFiksni(const std::uint8_t* Podaci, std::size_t N, std::size_t Korak,
   }
   potok.Zavrsi();
 }
+
+namespace {
+
+// Chains of earlier positions with the same next three bytes (RFC 1951, 4: "hash
+// chains"); a longer search finds longer repeats, a shorter one stays fast.
+constexpr int BitovaHasha = 15;
+constexpr int NajduljiLanac = 48;
+constexpr std::size_t DovoljnoDugo = 128;  // a match this long ends the search
+
+inline std::uint32_t Hash3(const std::uint8_t* p) {
+  return ((std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2]) * 2654435761u) >>
+         (32 - BitovaHasha);
+}
+
+}  // namespace
+
+void DeflateTekst(std::string_view Podaci, std::string& Izlaz) {
+  const auto* ulaz = reinterpret_cast<const std::uint8_t*>(Podaci.data());
+  const std::size_t n = Podaci.size();
+  const std::size_t pocetak = Izlaz.size();
+  // at most 9 bits a byte, the block header and end, and the writer's 8-byte stores
+  Izlaz.resize(pocetak + (9 * n + 7) / 8 + 16);
+  TBitPisac b;
+  b.Izlaz = reinterpret_cast<std::uint8_t*>(Izlaz.data()) + pocetak;
+  PisiBitove(b, 1, 1);  // BFINAL
+  PisiBitove(b, 1, 2);  // BTYPE 01: fixed Huffman codes
+
+  std::vector<std::int64_t> glava(std::size_t{1} << BitovaHasha, -1);
+  std::vector<std::int64_t> prethodni(Prozor, -1);  // by position modulo the window
+  const auto upisi = [&](std::size_t pos) {
+    if (pos + 3 > n) return;
+    const std::uint32_t h = Hash3(ulaz + pos);
+    prethodni[pos % Prozor] = glava[h];
+    glava[h] = static_cast<std::int64_t>(pos);
+  };
+  std::size_t pos = 0;
+  while (pos < n) {
+    std::size_t najdulja = 0, udaljenost = 0;
+    if (pos + 3 <= n) {
+      const std::size_t maks = std::min(NajvecaDuljina, n - pos);
+      std::int64_t kand = glava[Hash3(ulaz + pos)];
+      for (int k = 0; k < NajduljiLanac && kand >= 0; ++k) {
+        const auto c = static_cast<std::size_t>(kand);
+        if (pos - c > Prozor) break;
+        const std::size_t l = DuljinaJednakih(ulaz + pos, ulaz + c, maks);
+        if (l > najdulja) {
+          najdulja = l;
+          udaljenost = pos - c;
+          if (l >= DovoljnoDugo || l == maks) break;
+        }
+        kand = prethodni[c % Prozor];
+      }
+    }
+    if (najdulja >= 3) {
+      PisiPodudaranje(b, static_cast<int>(najdulja), KodUdaljenosti(static_cast<int>(udaljenost)));
+      for (std::size_t i = 0; i < najdulja; ++i) upisi(pos + i);
+      pos += najdulja;
+    } else {
+      PisiSimbol(b, ulaz[pos]);
+      upisi(pos);
+      ++pos;
+    }
+  }
+  PisiSimbol(b, 256);  // end of block
+  Izlaz.resize(static_cast<std::size_t>(b.Izlaz - reinterpret_cast<std::uint8_t*>(Izlaz.data())) +
+               (b.BrojBitova > 0 ? 1 : 0));
+}

@@ -5,12 +5,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Appends the compressed form of Podaci[0, N) to Izlaz. Korak is the row stride in bytes
 // (the one-row-back distance); strides above the 32 KB window are not used.
 void DeflateFiksni(const std::uint8_t* Podaci, std::size_t N, std::size_t Korak,
                    std::string& Izlaz);
+
+// Text (XML parts of a package): the same fixed codes, with repeats looked for at any
+// distance in the 32 KB window through chains of 3-byte hashes (RFC 1951, 4).
+void DeflateTekst(std::string_view Podaci, std::string& Izlaz);
 
 // The same stream fed a piece at a time: Pocni, then Mjesto/Dodano until all N bytes are
 // in, then Zavrsi. The output is byte for byte that of DeflateFiksni on the whole input;

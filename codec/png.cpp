@@ -1,8 +1,11 @@
 #include "codec/png.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <stdexcept>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "codec/adler32.h"
@@ -104,58 +107,177 @@ std::string PngBlok(std::string_view Tip, std::string_view Podaci) {
   return blok;
 }
 
-void RedoviUPng(int Sirina, int Visina, const TIzvorReda& Izvor, std::string& Png,
-                TPngRadno& Radno) {
-  if (Sirina <= 0 || Visina <= 0)
-    throw std::invalid_argument("PNG slika mora imati barem jedan piksel.");
-  const auto w = static_cast<std::size_t>(Sirina);
-  const auto h = static_cast<std::size_t>(Visina);
-  const std::size_t red = 3 * w;
-  const std::size_t korak = red + 1;
+namespace {
 
+// The signature, IHDR of a Sirina x Visina picture of 8-bit samples, and the palette
+// when there is one (PNG 5.2, 11.2.2, 11.2.3).
+void PocniPng(std::string& Png, std::size_t Sirina, std::size_t Visina, char VrstaBoja,
+              std::string_view Paleta) {
   Png.clear();
   Png.append("\x89PNG\r\n\x1A\n", 8);
-
-  std::string ihdr = BigEndian32(static_cast<std::uint32_t>(w));
-  ihdr += BigEndian32(static_cast<std::uint32_t>(h));
-  ihdr.push_back(8);  // bit depth
-  ihdr.push_back(2);  // colour type: truecolour
-  ihdr.push_back(0);  // compression method: deflate
-  ihdr.push_back(0);  // filter method: adaptive (per-row filter byte)
-  ihdr.push_back(0);  // no interlace
+  std::string ihdr = BigEndian32(static_cast<std::uint32_t>(Sirina));
+  ihdr += BigEndian32(static_cast<std::uint32_t>(Visina));
+  ihdr.push_back(8);          // bit depth
+  ihdr.push_back(VrstaBoja);  // 2: truecolour, 3: indexed colour
+  ihdr.push_back(0);          // compression method: deflate
+  ihdr.push_back(0);          // filter method: adaptive (per-row filter byte)
+  ihdr.push_back(0);          // no interlace
   Png += PngBlok("IHDR", ihdr);
+  // PLTE comes before the image data.
+  if (!Paleta.empty()) Png += PngBlok("PLTE", Paleta);
+}
 
-  // All image data in one IDAT: a zlib stream (RFC 1950) of the filtered rows.
+// All image data in one IDAT: a zlib stream (RFC 1950) of Visina rows of Red bytes after
+// their filter byte, which Filtriraj writes (filter byte first) row by row straight into
+// the deflate window. Then IEND.
+template <typename F>
+void SlikovniPodaci(std::string& Png, TPngRadno& Radno, std::size_t Visina, std::size_t Red,
+                    F&& Filtriraj) {
+  const std::size_t korak = Red + 1;
   const std::size_t idat = PocniBlok(Png, "IDAT");
   // CMF 0x78: deflate with a 32 KB window; FLG 0x01: fastest level, no preset
   // dictionary, and 0x7801 is a multiple of 31 as the check requires.
   Png.push_back(0x78);
   Png.push_back(0x01);
-
-  // Filter type 2 (Up) on every row: each byte minus the byte above it, modulo 256; the
-  // row above the first is zero. Pixels come blue, green, red and go out red, green,
-  // blue; the difference commutes with the reordering. Each row is filtered straight
-  // into the deflate window.
-  Radno.Redovi.assign(3 * red, 0);  // the zero row, then two for the source
-  const std::uint8_t* gore = Radno.Redovi.data();
   TDeflatePotok& deflate = Radno.Deflate;
-  deflate.Pocni(korak * h, korak, Png);
+  deflate.Pocni(korak * Visina, korak, Png);
   std::uint32_t adler = 1;
-  for (std::size_t y = 0; y < h; ++y) {
-    const std::uint8_t* tren =
-        Izvor(static_cast<int>(y), Radno.Redovi.data() + (1 + y % 2) * red);
+  for (std::size_t y = 0; y < Visina; ++y) {
     std::uint8_t* cilj = deflate.Mjesto(korak);
-    cilj[0] = 2;
-    FiltrirajRed(tren, gore, cilj + 1, red);
+    Filtriraj(y, cilj);
     adler = Adler32Nastavi(adler, cilj, korak);  // while the row is still in cache
     deflate.Dodano(korak);
-    gore = tren;
   }
   deflate.Zavrsi();
   DodajBigEndian32(Png, adler);
   ZavrsiBlok(Png, idat);
-
   Png += PngBlok("IEND", {});
+}
+
+void ProvjeriVelicinu(int Sirina, int Visina) {
+  if (Sirina <= 0 || Visina <= 0)
+    throw std::invalid_argument("PNG slika mora imati barem jedan piksel.");
+}
+
+// ---- Palette (PNG 11.2.3: at most 256 entries) ----
+
+std::uint32_t Boja(const std::uint8_t* Piksel) {  // blue, green, red in; 0xRRGGBB out
+  return (std::uint32_t{Piksel[2]} << 16) | (std::uint32_t{Piksel[1]} << 8) | Piksel[0];
+}
+
+int Udaljenost2(std::uint32_t a, std::uint32_t b) {
+  int z = 0;
+  for (int pomak = 0; pomak <= 16; pomak += 8) {
+    const int d = static_cast<int>((a >> pomak) & 0xFF) - static_cast<int>((b >> pomak) & 0xFF);
+    z += d * d;
+  }
+  return z;
+}
+
+// More distinct colours than this are not counted; the rest map to their nearest entry.
+constexpr std::size_t NajviseBrojanih = 1 << 16;
+// A colour this close to an entry (squared distance, about 4 levels a channel) adds
+// no entry of its own when the palette is short of room: edge shades merge.
+constexpr int PragSlicnih = 48;
+
+std::uint8_t Najbliza(const std::vector<std::uint32_t>& Paleta, std::uint32_t Boja) {
+  std::size_t najbolja = 0;
+  int najmanja = Udaljenost2(Paleta[0], Boja);
+  for (std::size_t k = 1; k < Paleta.size() && najmanja > 0; ++k)
+    if (const int d = Udaljenost2(Paleta[k], Boja); d < najmanja) {
+      najmanja = d;
+      najbolja = k;
+    }
+  return static_cast<std::uint8_t>(najbolja);
+}
+
+}  // namespace
+
+void RedoviUPng(int Sirina, int Visina, const TIzvorReda& Izvor, std::string& Png,
+                TPngRadno& Radno) {
+  ProvjeriVelicinu(Sirina, Visina);
+  const auto w = static_cast<std::size_t>(Sirina);
+  const auto h = static_cast<std::size_t>(Visina);
+  const std::size_t red = 3 * w;
+  PocniPng(Png, w, h, 2, {});
+  // Filter type 2 (Up) on every row: each byte minus the byte above it, modulo 256; the
+  // row above the first is zero. Pixels come blue, green, red and go out red, green,
+  // blue; the difference commutes with the reordering.
+  Radno.Redovi.assign(3 * red, 0);  // the zero row, then two for the source
+  const std::uint8_t* gore = Radno.Redovi.data();
+  SlikovniPodaci(Png, Radno, h, red, [&](std::size_t y, std::uint8_t* cilj) {
+    const std::uint8_t* tren =
+        Izvor(static_cast<int>(y), Radno.Redovi.data() + (1 + y % 2) * red);
+    cilj[0] = 2;
+    FiltrirajRed(tren, gore, cilj + 1, red);
+    gore = tren;
+  });
+}
+
+bool RedoviUPngPaleta(int Sirina, int Visina, const TIzvorReda& Izvor, std::string& Png,
+                      TPngRadno& Radno) {
+  ProvjeriVelicinu(Sirina, Visina);
+  const auto w = static_cast<std::size_t>(Sirina);
+  const auto h = static_cast<std::size_t>(Visina);
+  Radno.Redovi.resize(3 * w);
+
+  // First pass: how often each colour occurs.
+  std::unordered_map<std::uint32_t, std::uint32_t> broj;
+  for (std::size_t y = 0; y < h; ++y) {
+    const std::uint8_t* r = Izvor(static_cast<int>(y), Radno.Redovi.data());
+    // a drawing is runs of one colour: each run is looked up once
+    for (std::size_t x = 0; x < w;) {
+      const std::uint32_t b = Boja(r + 3 * x);
+      std::uint32_t n = 1;
+      while (x + n < w && Boja(r + 3 * (x + n)) == b) ++n;
+      x += n;
+      if (auto it = broj.find(b); it != broj.end())
+        it->second += n;
+      else if (broj.size() < NajviseBrojanih)
+        broj.emplace(b, n);
+    }
+  }
+  // The most frequent first, then by colour, so the palette does not depend on the
+  // order of the map.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> boje(broj.begin(), broj.end());
+  std::sort(boje.begin(), boje.end(), [](const auto& a, const auto& b) {
+    return a.second != b.second ? a.second > b.second : a.first < b.first;
+  });
+  const bool svaStane = boje.size() <= 256 && broj.size() < NajviseBrojanih;
+  std::vector<std::uint32_t> paleta;
+  for (const auto& [b, n] : boje) {
+    if (paleta.size() == 256) break;
+    if (svaStane || paleta.empty() || Udaljenost2(paleta[Najbliza(paleta, b)], b) > PragSlicnih)
+      paleta.push_back(b);
+  }
+  // each counted colour's entry, found once
+  for (auto& [b, n] : broj) n = Najbliza(paleta, b);
+
+  std::string plte;
+  for (std::uint32_t b : paleta) {
+    plte.push_back(static_cast<char>(b >> 16));
+    plte.push_back(static_cast<char>((b >> 8) & 0xFF));
+    plte.push_back(static_cast<char>(b & 0xFF));
+  }
+  PocniPng(Png, w, h, 3, plte);
+  // Second pass: indices with filter type 0 (None), as PNG 12.8 advises for palettes;
+  // equal rows still match one row back.
+  SlikovniPodaci(Png, Radno, h, w, [&](std::size_t y, std::uint8_t* cilj) {
+    const std::uint8_t* r = Izvor(static_cast<int>(y), Radno.Redovi.data());
+    cilj[0] = 0;
+    std::uint32_t prethodna = 0;
+    std::uint8_t indeks = 0;
+    for (std::size_t x = 0; x < w; ++x) {
+      const std::uint32_t b = Boja(r + 3 * x);
+      if (x == 0 || b != prethodna) {
+        const auto it = broj.find(b);
+        indeks = it != broj.end() ? static_cast<std::uint8_t>(it->second) : Najbliza(paleta, b);
+        prethodna = b;
+      }
+      cilj[1 + x] = indeks;
+    }
+  });
+  return svaStane;
 }
 
 void BitmapUPng(const TRaster& Bitmapa, std::string& Png) {

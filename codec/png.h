@@ -1,5 +1,5 @@
-// PNG encoder: 8-bit truecolour, Up filter on every row, one zlib stream in one IDAT
-// (PNG, ISO/IEC 15948).
+// PNG encoder: 8-bit truecolour with the Up filter on every row, or 8-bit indexed
+// colour; one zlib stream in one IDAT (PNG, ISO/IEC 15948).
 #pragma once
 
 #include <cstdint>
@@ -29,6 +29,15 @@ struct TPngRadno {
 // std::invalid_argument for a picture without pixels.
 void RedoviUPng(int Sirina, int Visina, const TIzvorReda& Izvor, std::string& Png,
                 TPngRadno& Radno);
+
+// The same picture as indexed colour (colour type 3), a third of the samples: a drawing
+// of flat colours. Every row is asked for twice, top to bottom: once to count the
+// colours, once to encode. A picture of at most 256 colours is kept exactly (returns
+// true); with more, the palette holds the most frequent distinct ones (shades within a
+// few levels of an entry merge into it) and every pixel takes its nearest entry
+// (returns false).
+bool RedoviUPngPaleta(int Sirina, int Visina, const TIzvorReda& Izvor, std::string& Png,
+                      TPngRadno& Radno);
 
 // The bytes of a complete PNG file of the raster. Throws std::invalid_argument for a raster
 // without pixels or whose pixel buffer does not match its size.

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "codec/crc32.h"
+#include "codec/deflate.h"
 #include "codec/vrijeme.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 constexpr std::uint64_t MaxDWord = 0xFFFFFFFFu;
 constexpr std::uint64_t MaxWord = 0xFFFFu;
 
-constexpr std::uint16_t VerzijaPotrebna = 20;  // 2.0: stored entries, folders
+constexpr std::uint16_t VerzijaPotrebna = 20;  // 2.0: stored and deflated entries, folders
 constexpr std::uint16_t VerzijaIzradjena = 20;
 
 void Preveliko() { throw std::runtime_error("ZIP arhiva prelazi granice formata."); }
@@ -55,17 +56,29 @@ void TZipPisac::Isprazni(std::string_view Bajtovi) {
   Pozicija += Bajtovi.size();
 }
 
-void TZipPisac::Dodaj(std::string_view Ime, std::string_view Podaci) {
+void TZipPisac::Dodaj(std::string_view Ime, std::string_view Podaci) { Unos(Ime, Podaci, Podaci, 0); }
+
+void TZipPisac::DodajSazeto(std::string_view Ime, std::string_view Podaci) {
+  std::string sazeto;
+  DeflateTekst(Podaci, sazeto);
+  Unos(Ime, Podaci, sazeto, 8);
+}
+
+// Podaci is the entry's content, Zapis its bytes in the archive by Metoda.
+void TZipPisac::Unos(std::string_view Ime, std::string_view Podaci, std::string_view Zapis,
+                     std::uint16_t Metoda) {
   if (Zavrseno) throw std::logic_error("TZipPisac::Dodaj nakon Zavrsi");
   // Refuse what the headers cannot describe rather than write a damaged archive.
-  if (Ime.size() > MaxWord || Podaci.size() > MaxDWord || Pozicija > MaxDWord ||
-      Unosi.size() >= MaxWord)
+  if (Ime.size() > MaxWord || Podaci.size() > MaxDWord || Zapis.size() > MaxDWord ||
+      Pozicija > MaxDWord || Unosi.size() >= MaxWord)
     Preveliko();
 
   TZipUnos unos;
   unos.Ime = std::string(Ime);
   unos.Crc = Podaci.empty() ? 0 : Crc32(Podaci);
   unos.Velicina = static_cast<std::uint32_t>(Podaci.size());
+  unos.Sazeto = static_cast<std::uint32_t>(Zapis.size());
+  unos.Metoda = Metoda;
   unos.Pomak = static_cast<std::uint32_t>(Pozicija);
 
   // Local file header (APPNOTE 4.3.7).
@@ -73,11 +86,11 @@ void TZipPisac::Dodaj(std::string_view Ime, std::string_view Podaci) {
   PisiDWord(0x04034B50u);
   PisiWord(VerzijaPotrebna);
   PisiWord(0);  // flags: no data descriptor, names not marked UTF-8
-  PisiWord(0);  // stored
+  PisiWord(unos.Metoda);
   PisiWord(static_cast<std::uint16_t>(DosVrijeme & 0xFFFFu));
   PisiWord(static_cast<std::uint16_t>(DosVrijeme >> 16));
   PisiDWord(unos.Crc);
-  PisiDWord(unos.Velicina);
+  PisiDWord(unos.Sazeto);
   PisiDWord(unos.Velicina);
   PisiWord(static_cast<std::uint16_t>(Ime.size()));
   PisiWord(0);  // extra field length
@@ -85,7 +98,7 @@ void TZipPisac::Dodaj(std::string_view Ime, std::string_view Podaci) {
 
   Unosi.push_back(std::move(unos));
   Isprazni(Zaglavlje);
-  Isprazni(Podaci);
+  Isprazni(Zapis);
 }
 
 void TZipPisac::Zavrsi() {
@@ -101,11 +114,11 @@ void TZipPisac::Zavrsi() {
     PisiWord(VerzijaIzradjena);
     PisiWord(VerzijaPotrebna);
     PisiWord(0);  // flags
-    PisiWord(0);  // stored
+    PisiWord(u.Metoda);
     PisiWord(static_cast<std::uint16_t>(DosVrijeme & 0xFFFFu));
     PisiWord(static_cast<std::uint16_t>(DosVrijeme >> 16));
     PisiDWord(u.Crc);
-    PisiDWord(u.Velicina);
+    PisiDWord(u.Sazeto);
     PisiDWord(u.Velicina);
     PisiWord(static_cast<std::uint16_t>(u.Ime.size()));
     PisiWord(0);   // extra field length

@@ -1,4 +1,5 @@
-// ZIP archive writer with stored (uncompressed) entries, after PKWARE's APPNOTE.TXT.
+// ZIP archive writer with stored (uncompressed) or deflated entries, after PKWARE's
+// APPNOTE.TXT.
 // The .docx report is such an archive.
 #pragma once
 
@@ -13,7 +14,9 @@
 struct TZipUnos {
   std::string Ime;          // name as stored, byte for byte
   std::uint32_t Crc = 0;
-  std::uint32_t Velicina = 0;  // stored and uncompressed size alike
+  std::uint32_t Velicina = 0;  // uncompressed size
+  std::uint32_t Sazeto = 0;    // size in the archive (Velicina when stored)
+  std::uint16_t Metoda = 0;    // 0: stored, 8: deflated
   std::uint32_t Pomak = 0;     // offset of the local file header
 };
 
@@ -35,6 +38,8 @@ class TZipPisac {
 
   // Local file header, name and data of one stored entry; data may be empty.
   void Dodaj(std::string_view Ime, std::string_view Podaci);
+  // The same entry deflated (DeflateTekst): for text, which shrinks several times.
+  void DodajSazeto(std::string_view Ime, std::string_view Podaci);
   // Central directory and end record; once, after the last Dodaj.
   void Zavrsi();
 
@@ -44,6 +49,8 @@ class TZipPisac {
   void PisiWord(std::uint16_t Vrijednost);
   void PisiDWord(std::uint32_t Vrijednost);
   void Isprazni(std::string_view Bajtovi);
+  void Unos(std::string_view Ime, std::string_view Podaci, std::string_view Zapis,
+            std::uint16_t Metoda);
 
   std::ostream& Stream;
   std::vector<TZipUnos> Unosi;

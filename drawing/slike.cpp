@@ -12,12 +12,6 @@
 #include "drawing/presjek.h"
 #include "drawing/tlocrt.h"
 
-namespace {
-
-constexpr int SirinaSlike = 2400;
-
-}  // namespace
-
 int VisinaSlikeTlocrta(int W, const TUlaz& Ulaz, const TRez& Rez) {
   const TGraniceTlocrta g = GraniceTlocrta(Rez, Ulaz);
   // The plan's world margins, 150 mm on each side; the text size unrounded.
@@ -36,8 +30,8 @@ int VisinaSlikePresjeka(int W, const TUlaz& Ulaz, const TRez& Rez) {
 }
 
 void SlikaPng(bool Tlocrt, const TUlaz& Ulaz, const TRez& Rez, int& Sirina, int& Visina,
-              std::string& Png, TRadnoSlike& Radno) {
-  Sirina = SirinaSlike;
+              std::string& Png, TRadnoSlike& Radno, const TOblikSlike& Oblik) {
+  Sirina = std::clamp(Oblik.Sirina, 64, 8000);
   Visina = Tlocrt ? VisinaSlikeTlocrta(Sirina, Ulaz, Rez) : VisinaSlikePresjeka(Sirina, Ulaz, Rez);
   // A degenerate result must not ask for an empty or gigantic raster; the
   // drawing fits itself to whatever height it gets.
@@ -58,11 +52,12 @@ void SlikaPng(bool Tlocrt, const TUlaz& Ulaz, const TRez& Rez, int& Sirina, int&
     else
       CrtajPresjek(Platno, Sirina, Visina, Ulaz, Rez);
   }
-  RedoviUPng(
-      Sirina, Visina,
-      [&](int y, std::uint8_t* Meduspremnik) {
-        RedSlike(Slika, y, Meduspremnik);
-        return static_cast<const std::uint8_t*>(Meduspremnik);
-      },
-      Png, Radno.Png);
+  const auto red = [&](int y, std::uint8_t* Meduspremnik) {
+    RedSlike(Slika, y, Meduspremnik);
+    return static_cast<const std::uint8_t*>(Meduspremnik);
+  };
+  if (Oblik.Paleta)
+    RedoviUPngPaleta(Sirina, Visina, red, Png, Radno.Png);
+  else
+    RedoviUPng(Sirina, Visina, red, Png, Radno.Png);
 }

@@ -19,9 +19,16 @@ struct TRadnoSlike {
 int VisinaSlikeTlocrta(int W, const TUlaz& Ulaz, const TRez& Rez);
 int VisinaSlikePresjeka(int W, const TUlaz& Ulaz, const TRez& Rez);
 
+// How a picture is made: its width in pixels (the drawing scales with it) and
+// whether it is written as a palette PNG (RedoviUPngPaleta), a third of the bytes.
+struct TOblikSlike {
+  int Sirina = 2400;
+  bool Paleta = false;
+};
+
 // Tlocrt true: the plan, false: the section. Png receives the file bytes.
 void SlikaPng(bool Tlocrt, const TUlaz& Ulaz, const TRez& Rez, int& Sirina, int& Visina,
-              std::string& Png, TRadnoSlike& Radno);
+              std::string& Png, TRadnoSlike& Radno, const TOblikSlike& Oblik = {});
 inline void SlikaPng(bool Tlocrt, const TUlaz& Ulaz, const TRez& Rez, int& Sirina,
                      int& Visina, std::string& Png) {
   TRadnoSlike radno;

@@ -2,6 +2,7 @@
 
 #include "report/izvjestaj_stupa.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -32,11 +33,12 @@ std::string DatumIzvjestaja(const std::optional<std::tm>& t) {
   return buf;
 }
 
-void NacrtajSlike(const TUlaz& Ulaz, const TRez& Rez, TSlikeStupa& Slike, TRadnoSlike* Radno) {
+void NacrtajSlike(const TUlaz& Ulaz, const TRez& Rez, TSlikeStupa& Slike, TRadnoSlike* Radno,
+                  const TOblikSlike& Tlocrt, const TOblikSlike& Presjek) {
   TRadnoSlike vlastito;
   TRadnoSlike& radno = Radno ? *Radno : vlastito;
-  SlikaPng(true, Ulaz, Rez, Slike.W1, Slike.H1, Slike.PngTlocrt, radno);
-  SlikaPng(false, Ulaz, Rez, Slike.W2, Slike.H2, Slike.PngPresjek, radno);
+  SlikaPng(true, Ulaz, Rez, Slike.W1, Slike.H1, Slike.PngTlocrt, radno, Tlocrt);
+  SlikaPng(false, Ulaz, Rez, Slike.W2, Slike.H2, Slike.PngPresjek, radno, Presjek);
 }
 
 void PoglavljaStupa(const TUlaz& UlazStupa, const TRez& Rez, const TSlikeStupa& Slike) {
@@ -54,15 +56,30 @@ void PoglavljaStupa(const TUlaz& UlazStupa, const TRez& Rez, const TSlikeStupa& 
   PoglavljeZakljucak(Ulaz, Rez);
 
   WNaslov1("Crteži");
+  // Plan and section share one page with their captions; the plan's printed size
+  // gives way, its pixels stay.
+  const TVelicineCrteza v = VelicineCrteza(Slike);
   // Only a placed layout is named in the captions.
   const bool raspored = Rez.Stanje == stPotrebna;
   WSlika(Slike.RelTlocrt, 1, Slike.W1, Slike.H1,
          raspored ? "Tlocrt stupa, kontrolni opsezi i raspored armature za proboj (mm)"
                   : "Tlocrt stupa i kontrolni opsezi (mm)",
-         Slike.IdTlocrt);
+         Slike.IdTlocrt, v.Tlocrt, true);
   WSlika(Slike.RelPresjek, 2, Slike.W2, Slike.H2,
          raspored ? "Presjek po krakovima armature za proboj (mm)" : "Presjek ploče kroz stup (mm)",
-         Slike.IdPresjek);
+         Slike.IdPresjek, v.Presjek);
+}
+
+TVelicineCrteza VelicineCrteza(const TSlikeStupa& Slike) {
+  // The page less the heading, two captions and their spacing (twips, generous).
+  constexpr double Prostor = VisinaStraniceEmu - 2700.0 * 635.0;
+  const auto omjer = [](int W, int H) { return W > 0 && H > 0 ? double(H) / W : 0.0; };
+  const double o1 = omjer(Slike.W1, Slike.H1), o2 = omjer(Slike.W2, Slike.H2);
+  TVelicineCrteza v;
+  // a tall section takes at most 45 % of the room
+  v.Presjek = o2 > 0 ? std::min(SirinaSlikeEmu, 0.45 * Prostor / o2) : SirinaSlikeEmu;
+  v.Tlocrt = o1 > 0 ? std::min(SirinaSlikeEmu, (Prostor - v.Presjek * o2) / o1) : SirinaSlikeEmu;
+  return v;
 }
 
 TLogoIzvjestaja UcitajLogo(TUcitajBitmapu Logo) {
@@ -86,14 +103,19 @@ void WLogo(const TLogoIzvjestaja& Logo, const std::string& RelId, int IdCrteza) 
 
 namespace {
 
-// The document's relationships and body, then the fixed parts after them.
+// The document's relationships and body, then the fixed parts and the headers after them.
 void DodajDokument(TZipPisac& Zip, const std::vector<TVezaSlike>& Veze, const std::string& Dokument,
-                   std::time_t Sada, const std::string& Naslov, const std::string& Autor) {
-  Zip.Dodaj("word/_rels/document.xml.rels", DokumentVezeXml(Veze));
-  Zip.Dodaj("word/document.xml", UUtf8(Dokument));
+                   std::time_t Sada, const std::string& Naslov, const std::string& Autor,
+                   const std::vector<std::string>& Zaglavlja) {
+  const int brojZaglavlja = static_cast<int>(Zaglavlja.size());
+  Zip.Dodaj("word/_rels/document.xml.rels", DokumentVezeXml(Veze, brojZaglavlja));
+  Zip.DodajSazeto("word/document.xml", UUtf8(Dokument));  // the one large text part
   Zip.Dodaj("word/styles.xml", UUtf8(StiloviXml()));
   Zip.Dodaj("word/footer1.xml", UUtf8(PodnozjeXml()));
-  Zip.Dodaj("word/settings.xml", UUtf8(PostavkeXml()));
+  for (int k = 1; k <= brojZaglavlja; ++k)
+    Zip.Dodaj("word/" + DioZaglavlja(k), UUtf8(Zaglavlja[static_cast<std::size_t>(k - 1)]));
+  // a document with headers is a project report whose contents are page fields
+  Zip.Dodaj("word/settings.xml", UUtf8(PostavkeXml(brojZaglavlja > 0)));
   Zip.Dodaj("docProps/core.xml", UUtf8(JezgraSvojstavaXml(Naslov, Autor, VrijemeUtc(Sada))));
   Zip.Dodaj("docProps/app.xml", UUtf8(SvojstvaAplikacijeXml()));
 }
@@ -109,7 +131,7 @@ void ZapisiPaket(const std::string& Datoteka, const std::optional<std::tm>& Vrij
     TZipPisac zip(Izlaz, Vrijeme.value_or(std::tm{}));  // no date: stamped 0
     zip.Dodaj("[Content_Types].xml", SadrzajTipovaXml());
     zip.Dodaj("_rels/.rels", PaketVezeXml());
-    DodajDokument(zip, Veze, dokument, Sada, Naslov, Autor);
+    DodajDokument(zip, Veze, dokument, Sada, Naslov, Autor, {});
     for (std::size_t i = 0; i < Veze.size() && i < Slike.size(); ++i)
       zip.Dodaj("word/" + Veze[i].Cilj, *Slike[i]);
     zip.Zavrsi();
@@ -118,19 +140,19 @@ void ZapisiPaket(const std::string& Datoteka, const std::optional<std::tm>& Vrij
 
 void ZapisiPaketSlikePrvo(const std::string& Datoteka, const std::optional<std::tm>& Vrijeme,
                           std::time_t Sada, const std::string& Naslov, const std::string& Autor,
-                          const TDodajSlike& Slike) {
+                          const TDodajSlike& Slike, const std::vector<std::string>& Zaglavlja) {
   SpremiDatoteku(Datoteka, [&](std::ostream& Izlaz) {
     TZipPisac zip(Izlaz, Vrijeme.value_or(std::tm{}));  // no date: stamped 0
-    zip.Dodaj("[Content_Types].xml", SadrzajTipovaXml());
+    zip.Dodaj("[Content_Types].xml", SadrzajTipovaXml(static_cast<int>(Zaglavlja.size())));
     zip.Dodaj("_rels/.rels", PaketVezeXml());
     std::vector<TVezaSlike> veze;
     Slike([&](const TVezaSlike& Veza, std::string_view Png) {
       zip.Dodaj("word/" + Veza.Cilj, Png);
       veze.push_back(Veza);
     });
-    const std::string dokument = DokumentXml(Tijelo);
+    const std::string dokument = DokumentXml(Tijelo, static_cast<int>(Zaglavlja.size()));
     std::string().swap(Tijelo);  // a long body's memory back before the copies of writing
-    DodajDokument(zip, veze, dokument, Sada, Naslov, Autor);
+    DodajDokument(zip, veze, dokument, Sada, Naslov, Autor, Zaglavlja);
     zip.Zavrsi();
   });
 }

@@ -9,7 +9,12 @@
 #include "engine/kombinacije.h"
 #include "engine/poruke.h"
 #include "engine/radnici.h"
+#include "engine/iskaz_armature.h"
+#include "engine/provjera.h"
+#include "report/iskaz_projekta.h"
 #include "report/izvjestaj_stupa.h"
+#include "report/paket.h"
+#include "report/stilovi.h"
 #include "report/podaci_projekta.h"
 #include "report/sazetak.h"
 #include "report/tablice.h"
@@ -41,36 +46,61 @@ std::string OblikIPolozaj(const TUlaz& u) {
 }
 
 // A heading that starts a new page.
-void NaslovNaNovojStranici(const std::string& Tekst, const std::string& Stil) {
-  Tijelo += "<w:p><w:pPr><w:pStyle w:val=\"" + Stil + "\"/><w:pageBreakBefore/></w:pPr>" +
-            WRun(Tekst) + "</w:p>";
+void NaslovNaNovojStranici(const std::string& Sadrzaj, const std::string& Stil) {
+  Tijelo += "<w:p><w:pPr><w:pStyle w:val=\"" + Stil + "\"/><w:pageBreakBefore/></w:pPr>" + Sadrzaj +
+            "</w:p>";
 }
 
+// Sadrzaj inside bookmark Ime: the contents cite the page it is on.
+std::string Oznacen(const std::string& Ime, int Id, const std::string& Sadrzaj) {
+  const std::string id = std::to_string(Id);
+  return "<w:bookmarkStart w:id=\"" + id + "\" w:name=\"" + Ime + "\"/>" + Sadrzaj +
+         "<w:bookmarkEnd w:id=\"" + id + "\"/>";
+}
+
+// The page of bookmark Ime as a PAGEREF field, which Word and LibreOffice fill in.
+std::string StranicaOznake(const std::string& Ime) {
+  return "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText xml:space=\"preserve\"> "
+         "PAGEREF " + Ime + " \\h </w:instrText></w:r><w:r><w:fldChar w:fldCharType=\"separate\"/>"
+         "</w:r><w:r><w:t>?</w:t></w:r><w:r><w:fldChar w:fldCharType=\"end\"/></w:r>";
+}
+
+const char* const OznakaSazetka = "_TocSazetak";
+const char* const OznakaIskaza = "_TocIskaz";
+// The n-th calculated column's chapter (n from 0).
+std::string OznakaStupa(int n) { return "_TocStup" + std::to_string(n + 1); }
+
 void NaslovnaStranica(const TPodaciProjekta& p, const std::vector<TStupIzvjestaja>& Stupovi,
-                      const std::optional<std::tm>& Sada) {
+                      const std::optional<std::tm>& Sada, bool Sazeti) {
   WOdlomak(WRun("Proračun armature za proboj"), "Title");
+  if (Sazeti) WOdlomak(WRunB("Sažeti izvještaj projekta"));
   WPodaciProjekta(p);
   WOdlomak(WRunB("Datum: ") + WRun(DatumIzvjestaja(Sada)));
   WOdlomak(WRunB("Norma: ") + WRun("HRN EN 1992-1-1, točke 6.4 i 9.4.3"));
   WOdlomak(WRunB("Broj stupova: ") + WRun(std::to_string(Stupovi.size())));
+}
 
-  WNaslov1("Popis stupova");
-  TablicaPocetak({900, 2400, 5770});
-  TablicaRed({WRunB("Br."), WRunB("Oznaka"), WRunB("Oblik i položaj")}, true);
+// The contents: the summary, the bill and every column with the page its chapter starts on.
+void Sadrzaj(const std::vector<TStupIzvjestaja>& Stupovi, const std::vector<int>& Redni) {
+  NaslovNaNovojStranici(WRun("Sadržaj"), "Heading1");
+  TablicaPocetak({800, 1900, 5370, 1000});
+  TablicaRed({WRunB("Br."), WRunB("Oznaka"), WRunB("Oblik i položaj"), WRunB("Str.")}, true);
+  TablicaRed({WRun(""), WRun("Sažetak proračuna"), WRun(""), StranicaOznake(OznakaSazetka)}, false);
+  TablicaRed({WRun(""), WRun("Iskaz armature"), WRun(""), StranicaOznake(OznakaIskaza)}, false);
   for (std::size_t i = 0; i < Stupovi.size(); ++i)
     TablicaRed({WRun(std::to_string(i + 1)), WRun(Oznaka(Stupovi[i], i + 1)),
-                WRun(OblikIPolozaj(*Stupovi[i].Ulaz))},
+                WRun(OblikIPolozaj(*Stupovi[i].Ulaz)),
+                Redni[i] >= 0 ? StranicaOznake(OznakaStupa(Redni[i])) : WRun("-")},
                false);
   TablicaKraj();
 }
 
 void Sazetak(const std::vector<TStupIzvjestaja>& Stupovi) {
-  NaslovNaNovojStranici("Sažetak proračuna", "Heading1");
+  NaslovNaNovojStranici(Oznacen(OznakaSazetka, 1, WRun("Sažetak proračuna")), "Heading1");
   // Wide enough that no number or heading word breaks (9070 twips, the text column).
-  TablicaPocetak({1000, 1400, 750, 800, 1150, 1050, 1520, 1400});
-  TablicaRed({WRunB("Oznaka"), WRunB("Oblik i položaj"), WRunB("VEd [kN]"), WRunB("β"),
-              WRunB("vEd,0 / vRd,max"), WRunB("vEd,1 / vRd,c (cs)"), WRunB("Ishod"),
-              WRunB("Usvojeno")},
+  TablicaPocetak({1000, 1560, 800, 700, 700, 1350, 1560, 1400});
+  TablicaRed({WRunB("Oznaka"), WRunB("Oblik i položaj"), WRunB("VEd [kN]"), WRunB("&#946;"),
+              WRunB("&#951;"), WRunB("Mjerodavno"), WRunB("Ishod"), WRunB("Usvojeno")},
              true);
   for (std::size_t i = 0; i < Stupovi.size(); ++i) {
     const TStupIzvjestaja& s = Stupovi[i];
@@ -81,13 +111,14 @@ void Sazetak(const std::vector<TStupIzvjestaja>& Stupovi) {
                                  WRun(FormatBroj(VEd, 0))};
     if (Izracunat(s)) {
       const TRez& r = *s.Rez;
-      const double rub = r.vRdMax > 0 ? r.vEd0 / r.vRdMax : 0.0;
+      // the governing check and its utilisation; the slab and layout checks have no ratio
+      const double eta = IskoristenostProvjere(r, r.MjerodavnaProvjera);
+      const bool bezOmjera = r.MjerodavnaProvjera == pvDebljina || r.MjerodavnaProvjera == pvRaspored;
       red.push_back(WRun(FormatBroj(r.beta, 3)));
-      red.push_back(WRun(FormatBroj(rub, 2)));
-      red.push_back(WRun(FormatBroj(IskoristenostU1(r), 2)));
-      const std::string ishod = IshodTekst(r);
-      red.push_back(r.Stanje == stNijePotrebna || r.Stanje == stPotrebna ? WRun(ishod)
-                                                                         : WRunB(ishod));
+      red.push_back(WRun(bezOmjera ? "-" : FormatBroj(eta, 2)));
+      red.push_back(WRun(NazivProvjere(r.MjerodavnaProvjera)));
+      const bool prolazi = r.Stanje == stNijePotrebna || r.Stanje == stPotrebna;
+      red.push_back(prolazi ? WRun(IshodTekst(r)) : WRunB(IshodTekst(r)));
       red.push_back(WRun(UsvojenoTekst(r)));
     } else {
       red.insert(red.end(), {WRun("-"), WRun("-"), WRun("-"),
@@ -96,7 +127,21 @@ void Sazetak(const std::vector<TStupIzvjestaja>& Stupovi) {
     TablicaRed(red, false);
   }
   TablicaKraj();
-  WTekst("vEd,1 / vRd,c (cs): uz armaturu za proboj omjer prema vRd,cs, inače prema vRd,c.");
+  WTekst("&#951;: najveća iskorištenost, omjer djelovanja i nosivosti provjere koja je "
+         "mjerodavna (vRd,max uz rub stupa, na opsegu u1 vRd,c bez armature, vRd,cs i "
+         "kmax·vRd,c uz armaturu).");
+  for (std::size_t i = 0; i < Stupovi.size(); ++i)
+    if (Izracunat(Stupovi[i]) && !RazlogNeuspjeha(*Stupovi[i].Rez).empty())
+      WTekst(Oznaka(Stupovi[i], i + 1) + ": " + RazlogNeuspjeha(*Stupovi[i].Rez));
+}
+
+void Iskaz(const std::vector<TStupIzvjestaja>& Stupovi) {
+  std::vector<TSpecifikacija> spec;
+  for (const TStupIzvjestaja& s : Stupovi)
+    if (Izracunat(s)) spec.push_back(Specifikacija(*s.Ulaz, *s.Rez));
+  Tijelo += "<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr>" +
+            Oznacen(OznakaIskaza, 2, WRun("Iskaz armature za proboj")) + "</w:p>";
+  TablicaIskazaProjekta(IskazProjekta(spec));
 }
 
 }  // namespace
@@ -111,7 +156,7 @@ std::string GreskaStupa(const TStupIzvjestaja& Stup) {
 
 namespace {
 
-// One column's part of the document, made on a worker thread: its two pictures and
+// One column's part of the document, made on a worker thread: its pictures and
 // the XML of its heading and chapters.
 struct TDioStupa {
   TSlikeStupa Slike;
@@ -120,29 +165,64 @@ struct TDioStupa {
 
 // The pictures and chapters of column Redni (1-based) with the ids of its place in the
 // document: the n-th calculated column (from 0) has relationships rId(20+2n), rId(21+2n)
-// and drawings 10+2n, 11+2n, so they are unique whatever thread makes it.
-void NapraviDioStupa(const TStupIzvjestaja& Stup, std::size_t Redni, int n, TDioStupa& Dio,
-                     TRadnoSlike& Radno) {
+// and drawings 10+2n, 11+2n, so they are unique whatever thread makes it. The compact
+// form has the plan only.
+void NapraviDioStupa(const TStupIzvjestaja& Stup, std::size_t Redni, int n, bool Sazeti,
+                     TDioStupa& Dio, TRadnoSlike& Radno) {
   TSlikeStupa& s = Dio.Slike;
-  NacrtajSlike(*Stup.Ulaz, *Stup.Rez, s, &Radno);
   s.RelTlocrt = "rId" + std::to_string(20 + 2 * n);
   s.RelPresjek = "rId" + std::to_string(21 + 2 * n);
   s.IdTlocrt = 10 + 2 * n;
   s.IdPresjek = 11 + 2 * n;
+  if (Sazeti)
+    NacrtajTlocrtSazetog(*Stup.Ulaz, *Stup.Rez, s, Radno);
+  else
+    NacrtajSlike(*Stup.Ulaz, *Stup.Rez, s, &Radno, TlocrtProjekta, PresjekProjekta);
   // Tijelo is per thread; the calling thread's own body waits aside meanwhile.
   std::string vani = std::move(Tijelo);
   Tijelo.clear();
-  NaslovNaNovojStranici("Stup " + Oznaka(Stup, Redni), "Title");
-  PoglavljaStupa(*Stup.Ulaz, *Stup.Rez, s);
+  const std::string oznaka = Oznaka(Stup, Redni);
+  // the section break before it starts the page
+  WOdlomak(Oznacen(OznakaStupa(n), 10 + n, WRun("Stup " + oznaka)), "Title");
+  OznakaStupaPoglavlja = oznaka;
+  try {
+    if (Sazeti)
+      SazetiStup(*Stup.Ulaz, *Stup.Rez, s);
+    else
+      PoglavljaStupa(*Stup.Ulaz, *Stup.Rez, s);
+  } catch (...) {
+    OznakaStupaPoglavlja.clear();
+    Tijelo = std::move(vani);
+    throw;
+  }
+  OznakaStupaPoglavlja.clear();
   Dio.Xml = std::move(Tijelo);
   Tijelo = std::move(vani);
 }
 
-}  // namespace
+// The end of a section: an empty paragraph of no height carrying the section's
+// properties with its header.
+std::string KrajSekcije(int Zaglavlje) {
+  return "<w:p><w:pPr><w:spacing w:before=\"0\" w:after=\"0\" w:line=\"20\" w:lineRule=\"exact\"/>" +
+         SektorXml(Zaglavlje) + "</w:pPr></w:p>";
+}
 
-bool SpremiIzvjestajProjekta(const std::string& Datoteka, const TPodaciProjekta& Podaci,
-                             const std::vector<TStupIzvjestaja>& Stupovi, std::time_t Sada,
-                             TUcitajBitmapu Logo, const TTijekIzvjestaja& Tijek) {
+// Header 1 heads the front pages, header 2 + n the n-th calculated column.
+std::vector<std::string> Zaglavlja(const TPodaciProjekta& Podaci,
+                                   const std::vector<TStupIzvjestaja>& Stupovi,
+                                   const std::vector<int>& Redni, bool Sazeti) {
+  std::string projekt = Podaci.Naziv.empty() ? Podaci.BrojProjekta : Podaci.Naziv;
+  if (projekt.empty()) projekt = "Proračun armature za proboj";
+  std::vector<std::string> z{
+      ZaglavljeXml(projekt, Sazeti ? "Sažeti izvještaj projekta" : "Izvještaj projekta")};
+  for (std::size_t i = 0; i < Stupovi.size(); ++i)
+    if (Redni[i] >= 0) z.push_back(ZaglavljeXml(projekt, "Stup " + Oznaka(Stupovi[i], i + 1)));
+  return z;
+}
+
+bool SpremiProjekt(const std::string& Datoteka, const TPodaciProjekta& Podaci,
+                   const std::vector<TStupIzvjestaja>& Stupovi, std::time_t Sada,
+                   TUcitajBitmapu Logo, const TTijekIzvjestaja& Tijek, bool Sazeti) {
   const auto prekinuto = [&] { return Tijek.Prekid && Tijek.Prekid->load(); };
   if (prekinuto()) return false;
   const std::optional<std::tm> vrijeme = VrijemeZapisa(Sada);
@@ -156,8 +236,10 @@ bool SpremiIzvjestajProjekta(const std::string& Datoteka, const TPodaciProjekta&
 
   Tijelo.clear();
   if (!logo.Png.empty()) WLogo(logo, "rId9", 1);
-  NaslovnaStranica(Podaci, Stupovi, vrijeme);
+  NaslovnaStranica(Podaci, Stupovi, vrijeme, Sazeti);
+  Sadrzaj(Stupovi, redniIzracunatog);
   Sazetak(Stupovi);
+  Iskaz(Stupovi);
 
   // Each worker draws on its own surface; finished columns wait in a window of slots
   // until their turn, then their pictures go straight into the archive, so memory
@@ -167,18 +249,20 @@ bool SpremiIzvjestajProjekta(const std::string& Datoteka, const TPodaciProjekta&
   std::vector<TDioStupa> dijelovi(
       std::min<std::size_t>(4 * std::size_t{radnika}, std::max<std::size_t>(Stupovi.size(), 1)));
   struct TPrekinuto {};  // not a std::exception: the write is abandoned, no message
+  const std::vector<std::string> zaglavlja = Zaglavlja(Podaci, Stupovi, redniIzracunatog, Sazeti);
   try {
     ZapisiPaketSlikePrvo(
         Datoteka, vrijeme, Sada,
         "Proračun armature za proboj" + (Podaci.Naziv.empty() ? std::string() : " – " + Podaci.Naziv),
-        Podaci.Projektant, [&](const TDodajSliku& DodajSliku) {
+        Podaci.Projektant,
+        [&](const TDodajSliku& DodajSliku) {
           if (!logo.Png.empty()) DodajSliku({"rId9", "media/logo.png"}, logo.Png);
           ParalelnoRedom(
               Stupovi.size(), radnika, dijelovi.size(),
               [&](std::size_t i, unsigned Radnik) {
                 if (redniIzracunatog[i] < 0) return;
                 try {
-                  NapraviDioStupa(Stupovi[i], i + 1, redniIzracunatog[i],
+                  NapraviDioStupa(Stupovi[i], i + 1, redniIzracunatog[i], Sazeti,
                                   dijelovi[i % dijelovi.size()], radno[Radnik]);
                 } catch (const std::exception& e) {
                   throw std::runtime_error("izvještaj stupa " + Oznaka(Stupovi[i], i + 1) +
@@ -190,7 +274,11 @@ bool SpremiIzvjestajProjekta(const std::string& Datoteka, const TPodaciProjekta&
                   const TDioStupa& d = dijelovi[i % dijelovi.size()];
                   const std::string k = std::to_string(n + 1);
                   DodajSliku({d.Slike.RelTlocrt, "media/tlocrt" + k + ".png"}, d.Slike.PngTlocrt);
-                  DodajSliku({d.Slike.RelPresjek, "media/presjek" + k + ".png"}, d.Slike.PngPresjek);
+                  if (!Sazeti)
+                    DodajSliku({d.Slike.RelPresjek, "media/presjek" + k + ".png"},
+                               d.Slike.PngPresjek);
+                  // the section before this column ends here: header 1 or the previous column's
+                  Tijelo += KrajSekcije(n + 1);
                   Tijelo += d.Xml;
                 }
                 if (Tijek.Napredak) Tijek.Napredak(i + 1, Stupovi.size());
@@ -199,7 +287,8 @@ bool SpremiIzvjestajProjekta(const std::string& Datoteka, const TPodaciProjekta&
           if (prekinuto()) throw TPrekinuto{};
           // The end of the body: every column's chapters are in Tijelo.
           WPotpisi(Podaci, DatumIzvjestaja(vrijeme));
-        });
+        },
+        zaglavlja);
   } catch (const TPrekinuto&) {
     Tijelo.clear();
     return false;
@@ -208,4 +297,18 @@ bool SpremiIzvjestajProjekta(const std::string& Datoteka, const TPodaciProjekta&
     throw;
   }
   return true;
+}
+
+}  // namespace
+
+bool SpremiIzvjestajProjekta(const std::string& Datoteka, const TPodaciProjekta& Podaci,
+                             const std::vector<TStupIzvjestaja>& Stupovi, std::time_t Sada,
+                             TUcitajBitmapu Logo, const TTijekIzvjestaja& Tijek) {
+  return SpremiProjekt(Datoteka, Podaci, Stupovi, Sada, Logo, Tijek, false);
+}
+
+bool SpremiSazetiIzvjestajProjekta(const std::string& Datoteka, const TPodaciProjekta& Podaci,
+                                   const std::vector<TStupIzvjestaja>& Stupovi, std::time_t Sada,
+                                   TUcitajBitmapu Logo, const TTijekIzvjestaja& Tijek) {
+  return SpremiProjekt(Datoteka, Podaci, Stupovi, Sada, Logo, Tijek, true);
 }

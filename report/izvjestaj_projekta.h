@@ -1,6 +1,7 @@
-// One Word report for a whole project: a title page with the project data and
-// the list of columns, a summary table of every column, then each calculated
-// column's full report under its own heading, each on a new page.
+// One Word report for a whole project: a title page with the project data, the
+// contents with each column's page, a summary table of every column and the bill of
+// punching reinforcement, then each calculated column's full report in its own
+// section, its page header naming it.
 #pragma once
 
 #include <atomic>
@@ -38,6 +39,13 @@ struct TTijekIzvjestaja {
 bool SpremiIzvjestajProjekta(const std::string& Datoteka, const TPodaciProjekta& Podaci,
                              const std::vector<TStupIzvjestaja>& Stupovi, std::time_t Sada = 0,
                              TUcitajBitmapu Logo = nullptr, const TTijekIzvjestaja& Tijek = {});
+
+// The compact form, "Sažeti izvještaj projekta": the same front pages, then one page
+// per calculated column with its input, the key values and the plan, no derivations.
+bool SpremiSazetiIzvjestajProjekta(const std::string& Datoteka, const TPodaciProjekta& Podaci,
+                                   const std::vector<TStupIzvjestaja>& Stupovi,
+                                   std::time_t Sada = 0, TUcitajBitmapu Logo = nullptr,
+                                   const TTijekIzvjestaja& Tijek = {});
 
 // The error text of a failed column: its message, else the engine's error lines.
 std::string GreskaStupa(const TStupIzvjestaja& Stup);

@@ -23,7 +23,31 @@ struct TSlikeStupa {
 
 // Renders the plan and the section of a calculated column.
 void NacrtajSlike(const TUlaz& Ulaz, const TRez& Rez, TSlikeStupa& Slike,
-                  TRadnoSlike* Radno = nullptr);
+                  TRadnoSlike* Radno = nullptr, const TOblikSlike& Tlocrt = {},
+                  const TOblikSlike& Presjek = {});
+
+// The pictures of a project report: palette PNGs at the resolution print needs, 300
+// dpi at the printed width (the plan at most about 12.5 cm beside the section, the
+// section 16 cm), so fifty columns stay a file a word processor opens quickly. The
+// report of one column keeps its pictures as they are.
+inline constexpr TOblikSlike TlocrtProjekta{1500, true};
+inline constexpr TOblikSlike PresjekProjekta{1900, true};
+// The compact form's plan, printed at most 5,6 cm tall (about 320 dpi).
+inline constexpr TOblikSlike SlikaSazetog{700, true};
+
+// Renders the plan of a calculated column for the compact form.
+void NacrtajTlocrtSazetog(const TUlaz& Ulaz, const TRez& Rez, TSlikeStupa& Slike,
+                          TRadnoSlike& Radno);
+// The compact form's page of one column: the input, the key values in one table and
+// the plan, no derivations; appended to Tijelo.
+void SazetiStup(const TUlaz& Ulaz, const TRez& Rez, const TSlikeStupa& Slike);
+
+// The printed widths (EMU) of the plan and the section that put both on one A4 page
+// with their captions.
+struct TVelicineCrteza {
+  double Tlocrt = 0, Presjek = 0;
+};
+TVelicineCrteza VelicineCrteza(const TSlikeStupa& Slike);
 
 // Chapters 1 to 9 and the chapter of drawings of one column (the governing
 // combination's loads), appended to Tijelo.
@@ -54,6 +78,8 @@ using TDodajSlike = std::function<void(const TDodajSliku& Dodaj)>;
 // As ZapisiPaket, but the pictures go into the archive as Slike makes them, before the
 // document, so none has to wait in memory for the rest; Slike may add to Tijelo, which
 // becomes document.xml after it. An exception from Slike aborts the write.
+// Zaglavlja: the header parts (ZaglavljeXml) 1, 2, ... that the sections of Tijelo name;
+// the last one heads the document's last section.
 void ZapisiPaketSlikePrvo(const std::string& Datoteka, const std::optional<std::tm>& Vrijeme,
                           std::time_t Sada, const std::string& Naslov, const std::string& Autor,
-                          const TDodajSlike& Slike);
+                          const TDodajSlike& Slike, const std::vector<std::string>& Zaglavlja = {});

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/format_broj.h"
+#include "report/sazetak.h"
 #include "report/tablice.h"
 #include "report/xml_tekst.h"
 
@@ -21,14 +22,11 @@ std::string VRd1(const TRez& Rez) {
   return Rez.Stanje == stPotrebna ? "vRd,cs" : "vRd,c";
 }
 
-void Dopuni(std::string& Red, std::size_t Sirina) {
-  if (Red.size() < Sirina) Red.append(Sirina - Red.size(), ' ');
-}
-
 // Text right-aligned in a field of Sirina characters after a blank; nothing is cut.
 void Desno(std::string& Red, const std::string& Tekst, std::size_t Sirina) {
   Red += ' ';
-  if (Tekst.size() < Sirina) Red.append(Sirina - Tekst.size(), ' ');
+  const std::size_t n = BrojZnakova(Tekst);
+  if (n < Sirina) Red.append(Sirina - n, ' ');
   Red += Tekst;
 }
 
@@ -37,17 +35,17 @@ void Desno(std::string& Red, const std::string& Tekst, std::size_t Sirina) {
 std::vector<std::string> RedoviKombinacija(const TRez& Rez) {
   std::vector<std::string> r;
   if (!ImaKombinacije(Rez)) return r;
-  // the summary is plain ASCII, as the rest of it
+  // columns line up by characters: a name may hold "š"
   std::string zaglavlje = "  Kombinacija";
-  Dopuni(zaglavlje, 20);
-  Desno(zaglavlje, "beta*VEd [kN]", 13);
+  DopuniDo(zaglavlje, 20);
+  Desno(zaglavlje, "β·VEd [kN]", 13);
   Desno(zaglavlje, "vEd,0/vRd,max", 13);
   Desno(zaglavlje, "vEd,1/" + VRd1(Rez), 13);
   r.push_back(zaglavlje);
   for (std::size_t i = 0; i < Rez.Kombinacije.size(); ++i) {
     const TRezKombinacije& k = Rez.Kombinacije[i];
     std::string red = (static_cast<int>(i) == Rez.Mjerodavna ? "* " : "  ") + k.Naziv;
-    Dopuni(red, 20);
+    DopuniDo(red, 20);
     Desno(red, FormatBroj(k.BetaVEd, 1), 13);
     Desno(red, FormatBroj(k.Iskoristenost0, 3), 13);
     Desno(red, FormatBroj(k.Iskoristenost1, 3), 13);

@@ -42,6 +42,6 @@ std::string MBroj(double Vrijednost, int Decimala) { return MRunP(FormatBroj(Vri
 std::string MMm2() { return MSup(MRunP(" mm"), MRunP("2")); }
 
 std::string MU1Zvijezda() {
-  return "<m:sSubSup><m:e>" + MRun("u") + "</m:e><m:sub>" + MRunP("1") + "</m:sub><m:sup>" + MRunP("*") +
+  return "<m:sSubSup><m:e>" + MRun("u") + "</m:e><m:sub>" + MRunP("1") + "</m:sub><m:sup>" + MRunP("&#8727;") +
          "</m:sup></m:sSubSup>";
 }

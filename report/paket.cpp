@@ -15,7 +15,12 @@ std::string Veza(const std::string& Id, const std::string& Tip, const std::strin
 
 }  // namespace
 
-std::string SadrzajTipovaXml() {
+std::string SadrzajTipovaXml(int BrojZaglavlja) {
+  std::string zaglavlja;
+  for (int k = 1; k <= BrojZaglavlja; ++k)
+    zaglavlja += "<Override PartName=\"/word/" + DioZaglavlja(k) +
+                 "\" ContentType=\"application/"
+                 "vnd.openxmlformats-officedocument.wordprocessingml.header+xml\"/>";
   return XmlZaglavlje() +
          "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
          "<Default Extension=\"rels\" "
@@ -33,8 +38,8 @@ std::string SadrzajTipovaXml() {
          "<Override PartName=\"/docProps/core.xml\" ContentType=\"application/"
          "vnd.openxmlformats-package.core-properties+xml\"/>"
          "<Override PartName=\"/docProps/app.xml\" ContentType=\"application/"
-         "vnd.openxmlformats-officedocument.extended-properties+xml\"/>"
-         "</Types>";
+         "vnd.openxmlformats-officedocument.extended-properties+xml\"/>" +
+         zaglavlja + "</Types>";
 }
 
 std::string PaketVezeXml() {
@@ -45,16 +50,31 @@ std::string PaketVezeXml() {
          Veza("rId3", "extended-properties", "docProps/app.xml") + "</Relationships>";
 }
 
-std::string DokumentVezeXml(const std::vector<TVezaSlike>& Slike) {
+std::string DioZaglavlja(int k) { return "header" + std::to_string(k) + ".xml"; }
+
+std::string VezaZaglavlja(int k) { return "rIdH" + std::to_string(k); }
+
+std::string DokumentVezeXml(const std::vector<TVezaSlike>& Slike, int BrojZaglavlja) {
   std::string x = XmlZaglavlje() + "<Relationships xmlns=\"" + NsVeze + "\">" +
                   Veza("rId2", "styles", "styles.xml") + Veza("rId3", "footer", "footer1.xml") +
                   Veza("rId4", "settings", "settings.xml");
   for (const TVezaSlike& s : Slike) x += Veza(s.Id, "image", s.Cilj);
+  for (int k = 1; k <= BrojZaglavlja; ++k) x += Veza(VezaZaglavlja(k), "header", DioZaglavlja(k));
   return x + "</Relationships>";
 }
 
-std::string DokumentXml(const std::string& TijeloXml) {
+std::string SektorXml(int Zaglavlje) {
+  std::string x = "<w:sectPr>";
+  if (Zaglavlje > 0)
+    x += "<w:headerReference w:type=\"default\" r:id=\"" + VezaZaglavlja(Zaglavlje) + "\"/>";
   // Text column 11906 - 2 x 1418 = 9070 twips, the width of every table.
+  return x + "<w:footerReference w:type=\"default\" r:id=\"rId3\"/>"
+             "<w:pgSz w:w=\"11906\" w:h=\"16838\"/>"
+             "<w:pgMar w:top=\"1134\" w:right=\"1418\" w:bottom=\"1134\" w:left=\"1418\""
+             " w:header=\"567\" w:footer=\"567\" w:gutter=\"0\"/></w:sectPr>";
+}
+
+std::string DokumentXml(const std::string& TijeloXml, int Zaglavlje) {
   return XmlZaglavlje() +
          "<w:document"
          " xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\""
@@ -64,12 +84,7 @@ std::string DokumentXml(const std::string& TijeloXml) {
          " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
          " xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
          "<w:body>" +
-         TijeloXml +
-         "<w:sectPr><w:footerReference w:type=\"default\" r:id=\"rId3\"/>"
-         "<w:pgSz w:w=\"11906\" w:h=\"16838\"/>"
-         "<w:pgMar w:top=\"1134\" w:right=\"1418\" w:bottom=\"1134\" w:left=\"1418\""
-         " w:header=\"567\" w:footer=\"567\" w:gutter=\"0\"/>"
-         "</w:sectPr></w:body></w:document>";
+         TijeloXml + SektorXml(Zaglavlje) + "</w:body></w:document>";
 }
 
 namespace {
@@ -108,9 +123,10 @@ std::string SvojstvaAplikacijeXml() {
          std::string(VerzijaPrograma) + "</AppVersion></Properties>";
 }
 
-std::string PostavkeXml() {
+std::string PostavkeXml(bool AzurirajPolja) {
   return XmlZaglavlje() +
-         "<w:settings xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+         "<w:settings xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">" +
+         (AzurirajPolja ? "<w:updateFields w:val=\"true\"/>" : "") +
          "<w:compat><w:compatSetting w:name=\"compatibilityMode\" "
          "w:uri=\"http://schemas.microsoft.com/office/word\" w:val=\"15\"/></w:compat>"
          "</w:settings>";

@@ -64,10 +64,10 @@ void WPotpisi(const TPodaciProjekta& p, const std::string& Datum) {
   for (const int s : {SirinaBloka, Razmak, SirinaBloka})
     Tijelo += "<w:gridCol w:w=\"" + std::to_string(s) + "\"/>";
   Tijelo += "</w:tblGrid>";
-  const std::string datum = WRun("Datum: " + Datum);
   Tijelo += Red(WRunB("Projektant"), WRunB("Kontrolor"));
   Tijelo += Red(WRun(p.Projektant), WRun(p.Kontrolor));
-  Tijelo += Red(datum, datum);
+  // the checker dates the check by hand
+  Tijelo += Red(WRun("Datum: " + Datum), WRun("Datum: "));
   // the line to sign on, then its caption
   Tijelo += Red("", "", true, 900);
   const std::string potpis = "<w:r><w:rPr><w:color w:val=\"666666\"/><w:sz w:val=\"18\"/></w:rPr>"

@@ -40,8 +40,11 @@ void PoglavljeUlaz(const TUlaz& U) {
   Red("Oblik presjeka", OblikTekst(U), "Debljina h [mm]", Broj(U.h, 0));
   Red("Položaj", PolozajTekst(U), "Zaštitni sloj c [mm]", Broj(U.c, 0));
   if (U.Oblik == obPravokutni) {
-    Red("cx [mm] (okomito na rub)", Broj(U.cx, 0), "Armatura x (vanjski sloj)", Sipke(U.fix, U.sx));
-    Red("cy [mm] (uz rub)", Broj(U.cy, 0), "Armatura y", Sipke(U.fiy, U.sy));
+    // only an edge or corner column has an edge to name the directions by
+    const bool rub = U.Polozaj != poUnutarnji;
+    Red(rub ? "cx [mm] (okomito na rub)" : "cx [mm]", Broj(U.cx, 0), "Armatura x (vanjski sloj)",
+        Sipke(U.fix, U.sx));
+    Red(rub ? "cy [mm] (uz rub)" : "cy [mm]", Broj(U.cy, 0), "Armatura y", Sipke(U.fiy, U.sy));
   } else {
     Red("Promjer D [mm]", Broj(U.D, 0), "Armatura x (vanjski sloj)", Sipke(U.fix, U.sx));
     Red("", "", "Armatura y", Sipke(U.fiy, U.sy));

@@ -30,7 +30,7 @@ void VanjskiOpseg(const TRez& Rez, const std::string& dTekst) {
                            MBroj(Rez.vRdc, 3) + MRunP(Puta) + dTekst) +
                  MRunP(Jednako) + MBroj(Rez.uoutEf, 0) + MRunP(" mm"),
              "6.54");
-  WOdlomak(WRun("Udaljenost vanjskog opsega od lica stupa (iz geometrije opsega na slici 1): ") +
+  WOdlomak(WRun("Udaljenost vanjskog opsega od lica stupa (iz geometrije opsega na slici " + BrojSlike(1) + "): ") +
                MOMath(MSimbol("r", "out") + MRunP(Jednako) + MBroj(Rez.rOut, 0) + MRunP(" mm")) +
                WRun("."),
            "");

@@ -1,6 +1,7 @@
 // Chapter 5: how the eccentricity factor beta was obtained (EN 1992-1-1 6.4.3).
 #include <string>
 
+#include "engine/format_broj.h"
 #include "report/omml.h"
 #include "report/poglavlja_provjera.h"
 #include "report/tablice.h"
@@ -27,12 +28,25 @@ std::string OmjerU1(const TRez& Rez, bool SVrijednostima) {
   return MRazlomak(U1(), MU1Zvijezda());
 }
 
-void Priblizno(const TRez& Rez) {
-  if (Rez.BetaSlucaj == bsPriblizno)
+// The approximate value of figure 6.21N for the column's position (6.4.3(6)).
+double PribliznaBeta(const TUlaz& Ulaz) {
+  return Ulaz.Polozaj == poRubni ? 1.4 : Ulaz.Polozaj == poKutni ? 1.5 : 1.15;
+}
+
+void Priblizno(const TUlaz& Ulaz, const TRez& Rez) {
+  if (Rez.BetaSlucaj == bsPriblizno) {
     WTekst("Primijenjena je približna vrijednost iz slike 6.21N za ovaj položaj stupa (6.4.3(6)):");
-  else
-    WTekst("Vrijednost je zadao korisnik:");
-  FormulaRed(Beta() + MRunP(Jednako) + MBroj(Rez.beta, 2), "sl. 6.21N");
+    FormulaRed(Beta() + MRunP(Jednako) + MBroj(Rez.beta, 2), "sl. 6.21N");
+    return;
+  }
+  WTekst("Vrijednost je zadao korisnik:");
+  FormulaRed(Beta() + MRunP(Jednako) + MBroj(Rez.beta, 2), "zadan ručno");
+  const double priblizna = PribliznaBeta(Ulaz);
+  if (Ulaz.Polozaj != poUnutarnji && Rez.beta < priblizna)
+    WTekst(std::string("Napomena: zadani β = ") + FormatBroj(Rez.beta, 2) +
+           " manji je od približne vrijednosti " + FormatBroj(priblizna, 2) + " iz slike 6.21N za " +
+           (Ulaz.Polozaj == poRubni ? "rubni" : "kutni") +
+           " stup (6.4.3(6)); potrebno ga je obrazložiti proračunom prema 6.4.3(3) do (5).");
 }
 
 void Ekscentriciteti(const TRez& Rez) {
@@ -179,7 +193,7 @@ void PoglavljeBeta(const TUlaz& Ulaz, const TRez& Rez) {
   const std::string dTekst = MBroj(Rez.d, 1);
   WNaslov1("5. Koeficijent povećanja poprečne sile");
   if (Rez.BetaSlucaj == bsPriblizno || Rez.BetaSlucaj == bsRucno) {
-    Priblizno(Rez);
+    Priblizno(Ulaz, Rez);
     return;
   }
   Ekscentriciteti(Rez);

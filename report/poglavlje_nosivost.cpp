@@ -50,7 +50,9 @@ void FormuleKVMin(const TUlaz& Ulaz, const TRez& Rez) {
              "NA");
   // The factor of 6.3N as entered (nationally determined).
   FormulaRed(MSimbol("v", "min") + MRunP(Jednako) + MBroj(Ulaz.vMinKoef, 3) + MSup(MRun("k"), MBroj(1.5, 1)) +
-                 MKorijen(MSimbol("f", "ck")) + MRunP(Jednako) + MBroj(Rez.vMin, 3) + MRunP(" MPa"),
+                 MKorijen(MSimbol("f", "ck")) + MRunP(Jednako) + MBroj(Ulaz.vMinKoef, 3) + MRunP(Puta) +
+                 MSup(MBroj(Rez.k, 3), MBroj(1.5, 1)) + MRunP(Puta) + MKorijen(MBroj(Ulaz.fck, 0)) +
+                 MRunP(Jednako) + MBroj(Rez.vMin, 3) + MRunP(" MPa"),
              "6.3N");
 }
 
@@ -85,10 +87,9 @@ void RubStupa(const TUlaz& Ulaz, const TRez& Rez, const std::string& dTekst) {
 // 6.4.5(1) with A1:2014: with punching reinforcement vEd,1 <= kmax vRd,c.
 void KMax(const TUlaz& Ulaz, const TRez& Rez) {
   const bool Prekoraceno = Rez.vEd1 > Rez.kMaxVRdc;
-  const std::string Znak = MRunP(Prekoraceno ? "&#62;" : "&#8804;");
   const std::string Granica = MSimbol("k", "max") + MSimbol("v", "Rd,c");
-  FormulaRed(MSimbol("v", "Ed,1") + MRunP(Jednako) + MBroj(Rez.vEd1, 3) + MRunP(" MPa") + Znak +
-                 Granica + MRunP(Jednako) + MBroj(Ulaz.kMax, 2) + MRunP(Puta) + MBroj(Rez.vRdc, 3) +
+  // the limit here, the comparison once, in the verdict below
+  FormulaRed(Granica + MRunP(Jednako) + MBroj(Ulaz.kMax, 2) + MRunP(Puta) + MBroj(Rez.vRdc, 3) +
                  MRunP(Jednako) + MBroj(Rez.kMaxVRdc, 3) + MRunP(" MPa"),
              "6.4.5(1)");
   const std::string Presuda =
@@ -113,6 +114,15 @@ void BezArmature(const TUlaz& Ulaz, const TRez& Rez, const std::string& dTekst) 
                           MRunP(";") + MSimbol("v", "min")) +
                  MRunP("+") + MSimbol("k", "1") + MSimbol("&#963;", "cp"),
              "6.47");
+  // the first term with its values: 0,12·1,990·(100·0,00789·30)^(1/3) = 0,686 MPa
+  FormulaRed(MSimbol("C", "Rd,c") + MRun("k") +
+                 MSup(MZagrade(MBroj(100, 0) + MSimbol("&#961;", "l") + MSimbol("f", "ck")), MRunP("1/3")) +
+                 MRunP(Jednako) + MBroj(Rez.CRdc, 3) + MRunP(Puta) + MBroj(Rez.k, 3) + MRunP(Puta) +
+                 MSup(MZagrade(MBroj(100, 0) + MRunP(Puta) + MBroj(Rez.rhoL, 5) + MRunP(Puta) +
+                               MBroj(Ulaz.fck, 0)),
+                      MRunP("1/3")) +
+                 MRunP(Jednako) + MBroj(Rez.vRdcRho, 3) + MRunP(" MPa"),
+             "");
   FormulaRed(MSimbol("v", "Rd,c") + MRunP(Jednako) + MRunP("max") +
                  MZagrade(MBroj(Rez.vRdcRho, 3) + MRunP(";") + MBroj(Rez.vMin, 3)) + MRunP("+") +
                  MBroj(Ulaz.k1, 2) + MRunP(Puta) + MBroj(Ulaz.sigmaCp, 2) + MRunP(Jednako) +

@@ -7,17 +7,19 @@
 #include "engine/poruke.h"
 #include "engine/provjera.h"
 #include "engine/iskaz_armature.h"
+#include "engine/sklonidba.h"
+#include "report/tablice.h"
 #include "report/poglavlje_otvori.h"
 #include "report/kombinacije.h"
 #include "report/sazetak_temelja.h"
 
-// One value line, "%-28s %12s %s": the label padded to 28 characters, the
-// number right-aligned in 12, then the unit. Nothing is cut, and a line
-// without a unit keeps its trailing blank (the memo shows it as typed).
+// One value line, "%-28s %12s %s": the label padded to 28 characters (not
+// bytes: "Statička" is 8), the number right-aligned in 12, then the unit. Nothing
+// is cut, and a line without a unit keeps its trailing blank (the memo shows it as typed).
 void DodajRedak(std::vector<std::string>& Redovi, const std::string& Oznaka, int Decimala,
                 double Vrijednost, const std::string& Jedinica) {
   std::string red = Oznaka;
-  if (red.size() < 28) red.append(28 - red.size(), ' ');
+  DopuniDo(red, 28);
   red += ' ';
   const std::string broj = FormatBroj(Vrijednost, Decimala);
   if (broj.size() < 12) red.append(12 - broj.size(), ' ');
@@ -39,23 +41,22 @@ void DodajSpecifikaciju(std::vector<std::string>& r, const TSpecifikacija& s) {
   r.emplace_back();
   r.emplace_back("SPECIFIKACIJA");
   const bool Vilice = s.Vrsta == vaVilice;
-  r.push_back(std::string(Vilice ? "Vilice" : "Mozdanici") + " fi" + FormatBroj(s.Promjer, 0) +
+  r.push_back(std::string(Vilice ? "Vilice" : "Moždanici") + " Ø" + FormatBroj(s.Promjer, 0) +
               ", visina " + FormatBroj(s.Visina, 0) + " mm");
   if (Vilice)
-    r.push_back(std::to_string(s.KrakovaURedu) + " krakova u redu x " + std::to_string(s.Redova) +
-                " redova");
+    r.push_back(BrojIImenica(s.KrakovaURedu, ImKrak) + " u redu × " + BrojIImenica(s.Redova, ImRed));
   for (const TTipKraka& t : s.Tipovi)
-    r.push_back(std::to_string(t.Komada) + " krakova s " + std::to_string(t.Sipki) +
-                " mozd., s0 " + FormatBroj(t.s0, 0) + ", sr " + FormatBroj(t.sr, 0) + ", L " +
+    r.push_back(BrojIImenica(t.Komada, ImKrak) + " po " + BrojIImenica(t.Sipki, ImMozdanik) +
+                ", s0 " + FormatBroj(t.s0, 0) + ", sr " + FormatBroj(t.sr, 0) + ", L " +
                 FormatBroj(t.Duljina, 0) + " mm");
-  DodajRedak(r, Vilice ? "Ukupno krakova vilica" : "Ukupno mozdanika", 0,
+  DodajRedak(r, Vilice ? "Ukupno krakova vilica" : "Ukupno moždanika", 0,
              static_cast<double>(s.Ukupno), "kom");
   DodajRedak(r, "Masa (7850 kg/m3)", 2, s.Masa, "kg");
 }
 
 std::vector<std::string> Sazetak(const TRez& Rez, const TSpecifikacija& Iskaz) {
   std::vector<std::string> r = RedoviKombinacija(Rez);
-  DodajRedak(r, "Staticka visina d", 1, Rez.d, "mm");
+  DodajRedak(r, "Statička visina d", 1, Rez.d, "mm");
   DodajRedak(r, "Koef. armiranja rho,l", 5, Rez.rhoL, "");
   DodajRedak(r, "Opseg u0", 0, Rez.u0, "mm");
   DodajRedak(r, "Opseg u1 (2d)", 0, Rez.u1, "mm");
@@ -84,24 +85,18 @@ std::vector<std::string> Sazetak(const TRez& Rez, const TSpecifikacija& Iskaz) {
       DodajRedak(r, "Asw provedeno / opseg", 0, Rez.AswUsv, "mm²");
       DodajRedak(r, "vRd,cs", 3, Rez.vRdcs, "MPa" + Eta(Rez.vEd1, Rez.vRdcs));
       // 6.4.5(1): vEd,1 stays within kmax vRd,c
-      DodajRedak(r, "kmax x vRd,c", 3, Rez.kMaxVRdc, "MPa" + Eta(Rez.vEd1, Rez.kMaxVRdc));
+      DodajRedak(r, "kmax·vRd,c", 3, Rez.kMaxVRdc, "MPa" + Eta(Rez.vEd1, Rez.kMaxVRdc));
       r.emplace_back();
       // The product in 64 bits: two 32-bit counts cannot overflow it.
       const std::int64_t komada = std::int64_t{Rez.BrojKrakova} * Rez.BrojOpsega;
-      r.push_back("Usvojeno: " + std::to_string(Rez.BrojKrakova) + " krakova x " +
-                  std::to_string(Rez.BrojOpsega) + " opsega = " + std::to_string(komada) +
-                  " kom");
+      r.push_back("Usvojeno: " + BrojIImenica(Rez.BrojKrakova, ImKrak) + " × " +
+                  BrojIImenica(Rez.BrojOpsega, ImOpseg) + " = " + std::to_string(komada) + " kom");
       DodajSpecifikaciju(r, Iskaz);
       break;
     }
     case stPrekoracenVRdMax:
-      if (Rez.vEd0 > Rez.vRdMax)
-        r.emplace_back("NE ZADOVOLJAVA: prekoracena nosivost uz rub stupa.");
-      else
-        r.emplace_back("NE ZADOVOLJAVA: vEd,1 > kmax x vRd,c (6.4.5(1)).");
-      break;
     case stNemaRasporeda:
-      r.emplace_back("Raspored armature nije pronaden.");
+      r.push_back("NE ZADOVOLJAVA: " + RazlogNeuspjeha(Rez));
       break;
     case stPovecatiDebljinu:  // a footing's, summarised by SazetakTemelja
       break;
@@ -124,6 +119,18 @@ std::vector<std::string> PrikaziRezultate(const TRez& Rez) {
 std::vector<std::string> PrikaziRezultate(const TUlaz& Ulaz, const TRez& Rez) {
   if (Rez.Temelj.Postoji) return SazetakTemelja(Ulaz, Rez);
   return Sazetak(Rez, Specifikacija(Ulaz, Rez));
+}
+
+std::size_t BrojZnakova(const std::string& Tekst) {
+  // every UTF-8 byte but a continuation byte (10xxxxxx) starts a character
+  return static_cast<std::size_t>(std::count_if(Tekst.begin(), Tekst.end(), [](char z) {
+    return (static_cast<unsigned char>(z) & 0xC0) != 0x80;
+  }));
+}
+
+void DopuniDo(std::string& Red, std::size_t Znakova) {
+  const std::size_t n = BrojZnakova(Red);
+  if (n < Znakova) Red.append(Znakova - n, ' ');
 }
 
 double OmjerIskoristenosti(double Djelovanje, double Nosivost) {
@@ -150,6 +157,12 @@ std::string UsvojenoTekst(const TRez& Rez) {
   if (Rez.Temelj.Postoji && Rez.Stanje != stNijePotrebna && Rez.Temelj.hPotrebno > 0)
     return "potrebno h = " + FormatBroj(Rez.Temelj.hPotrebno, 0) + " mm";
   if (Rez.Stanje != stPotrebna) return "-";
-  return std::to_string(Rez.BrojKrakova) + " krakova x " + std::to_string(Rez.BrojOpsega) +
-         " opsega";
+  return BrojIImenica(Rez.BrojKrakova, ImKrak) + " x " + BrojIImenica(Rez.BrojOpsega, ImOpseg);
+}
+
+std::string RasporedTekst(const TUlaz& Ulaz, const TRez& Rez) {
+  if (Rez.Stanje != stPotrebna) return "";
+  return BrojIImenica(Rez.BrojKrakova, ImKrak) + " × " + BrojIImenica(Rez.BrojOpsega, ImOpseg) +
+         ", Ø" + FormatBroj(Ulaz.fiSw, 0) + ", " + VrstaArmatureTekst(Ulaz) +
+         ", sr = " + FormatBroj(Rez.sr, 0) + " mm, s0 = " + FormatBroj(Rez.s0, 0) + " mm";
 }

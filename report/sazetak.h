@@ -1,6 +1,7 @@
 // The plain-text results summary shown in the "Rezultati" tab and by the CLI.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ std::vector<std::string> PrikaziRezultate(const TUlaz& Ulaz, const TRez& Rez);
 // One value line: the label padded to 28 characters, the number right-aligned in 12, the unit.
 void DodajRedak(std::vector<std::string>& Redovi, const std::string& Oznaka, int Decimala,
                 double Vrijednost, const std::string& Jedinica);
+// Characters of a UTF-8 text (code points), as a terminal lines them up.
+std::size_t BrojZnakova(const std::string& Tekst);
+// Appends blanks until Red is Znakova characters long; a longer text stays as it is.
+void DopuniDo(std::string& Red, std::size_t Znakova);
 
 // Design stress over resistance; 0 without a resistance.
 double OmjerIskoristenosti(double Djelovanje, double Nosivost);
@@ -28,3 +33,6 @@ double IskoristenostU1(const TRez& Rez);
 std::string IshodTekst(const TRez& Rez);
 // "16 krakova x 3 opsega", or "-" without reinforcement; a failing footing's "potrebno h = 580 mm".
 std::string UsvojenoTekst(const TRez& Rez);
+// The adopted layout in one line: "16 krakova × 3 opsega, Ø10, moždanici s glavama na
+// krakovima, sr = 150 mm, s0 = 80 mm"; empty without one.
+std::string RasporedTekst(const TUlaz& Ulaz, const TRez& Rez);

@@ -25,7 +25,7 @@ std::string StiloviXml() {
   S += "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/>"
        "<w:qFormat/></w:style>";
   S += StilXml("Title", "Title",
-               "<w:pPr><w:spacing w:after=\"60\"/></w:pPr>"
+               "<w:pPr><w:keepNext/><w:spacing w:after=\"60\"/></w:pPr>"
                "<w:rPr><w:b/><w:color w:val=\"1F3A5F\"/><w:sz w:val=\"40\"/></w:rPr>");
   S += StilXml("Heading1", "heading 1",
                "<w:pPr><w:keepNext/><w:spacing w:before=\"280\" w:after=\"100\"/><w:outlineLvl w:val=\"0\"/></w:pPr>"
@@ -46,4 +46,14 @@ std::string PodnozjeXml() {
          "<w:fldSimple w:instr=\" PAGE \"><w:r>" + SivoSitno + "<w:t>1</w:t></w:r></w:fldSimple><w:r>" +
          SivoSitno + "<w:t xml:space=\"preserve\"> od </w:t></w:r>"
          "<w:fldSimple w:instr=\" NUMPAGES \"><w:r>" + SivoSitno + "<w:t>1</w:t></w:r></w:fldSimple></w:p></w:ftr>";
+}
+
+std::string ZaglavljeXml(const std::string& Lijevo, const std::string& Desno) {
+  // the right text at the right margin, a thin line under both
+  return XmlZaglavlje() + "<w:hdr " + NsW +
+         "><w:p><w:pPr><w:pBdr><w:bottom w:val=\"single\" w:sz=\"4\" w:space=\"1\" "
+         "w:color=\"999999\"/></w:pBdr><w:tabs><w:tab w:val=\"right\" w:pos=\"9070\"/></w:tabs>"
+         "<w:spacing w:after=\"0\"/></w:pPr><w:r>" + SivoSitno + "<w:t xml:space=\"preserve\">" +
+         XmlTekst(Lijevo) + "</w:t></w:r><w:r>" + SivoSitno + "<w:tab/><w:t xml:space=\"preserve\">" +
+         XmlTekst(Desno) + "</w:t></w:r></w:p></w:hdr>";
 }

@@ -1,4 +1,4 @@
-// The two fixed parts of the report: the style sheet and the page footer.
+// The fixed parts of the report: the style sheet, the page footer and header.
 #pragma once
 
 #include <string>
@@ -10,3 +10,6 @@ std::string StilXml(const std::string& Id, const std::string& Ime, const std::st
 std::string StiloviXml();
 // word/footer1.xml, declaration included.
 std::string PodnozjeXml();
+// A page header (w:hdr, declaration included): Lijevo at the left margin, Desno at
+// the right, grey 9 pt over a thin line.
+std::string ZaglavljeXml(const std::string& Lijevo, const std::string& Desno);

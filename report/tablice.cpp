@@ -9,8 +9,6 @@ thread_local std::vector<int> SirineStupaca;
 
 namespace {
 
-// Figures span the text column of the A4 page: 16 cm.
-constexpr double SirinaSlikeEmu = 5760000.0;
 // Largest extent DrawingML accepts (ST_PositiveCoordinate).
 constexpr double NajvecaKoordinata = 27273042316900.0;
 
@@ -30,7 +28,8 @@ std::string TablicaRubovi() {
 void FormulaRed(const std::string& Matematika, const std::string& Oznaka) {
   Tijelo += "<w:tbl><w:tblPr><w:tblW " + Dxa(9070) +
             "/><w:tblLayout w:type=\"fixed\"/></w:tblPr>"
-            "<w:tblGrid><w:gridCol w:w=\"7870\"/><w:gridCol w:w=\"1200\"/></w:tblGrid><w:tr>";
+            "<w:tblGrid><w:gridCol w:w=\"7870\"/><w:gridCol w:w=\"1200\"/></w:tblGrid>"
+            "<w:tr><w:trPr><w:cantSplit/></w:trPr>";
   Tijelo += "<w:tc><w:tcPr><w:tcW " + Dxa(7870) +
             "/><w:vAlign w:val=\"center\"/></w:tcPr><w:p><m:oMathPara><m:oMathParaPr>"
             "<m:jc m:val=\"left\"/></m:oMathParaPr><m:oMath>" +
@@ -56,8 +55,9 @@ void TablicaPocetak(const std::vector<int>& Sirine) {
 }
 
 void TablicaRed(const std::vector<std::string>& Celije, bool Zaglavlje) {
-  Tijelo += "<w:tr>";
-  if (Zaglavlje) Tijelo += "<w:trPr><w:tblHeader/></w:trPr>";
+  // A row never splits across pages; the header row repeats on each.
+  Tijelo += Zaglavlje ? "<w:tr><w:trPr><w:cantSplit/><w:tblHeader/></w:trPr>"
+                      : "<w:tr><w:trPr><w:cantSplit/></w:trPr>";
   for (std::size_t i = 0; i < Celije.size(); ++i) {
     // A row with more cells than the table has columns is the caller's fault;
     // such a cell gets no width rather than a stray read.
@@ -91,17 +91,22 @@ std::string WSlikaRun(const std::string& RelId, int N, std::int64_t cx, std::int
 }
 
 void WSlika(const std::string& RelId, int N, int SirinaPx, int VisinaPx, const std::string& Natpis,
-            int IdCrteza) {
+            int IdCrteza, double SirinaEmu, bool ZadrziSaSljedecim) {
+  if (!(SirinaEmu > 0) || SirinaEmu > SirinaSlikeEmu) SirinaEmu = SirinaSlikeEmu;
+  SirinaEmu = std::nearbyint(SirinaEmu);
   // Keep the aspect ratio: width first divided, then multiplied, rounded half to even.
-  double Visina = SirinaPx > 0 ? SirinaSlikeEmu / SirinaPx * VisinaPx : 0.0;
+  double Visina = SirinaPx > 0 ? SirinaEmu / SirinaPx * VisinaPx : 0.0;
   if (!(Visina > 0)) Visina = 0;
   if (Visina > NajvecaKoordinata) Visina = NajvecaKoordinata;
   const auto cy = static_cast<std::int64_t>(std::nearbyint(Visina));
-  Tijelo += "<w:p><w:pPr><w:keepNext/><w:jc w:val=\"center\"/></w:pPr>" +
-            WSlikaRun(RelId, IdCrteza > 0 ? IdCrteza : N, static_cast<std::int64_t>(SirinaSlikeEmu), cy,
+  // Single line spacing: the picture's line is not made 1.1 times its height.
+  Tijelo += "<w:p><w:pPr><w:keepNext/><w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/>"
+            "<w:jc w:val=\"center\"/></w:pPr>" +
+            WSlikaRun(RelId, IdCrteza > 0 ? IdCrteza : N, static_cast<std::int64_t>(SirinaEmu), cy,
                       Natpis) + "</w:p>";
-  Tijelo += "<w:p><w:pPr><w:pStyle w:val=\"Caption\"/></w:pPr>" +
-            WRun("Slika " + std::to_string(N) + ": " + Natpis) + "</w:p>";
+  Tijelo += std::string("<w:p><w:pPr><w:pStyle w:val=\"Caption\"/>") +
+            (ZadrziSaSljedecim ? "<w:keepNext/>" : "") + "</w:pPr>" +
+            WRun("Slika " + BrojSlike(N) + ": " + Natpis) + "</w:p>";
 }
 
 std::string OblikTekst(const TUlaz& Ulaz) { return Ulaz.Oblik == obPravokutni ? "pravokutni" : "okrugli"; }

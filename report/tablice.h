@@ -26,11 +26,18 @@ void TablicaKraj();
 // Run holding an inline picture; cx and cy in EMU.
 std::string WSlikaRun(const std::string& RelId, int N, std::int64_t cx, std::int64_t cy,
                       const std::string& Opis);
-// Appends a centred picture 16 cm wide (height from the pixel aspect ratio)
-// and its caption "Slika N: ...". IdCrteza: the drawing's id, unique in the
-// document (0: N, as in a report of one column).
+// Figures span at most the text column of the A4 page: 16 cm.
+constexpr double SirinaSlikeEmu = 5760000.0;
+// The text column's height, 297 mm less the margins of 2 cm, in EMU.
+constexpr double VisinaStraniceEmu = 14570.0 * 635.0;
+
+// Appends a centred picture SirinaEmu wide (at most 16 cm; height from the pixel
+// aspect ratio) and its caption "Slika N: ..." (with the column, "Slika S1-1").
+// IdCrteza: the drawing's id, unique in the document (0: N, as in a report of one
+// column). ZadrziSaSljedecim: the caption stays on the page of what follows it.
 void WSlika(const std::string& RelId, int N, int SirinaPx, int VisinaPx,
-            const std::string& Natpis, int IdCrteza = 0);
+            const std::string& Natpis, int IdCrteza = 0, double SirinaEmu = SirinaSlikeEmu,
+            bool ZadrziSaSljedecim = false);
 
 // "pravokutni" / "okrugli"
 std::string OblikTekst(const TUlaz& Ulaz);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 thread_local std::string Tijelo;
+thread_local std::string OznakaStupaPoglavlja;
 
 std::string XmlZaglavlje() { return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"; }
 
@@ -132,8 +133,20 @@ void WOdlomak(const std::string& Sadrzaj, const std::string& Stil) {
   Tijelo += "</w:p>";
 }
 
-void WNaslov1(const std::string& Tekst) { WOdlomak(WRun(Tekst), "Heading1"); }
+std::string NaslovPoglavlja(const std::string& Tekst) {
+  // only numbered chapters: "Napomene" stays as it is
+  if (OznakaStupaPoglavlja.empty() || Tekst.empty() || Tekst[0] < '0' || Tekst[0] > '9')
+    return Tekst;
+  return OznakaStupaPoglavlja + " – " + Tekst;
+}
 
-void WNaslov2(const std::string& Tekst) { WOdlomak(WRun(Tekst), "Heading2"); }
+std::string BrojSlike(int N) {
+  if (OznakaStupaPoglavlja.empty()) return std::to_string(N);
+  return OznakaStupaPoglavlja + "-" + std::to_string(N);
+}
+
+void WNaslov1(const std::string& Tekst) { WOdlomak(WRun(NaslovPoglavlja(Tekst)), "Heading1"); }
+
+void WNaslov2(const std::string& Tekst) { WOdlomak(WRun(NaslovPoglavlja(Tekst)), "Heading2"); }
 
 void WTekst(const std::string& Tekst) { WOdlomak(WRun(Tekst), ""); }

@@ -31,9 +31,18 @@ std::string WRunB(const std::string& Tekst);
 // Appends one paragraph holding Sadrzaj (run markup, unchanged); with a style
 // id it gets a w:pPr holding only w:pStyle.
 void WOdlomak(const std::string& Sadrzaj, const std::string& Stil = "");
-// Chapter heading (style Heading1) of one run.
+// The label of the column whose chapters are being written into a project report
+// ("S1"), empty in the report of one column: chapter and figure numbers carry it.
+extern thread_local std::string OznakaStupaPoglavlja;
+// "S1 – 1. Ulazni podaci" for a numbered chapter while OznakaStupaPoglavlja is set,
+// else the text itself.
+std::string NaslovPoglavlja(const std::string& Tekst);
+// The number of figure N as the caption and the text cite it: "S1-1", or "1".
+std::string BrojSlike(int N);
+
+// Chapter heading (style Heading1) of one run, with the column's label.
 void WNaslov1(const std::string& Tekst);
-// Sub-heading (style Heading2) of one run.
+// Sub-heading (style Heading2) of one run, with the column's label.
 void WNaslov2(const std::string& Tekst);
 // Plain paragraph of one run, document default style.
 void WTekst(const std::string& Tekst);

@@ -79,12 +79,7 @@ void Ishod(const TUlaz& Ulaz, const TRez& Rez) {
       WTekst("Armatura za proboj nije potrebna.");
       break;
     case stPotrebna:
-      WOdlomak(WRunB("Usvojeno: ") +
-                   WRun(std::to_string(Rez.BrojKrakova) + " krakova " + "&#215;" + " " +
-                        std::to_string(Rez.BrojOpsega) + " opsega, " + "&#216;" + FormatBroj(Ulaz.fiSw, 0) +
-                        ", " + VrstaArmatureTekst(Ulaz) + ", sr = " + FormatBroj(Rez.sr, 0) +
-                        " mm, s0 = " + FormatBroj(Rez.s0, 0) + " mm."),
-               "");
+      WOdlomak(WRunB("Usvojeno: ") + WRun(RasporedTekst(Ulaz, Rez) + "."), "");
       break;
     case stPrekoracenVRdMax:
       if (Rez.vEd0 > Rez.vRdMax)
@@ -142,10 +137,12 @@ void PoglavljeZakljucak(const TUlaz& Ulaz, const TRez& Rez) {
   WTekst("Proračun prema HRN EN 1992-1-1, točke 6.4 i 9.4.3. Vrijednosti nacionalno određenih parametara "
          "navedene su u poglavlju 1.");
   // 6.4.2(3): the openings entered were taken; without any the check assumes none
-  const std::string Otvori = Ulaz.Otvori.empty()
-                                 ? "bez otvora u blizini stupa"
-                                 : "otvori u blizini stupa uzeti su prema 6.4.2(3) i slici 6.14";
-  WTekst("Pretpostavke: armatura za proboj je okomita na ploču (&#945; = 90°), ploča je konstantne debljine, " +
-         Otvori + " i bez kapitela; armatura ploče je jednolika u širini oko stupa; temeljne "
-         "ploče nisu obuhvaćene.");
+  if (Ulaz.Otvori.empty())
+    WTekst("Pretpostavke: armatura za proboj je okomita na ploču (&#945; = 90°), ploča je konstantne "
+           "debljine, bez otvora u blizini stupa i bez kapitela; armatura ploče je jednolika u širini "
+           "oko stupa; temeljne ploče nisu obuhvaćene.");
+  else
+    WTekst("Pretpostavke: armatura za proboj je okomita na ploču (&#945; = 90°), ploča je konstantne "
+           "debljine i bez kapitela, a otvori u blizini stupa uzeti su prema 6.4.2(3) i slici 6.14; "
+           "armatura ploče je jednolika u širini oko stupa; temeljne ploče nisu obuhvaćene.");
 }

@@ -68,7 +68,7 @@ const TRedPolja RedoviPolja[] = {
 
 // The results of the worked example: 400 x 400 interior column, d 204, VEd 700 kN.
 const char* const SazetakPrimjera =
-    "Staticka visina d                   204,0 mm\n"
+    "Statička visina d                   204,0 mm\n"
     "Koef. armiranja rho,l             0,00789 \n"
     "Opseg u0                             1600 mm\n"
     "Opseg u1 (2d)                        4164 mm\n"
@@ -86,14 +86,14 @@ const char* const SazetakPrimjera =
     "Asw potrebno / opseg                  600 mm²\n"
     "Asw provedeno / opseg                1257 mm²\n"
     "vRd,cs                              1,423 MPa (η = 0,67)\n"
-    "kmax x vRd,c                        1,029 MPa (η = 0,92)\n"
+    "kmax·vRd,c                          1,029 MPa (η = 0,92)\n"
     "\n"
-    "Usvojeno: 16 krakova x 3 opsega = 48 kom\n"
+    "Usvojeno: 16 krakova × 3 opsega = 48 kom\n"
     "\n"
     "SPECIFIKACIJA\n"
-    "Mozdanici fi10, visina 190 mm\n"
-    "16 krakova s 3 mozd., s0 100, sr 150, L 405 mm\n"
-    "Ukupno mozdanika                       48 kom\n"
+    "Moždanici Ø10, visina 190 mm\n"
+    "16 krakova po 3 moždanika, s0 100, sr 150, L 405 mm\n"
+    "Ukupno moždanika                       48 kom\n"
     "Masa (7850 kg/m3)                    5,62 kg\n"
     "\n"
     "NAPOMENE\n"

@@ -127,7 +127,7 @@ void TTestKombinacijeTablica::ViseKombinacijaUSazetku() {
   QVERIFY(Prozor->UlazProracuna().Kombinacije.empty());
   QVERIFY(Prozor->findChild<QPlainTextEdit*>(QStringLiteral("MemoRezultati"))
               ->toPlainText()
-              .startsWith(QStringLiteral("Staticka visina d")));
+              .startsWith(QStringLiteral("Statička visina d")));
 }
 
 void TTestKombinacijeTablica::GreskaImenujeRedIPolje() {

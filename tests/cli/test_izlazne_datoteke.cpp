@@ -224,9 +224,10 @@ TEST_F(IzlazneDatoteke, NitiNeMijenjajuNiBajta) {
   ASSERT_EQ(cetiri.Datoteke.size(), 6u);
   for (const auto& [ime, bajtovi] : jedan.Datoteke) {
     EXPECT_TRUE(cetiri.Datoteke.at(ime) == bajtovi) << ime;
-    // Stored entries: the date is in the document as it is; every entry carries the
-    // DOS time of 22:13:20 on 14.11.2023.
-    EXPECT_NE(bajtovi.find("14.11.2023."), std::string::npos) << ime;
+    // The date is in the (deflated) document; every entry carries the DOS time of
+    // 22:13:20 on 14.11.2023.
+    const std::string dok = zvtest::Izvrsi("unzip -p '" + (Mapa / "j1" / ime).string() + "' word/document.xml");
+    EXPECT_NE(dok.find("14.11.2023."), std::string::npos) << ime;
     EXPECT_EQ(bajtovi.substr(10, 4), std::string("\xAA\xB1\x6E\x57", 4)) << ime;
   }
   EXPECT_EQ(std::system(("unzip -tq '" + (Mapa / "j4" / "Zelvarinta_S6.docx").string() +

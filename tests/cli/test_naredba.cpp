@@ -59,7 +59,7 @@ TEST(Naredba, EmptyObjectIsTheWorkedExample) {
   const Ishod i = Pokreni("{}");
   EXPECT_EQ(i.Kod, IzlazUspjeh);
   EXPECT_EQ(i.Izlaz, Sazetak(ZadaniUlaz()));
-  EXPECT_EQ(Retci(i.Izlaz)[20], "Usvojeno: 16 krakova x 3 opsega = 48 kom");
+  EXPECT_EQ(Retci(i.Izlaz)[20], "Usvojeno: 16 krakova × 3 opsega = 48 kom");
   EXPECT_EQ(i.Greske, "");
 }
 

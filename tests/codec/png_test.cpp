@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -326,4 +327,89 @@ TEST(Png, PotokKaoCijeliUlaz) {
   izlaz = "x";
   potok.Pocni(5, 4, izlaz);
   EXPECT_THROW(potok.Zavrsi(), std::logic_error);  // input short of N
+}
+
+namespace {
+
+// The raster as a palette PNG, counting how often the encoder asked for each row.
+std::string PaletaPng(const TRaster& r, bool& Tocna, std::vector<int>& Pitano) {
+  Pitano.assign(static_cast<std::size_t>(r.Visina), 0);
+  std::string png;
+  TPngRadno radno;
+  Tocna = RedoviUPngPaleta(
+      r.Sirina, r.Visina,
+      [&](int y, std::uint8_t*) {
+        ++Pitano[static_cast<std::size_t>(y)];
+        return r.Red(y);
+      },
+      png, radno);
+  return png;
+}
+
+}  // namespace
+
+// A drawing of few colours is kept exactly as indexed colour: IHDR colour type 3, a
+// palette of its colours, each row asked for twice; Qt reads back every pixel.
+TEST(PngPaleta, CrtezDoTristoBojaTocno) {
+  for (const TRaster& r : {CrtezRaster(400, 300, 2), BijeliRaster(1, 1), CrtezRaster(3, 2, 5),
+                           JednakiRedovi(300, 50)}) {
+    SCOPED_TRACE(std::to_string(r.Sirina) + " x " + std::to_string(r.Visina));
+    bool tocna = false;
+    std::vector<int> pitano;
+    const std::string png = PaletaPng(r, tocna, pitano);
+    EXPECT_TRUE(tocna);
+    EXPECT_TRUE(std::all_of(pitano.begin(), pitano.end(), [](int n) { return n == 2; }));
+    const auto blokovi = Blokovi(png);
+    ASSERT_EQ(blokovi.size(), 4u);
+    EXPECT_EQ(blokovi[0].Podaci, Be32(r.Sirina) + Be32(r.Visina) + std::string("\x08\x03\x00\x00\x00", 5));
+    EXPECT_EQ(blokovi[1].Tip, "PLTE");
+    EXPECT_EQ(blokovi[1].Podaci.size() % 3, 0u);
+    EXPECT_LE(blokovi[1].Podaci.size(), 3u * 256);
+    EXPECT_EQ(blokovi[2].Tip, "IDAT");
+    ProvjeriQt(png, r);
+  }
+  // fewer bytes than the truecolour file of the same drawing
+  bool tocna = false;
+  std::vector<int> pitano;
+  EXPECT_LT(PaletaPng(CrtezRaster(400, 300, 2), tocna, pitano).size(),
+            BitmapUPng(CrtezRaster(400, 300, 2)).size());
+}
+
+// More than 256 colours: the frequent flat colours stay exact, the rare edge shades
+// (a grey ramp of one pixel each) take an entry a few levels away; never a far one.
+TEST(PngPaleta, ViseBojaNajblizaBoja) {
+  TRaster r(300, 60);
+  const std::uint8_t ravne[][3] = {{255, 255, 255}, {0, 0, 200}, {0, 160, 0}, {200, 0, 0}, {30, 30, 30}};
+  for (int y = 0; y < r.Visina; ++y)
+    for (int x = 0; x < r.Sirina; ++x) {
+      std::uint8_t* p = r.Red(y) + 3 * x;
+      const auto& b = ravne[(x / 60) % 5];
+      std::copy(b, b + 3, p);
+    }
+  // 256 greys and 200 bluish shades in the first row, once each
+  for (int x = 0; x < 256; ++x) std::fill(r.Red(0) + 3 * x, r.Red(0) + 3 * x + 3, static_cast<std::uint8_t>(x));
+  for (int x = 0; x < 200 && x < r.Sirina; ++x) {
+    std::uint8_t* p = r.Red(1) + 3 * x;
+    p[0] = static_cast<std::uint8_t>(55 + x);
+    p[1] = static_cast<std::uint8_t>(x / 2);
+    p[2] = 10;
+  }
+  bool tocna = true;
+  std::vector<int> pitano;
+  const std::string png = PaletaPng(r, tocna, pitano);
+  EXPECT_FALSE(tocna);
+  QImage slika = QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG");
+  ASSERT_FALSE(slika.isNull());
+  slika = slika.convertToFormat(QImage::Format_RGB888);
+  int najvecaRazlika = 0;
+  for (int y = 0; y < r.Visina; ++y)
+    for (int x = 0; x < r.Sirina; ++x) {
+      const uchar* q = slika.constScanLine(y) + 3 * x;
+      const std::uint8_t* p = r.Red(y) + 3 * x;
+      const int razlika = std::max({std::abs(q[0] - p[2]), std::abs(q[1] - p[1]), std::abs(q[2] - p[0])});
+      if (y >= 2) ASSERT_EQ(razlika, 0) << x << "," << y;  // the flat colours
+      najvecaRazlika = std::max(najvecaRazlika, razlika);
+    }
+  EXPECT_GT(najvecaRazlika, 0);
+  EXPECT_LE(najvecaRazlika, 12);
 }

@@ -274,3 +274,50 @@ TEST(VrijemeZapisa, SourceDateEpoch) {
   unsetenv("SOURCE_DATE_EPOCH");
   EXPECT_GE(VrijemeZapisa()->tm_year, 124);  // the clock again
 }
+
+// Deflated entries of text: unzip and Python's zlib inflate them to the same bytes,
+// with method 8 in the directory; repeating XML shrinks several times, noise and
+// the empty text stay valid.
+TEST(ZipPisac, SazetiUnosiTeksta) {
+  const bool unzip = ImaProgram("/usr/bin/unzip"), python = ImaProgram("/usr/bin/python3");
+  if (!unzip || !python) GTEST_SKIP() << "unzip or /usr/bin/python3 missing";
+  TPrivremenaMapa mapa;
+  const std::string skripta = mapa.Spremi("provjera.py", PythonProvjera);
+  std::string xml;
+  for (int i = 0; i < 4000; ++i)
+    xml += "<w:p><w:r><w:t xml:space=\"preserve\">Redak " + std::to_string(i * 7919 % 1000) +
+           " čćžšđ</w:t></w:r></w:p>";
+  std::string sum(70000, '\0');
+  std::mt19937 gen(3);
+  for (auto& c : sum) c = static_cast<char>(gen());
+  // a run longer than 258 and repeats at the far end of the 32 KB window
+  const std::string daleko = sum.substr(0, 40000) + std::string(1000, 'a') + sum.substr(100, 32668) +
+                             sum.substr(7000, 300);
+  const std::vector<TDio> dijelovi = {
+      {"word/document.xml", xml}, {"prazan.xml", ""}, {"sum.bin", sum}, {"daleko.bin", daleko},
+      {"a.txt", "abcabcabcabca"}};
+  std::ostringstream s(std::ios::binary);
+  {
+    TZipPisac zip(s, 0);
+    for (const auto& d : dijelovi) zip.DodajSazeto(d.Ime, d.Podaci);
+    zip.Zavrsi();
+  }
+  const std::string put = mapa.Spremi("s.zip", s.str());
+  const TIzlazNaredbe u = Izvrsi("/usr/bin/unzip -t '" + put + "'");
+  EXPECT_NE(u.Tekst.find("No errors detected"), std::string::npos) << u.Tekst;
+  const TIzlazNaredbe p = Izvrsi("/usr/bin/python3 '" + skripta + "' '" + put + "'");
+  // the fourth field of each entry's line is the method
+  std::string ocekivano;
+  std::istringstream redovi(OcekivaniIspis(dijelovi));
+  for (std::string red; std::getline(redovi, red);) {
+    std::size_t i = 0;
+    for (int polje = 0; polje < 3 && i != std::string::npos; ++polje) i = red.find(' ', i + 1);
+    if (red.rfind("testzip", 0) != 0 && i != std::string::npos) red[i + 1] = '8';
+    ocekivano += red + "\n";
+  }
+  EXPECT_EQ(p.Tekst, ocekivano);
+  // the local header of the first entry: method 8, compressed size well under the text's
+  EXPECT_EQ(Le16(s.str(), 8), 8u);
+  EXPECT_LT(Le32(s.str(), 18) * 5, xml.size());
+  EXPECT_EQ(Le32(s.str(), 22), xml.size());
+}

@@ -105,13 +105,16 @@ inline std::vector<std::string> Citaj(const std::string& Xml) {
       for (const TCvor& tr : b.Djeca) {
         if (tr.Ime != "w:tr") continue;
         if (Formula) {
-          const TCvor& Lijeva = tr.Djeca.at(0);
-          const TCvor* Para = Dijete(*Dijete(Lijeva, "w:p"), "m:oMathPara");
-          Retci.push_back("(" + TekstOdlomka(*Dijete(tr.Djeca.at(1), "w:p")) + ") " +
+          std::vector<const TCvor*> tc;  // the cells, after the row's properties
+          for (const TCvor& d : tr.Djeca)
+            if (d.Ime == "w:tc") tc.push_back(&d);
+          const TCvor* Para = Dijete(*Dijete(*tc.at(0), "w:p"), "m:oMathPara");
+          Retci.push_back("(" + TekstOdlomka(*Dijete(*tc.at(1), "w:p")) + ") " +
                           MatematikaDjece(Dijete(*Para, "m:oMath")));
           continue;
         }
-        std::string Red = Dijete(tr, "w:trPr") ? "TH: " : "T: ";
+        const TCvor* svojstva = Dijete(tr, "w:trPr");
+        std::string Red = svojstva && Dijete(*svojstva, "w:tblHeader") ? "TH: " : "T: ";
         const std::vector<std::string> c = Celije(tr);
         for (std::size_t i = 0; i < c.size(); ++i) Red += (i ? " | " : "") + c[i];
         Retci.push_back(Red);

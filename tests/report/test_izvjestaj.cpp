@@ -243,7 +243,7 @@ TEST_F(Izvjestaj, PodaciProjektaIPotpisi) {
   ASSERT_FALSE(d.is_discarded()) << izlaz;
   EXPECT_EQ(d["tablice"].back(), json({{"Projektant", "", "Kontrolor"},
                                        {"Ana Anić", "", "Ivo Ivić"},
-                                       {"Datum: 05.03.2024.", "", "Datum: 05.03.2024."},
+                                       {"Datum: 05.03.2024.", "", "Datum: "},
                                        {"", "", ""},
                                        {"potpis", "", "potpis"}}));
   int rc = -1;
@@ -264,7 +264,7 @@ TEST_F(Izvjestaj, PodaciProjektaIPotpisi) {
   Citaj(bez, Mapa / "rb");
   const std::string bezDok = Procitaj(Mapa / "rb/word/document.xml");
   EXPECT_EQ(bezDok.find("Projektant"), std::string::npos);
-  EXPECT_EQ(bezDok.find("<w:cantSplit/>"), std::string::npos);
+  EXPECT_EQ(bezDok.find("potpis"), std::string::npos);
 }
 
 TEST_F(Izvjestaj, DrugiIzvjestajJednakPrvom) {

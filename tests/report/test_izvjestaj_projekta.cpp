@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -19,6 +20,7 @@
 
 #include "engine/proracun.h"
 #include "engine/format_broj.h"
+#include "engine/provjera.h"
 #include "report/izvjestaj_projekta.h"
 #include "pokretanje.h"
 #include "xml_provjera.h"
@@ -81,8 +83,9 @@ TEST_F(IzvjestajProjekta, IdsAreUniqueAndEveryPartIsSchemaValid) {
   EXPECT_TRUE(z["errors"].empty()) << z["errors"].dump();
   EXPECT_TRUE(z["unresolved"].empty()) << z["unresolved"].dump();
   EXPECT_TRUE(z["missing"].empty()) << z["missing"].dump();
-  // styles, footer, settings, logo and two drawings for each of the two calculated columns.
-  EXPECT_EQ(z["rels"].size(), 8u);
+  // styles, footer, settings, logo, two drawings for each of the two calculated columns,
+  // and the headers of the front pages and of each calculated column.
+  EXPECT_EQ(z["rels"].size(), 11u);
 
   const std::string dok = Procitaj(Mapa / "r/word/document.xml");
   // Every occurrence of an attribute's value, in order.
@@ -104,7 +107,8 @@ TEST_F(IzvjestajProjekta, IdsAreUniqueAndEveryPartIsSchemaValid) {
   EXPECT_EQ(docPr.size(), 5u);
 
   for (const char* dio : {"[Content_Types].xml", "_rels/.rels", "word/_rels/document.xml.rels",
-                          "word/document.xml", "word/styles.xml", "word/footer1.xml"}) {
+                          "word/document.xml", "word/styles.xml", "word/footer1.xml",
+                          "word/header1.xml", "word/header3.xml", "word/settings.xml"}) {
     const auto p = zvtest::ProvjeriShemom(Procitaj(Mapa / "r" / dio));
     if (p.Preskocena) GTEST_SKIP() << p.Poruka;
     EXPECT_TRUE(p.Prosla) << dio << ": " << p.Poruka;
@@ -120,28 +124,44 @@ TEST_F(IzvjestajProjekta, PythonDocxSeesTitlePageSummaryAndOneChapterSetPerCalcu
   EXPECT_EQ(d["slike"], 5);
   const auto poglavlja = d["poglavlja"].get<std::vector<std::string>>();
   EXPECT_EQ(std::count(poglavlja.begin(), poglavlja.end(), "Crteži"), 2);
-  EXPECT_EQ(poglavlja.at(0), "Popis stupova");
+  EXPECT_EQ(poglavlja.at(0), "Sadržaj");
   EXPECT_EQ(poglavlja.at(1), "Sažetak proračuna");
+  EXPECT_EQ(poglavlja.at(2), "Iskaz armature za proboj");
+  // chapter numbers carry the column
+  EXPECT_EQ(poglavlja.at(3), "S1 – 1. Ulazni podaci");
+  EXPECT_NE(std::find(poglavlja.begin(), poglavlja.end(), "S2 – 9. Zaključak"), poglavlja.end());
 
-  const json& popis = d["tablice"][0];
-  ASSERT_EQ(popis.size(), 5u);
-  EXPECT_EQ(popis[4], json({"4", "S4 <&>", "pravokutni 400 x 400, unutarnji"}));
+  // the contents: every column, the page of each calculated one as a field
+  const json& sadrzaj = d["tablice"][0];
+  ASSERT_EQ(sadrzaj.size(), 7u);
+  EXPECT_EQ(sadrzaj[1][1], "Sažetak proračuna");
+  EXPECT_EQ(sadrzaj[6], json({"4", "S4 <&>", "pravokutni 400 x 400, unutarnji", "-"}));
 
+  // the largest utilisation and the check that governs it, as the engine has them
   const json& sazetak = d["tablice"][1];
   ASSERT_EQ(sazetak.size(), 5u);
+  EXPECT_EQ(sazetak[0][4], "η");
   EXPECT_EQ(sazetak[0][6], "Ishod");
   const TRez& r1 = Rezultati[0];
   EXPECT_EQ(sazetak[1], json({"S1", "pravokutni 400 x 400, unutarnji", "150", FormatBroj(r1.beta, 3),
-                              FormatBroj(r1.vEd0 / r1.vRdMax, 2), FormatBroj(r1.vEd1 / r1.vRdc, 2),
-                              "zadovoljava", "-"}));
+                              FormatBroj(NajvecaIskoristenost(r1), 2), "vRd,c", "zadovoljava", "-"}));
   const TRez& r2 = Rezultati[1];
-  EXPECT_EQ(sazetak[2][5], FormatBroj(r2.vEd1 / r2.vRdcs, 2));
+  // the worked example's loads: kmax·vRd,c at 0,92 governs over vRd,cs at 0,67
+  EXPECT_EQ(sazetak[2][4], "0,92");
+  EXPECT_EQ(sazetak[2][4], FormatBroj(NajvecaIskoristenost(r2), 2));
+  EXPECT_EQ(sazetak[2][5], "kmax·vRd,c");
   EXPECT_EQ(sazetak[2][6], "zadovoljava uz armaturu");
   EXPECT_EQ(sazetak[2][7], "16 krakova x 3 opsega");
   EXPECT_EQ(sazetak[3][6].get<std::string>().rfind("greška: Debljina ploče mora biti najmanje 100 mm.", 0), 0u)
       << sazetak[3][6];
   EXPECT_EQ(sazetak[4][6], "greška: Neispravan broj u polju \"VEd\".");
   EXPECT_EQ(sazetak[4][3], "-");
+
+  // the bill of the project: S2's 16 rails of 3 studs Ø10, 190 mm, 5,62 kg
+  const json& iskaz = d["tablice"][2];
+  ASSERT_EQ(iskaz.size(), 3u);
+  EXPECT_EQ(iskaz[1], json({"moždanici", "10", "190", "16", "48", "5,62"}));
+  EXPECT_EQ(iskaz[2], json({"Ukupno", "", "", "16", "48", "5,62"}));
   // the signature block ends the report; the project names no designer or checker
   EXPECT_EQ(d["tablice"].back()[0], json({"Projektant", "", "Kontrolor"}));
   EXPECT_EQ(d["tablice"].back()[1], json({"", "", ""}));
@@ -163,14 +183,34 @@ TEST_F(IzvjestajProjekta, LibreOfficeTypesetsItWithEachColumnOnANewPage) {
   std::stringstream s(tekst);
   for (std::string str; std::getline(s, str, '\f');) stranice.push_back(str);
   ASSERT_GT(stranice.size(), 6u);
-  // Each column's heading is the first text of its page.
-  int pocetaka = 0;
-  for (const std::string& str : stranice) {
-    const auto prvi = str.find_first_not_of(" \n");
-    if (prvi != std::string::npos && (str.compare(prvi, 7, "Stup S1") == 0 || str.compare(prvi, 7, "Stup S2") == 0))
-      ++pocetaka;
+  // Each column's page starts with the header naming the project and the column, then
+  // the column's heading; the contents give that page's number (pages counted from 1).
+  const auto retci = [](const std::string& Stranica) {
+    std::vector<std::string> r;
+    std::stringstream t(Stranica);
+    for (std::string red; std::getline(t, red);)
+      if (red.find_first_not_of(' ') != std::string::npos) r.push_back(red);
+    return r;
+  };
+  std::map<std::string, std::size_t> pocetak;
+  for (std::size_t i = 0; i < stranice.size(); ++i) {
+    const auto r = retci(stranice[i]);
+    if (r.size() < 2) continue;
+    for (const char* stup : {"S1", "S2"})
+      if (r[1].find(std::string("Stup ") + stup) != std::string::npos) {
+        EXPECT_NE(r[0].find("Poslovna zgrada"), std::string::npos) << r[0];
+        EXPECT_NE(r[0].find(std::string("Stup ") + stup), std::string::npos) << r[0];
+        pocetak[stup] = i + 1;
+      }
   }
-  EXPECT_EQ(pocetaka, 2);
+  ASSERT_EQ(pocetak.size(), 2u) << tekst;
+  // the contents' rows: "1   S1   pravokutni 400 x 400, unutarnji   5"
+  for (const auto& [stup, stranica] : pocetak) {
+    const std::regex red("\\b" + stup + "\\s+pravokutni[^\\n]*?\\s(\\d+)\\s*\\n");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(stranice[1], m, red)) << stranice[1];
+    EXPECT_EQ(m[1].str(), std::to_string(stranica)) << stup;
+  }
   EXPECT_EQ(tekst.find("Stup S3"), std::string::npos);
   // Formulas typeset: the math of the chapters reaches the page as text.
   EXPECT_NE(tekst.find("vRd,c"), std::string::npos);

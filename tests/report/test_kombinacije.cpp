@@ -41,7 +41,7 @@ TEST(SazetakKombinacija, PopisPrijeSazetkaMjerodavne) {
   const Redovi s = PrikaziRezultate(r);
   // vEd,0 = 1,15 · VEd / (1600 · 204) against vRd,max 4,224; vEd,1 against vRd,cs 1,423
   const Redovi ocekivano = {
-      "  Kombinacija        beta*VEd [kN] vEd,0/vRd,max  vEd,1/vRd,cs",
+      "  Kombinacija           β·VEd [kN] vEd,0/vRd,max  vEd,1/vRd,cs",
       "  G                          575,0         0,417         0,476",
       "* G+Q                        805,0         0,584         0,666",
       "  W                          805,0         0,584         0,666",
@@ -53,6 +53,13 @@ TEST(SazetakKombinacija, PopisPrijeSazetkaMjerodavne) {
   TRez jedan;
   Proracunaj(ZadaniUlaz(), jedan);
   EXPECT_EQ(Redovi(s.begin() + ocekivano.size(), s.end()), PrikaziRezultate(jedan));
+
+  // A name with a letter of two bytes lines up by characters, as a terminal shows it.
+  TRez h = r;
+  h.Kombinacije[2].Naziv = "Vjetar š";
+  const Redovi k = RedoviKombinacija(h);
+  EXPECT_EQ(k[3], "  Vjetar š                   805,0         0,584         0,666");
+  EXPECT_EQ(BrojZnakova(k[3]), BrojZnakova(k[0]));
 }
 
 class TablicaKombinacijaTest : public zvtest::TijeloTest {};

@@ -45,7 +45,7 @@ TEST(Omml, Slozeni) {
   EXPECT_EQ(MBroj(0.02, 2), P("0,02"));
   EXPECT_EQ(MBroj(-0.04, 1), P("0,0"));
   EXPECT_EQ(MMm2(), "<m:sSup><m:e>" + P(" mm") + "</m:e><m:sup>" + P("2") + "</m:sup></m:sSup>");
-  EXPECT_EQ(MU1Zvijezda(), "<m:sSubSup><m:e>" + I("u") + "</m:e><m:sub>" + P("1") + "</m:sub><m:sup>" + P("*") +
+  EXPECT_EQ(MU1Zvijezda(), "<m:sSubSup><m:e>" + I("u") + "</m:e><m:sub>" + P("1") + "</m:sub><m:sup>" + P("&#8727;") +
                                "</m:sup></m:sSubSup>");
 }
 

@@ -78,8 +78,9 @@ TRetci Poglavlja6i7(const std::string& VEdN, const std::string& vEd0, const std:
           "(6.38) v_{Ed,1}={βV_{Ed}}/{u_{1}d}={1,150·" + VEdN + "}/{4164·204,0}=" + vEd1 + " MPa",
           "(6.4.4(1)) k=min(1+√{{200}/{d}};2,0)=1,990",
           "(NA) C_{Rd,c}={0,18}/{γ_{c}}=0,120",
-          "(6.3N) v_{min}=0,035k^{1,5}√{f_{ck}}=0,538 MPa",
+          "(6.3N) v_{min}=0,035k^{1,5}√{f_{ck}}=0,035·1,990^{1,5}·√{30}=0,538 MPa",
           "(6.47) v_{Rd,c}=max(C_{Rd,c}k(100ρ_{l}f_{ck})^{1/3};v_{min})+k_{1}σ_{cp}",
+          "() C_{Rd,c}k(100ρ_{l}f_{ck})^{1/3}=0,120·1,990·(100·0,00789·30)^{1/3}=0,686 MPa",
           "() v_{Rd,c}=max(0,686;0,538)+0,10·0,00=0,686 MPa",
           Presuda7};
 }
@@ -106,8 +107,8 @@ TRetci KMax7(const std::string& vEd1, const std::string& Znak, const std::string
       Znak == "≤" ? " - zadovoljava."
                   : "* - NE ZADOVOLJAVA. Armatura za proboj ne može preuzeti ovo naprezanje; potrebno je "
                     "povećati debljinu ploče ili razred betona.*";
-  return {"(6.4.5(1)) v_{Ed,1}=" + vEd1 + " MPa" + Znak + "k_{max}v_{Rd,c}=" + kMax + "·" + vRdc + "=" +
-              Granica + " MPa",
+  // the limit once, then the comparison
+  return {"(6.4.5(1)) k_{max}v_{Rd,c}=" + kMax + "·" + vRdc + "=" + Granica + " MPa",
           Usporedba("v_{Ed,1}", vEd1, Znak, "k_{max}v_{Rd,c}", Granica, Eta) + Presuda};
 }
 std::string NijePotrebna7(const std::string& vEd1, const std::string& vRdc, const std::string& Eta) {
@@ -212,8 +213,9 @@ std::vector<TIshod> Ishodi() {
               "(6.38) v_{Ed,1}={βV_{Ed}}/{u_{1}d}={1,150·1500000}/{4792·254,0}=1,417 MPa",
               "(6.4.4(1)) k=min(1+√{{200}/{d}};2,0)=1,887",
               "(NA) C_{Rd,c}={0,18}/{γ_{c}}=0,120",
-              "(6.3N) v_{min}=0,035k^{1,5}√{f_{ck}}=0,861 MPa",
+              "(6.3N) v_{min}=0,035k^{1,5}√{f_{ck}}=0,035·1,887^{1,5}·√{90}=0,861 MPa",
               "(6.47) v_{Rd,c}=max(C_{Rd,c}k(100ρ_{l}f_{ck})^{1/3};v_{min})+k_{1}σ_{cp}",
+              "() C_{Rd,c}k(100ρ_{l}f_{ck})^{1/3}=0,120·1,887·(100·0,00634·90)^{1/3}=0,872 MPa",
               "() v_{Rd,c}=max(0,872;0,861)+0,10·0,00=0,872 MPa",
               Potrebna7("1,417", "0,872", "1,63"),
               KMax7("1,417", "≤", "2,00", "0,872", "1,743", "0,81")[0],
@@ -289,7 +291,7 @@ TEST(PoglavljaProvjera, KMaxPretankaPlocaIRazmakMozdanika) {
   Ulaz = Primjer();
   Ulaz.vMinKoef = 0.05;
   EXPECT_TRUE(Ima(Citaj(PoglavljeNosivost, Ulaz, Izracunaj(Ulaz)),
-                  "(6.3N) v_{min}=0,050k^{1,5}√{f_{ck}}=0,769 MPa"));
+                  "(6.3N) v_{min}=0,050k^{1,5}√{f_{ck}}=0,050·1,990^{1,5}·√{30}=0,769 MPa"));
 
   Ulaz = Primjer();
   Ulaz.fiSw = 20;

@@ -58,8 +58,8 @@ TEST_F(Poglavlja, UlazPrimjer) {
                          "Stup |  | Ploča | ",
                          "Oblik presjeka | pravokutni | Debljina h [mm] | 250",
                          "Položaj | unutarnji (u polju ploče) | Zaštitni sloj c [mm] | 30",
-                         "cx [mm] (okomito na rub) | 400 | Armatura x (vanjski sloj) | Ø16/125",
-                         "cy [mm] (uz rub) | 400 | Armatura y | Ø16/125",
+                         "cx [mm] | 400 | Armatura x (vanjski sloj) | Ø16/125",
+                         "cy [mm] | 400 | Armatura y | Ø16/125",
                          "Materijali i koeficijenti |  | Opterećenje i armatura | ",
                          "fck [MPa] | 30 | VEd [kN] | 700,0",
                          "fywk [MPa] | 500 | Mx [kNm] (ekscentricitet u smjeru x) | 0,0",
@@ -71,7 +71,7 @@ TEST_F(Poglavlja, UlazPrimjer) {
                      }));
   EXPECT_EQ(Tijelo.rfind("<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr>", 0), 0u);
   EXPECT_EQ(Broj(Tijelo, "<w:tblW w:w=\"9070\" w:type=\"dxa\"/>"), 2u);
-  EXPECT_EQ(Broj(Tijelo, "<w:tr><w:trPr><w:tblHeader/></w:trPr>"), 2u);
+  EXPECT_EQ(Broj(Tijelo, "<w:tr><w:trPr><w:cantSplit/><w:tblHeader/></w:trPr>"), 2u);
   EXPECT_EQ(Broj(Tijelo, "w:fill=\"E7EDF3\""), 8u);
   for (const char* Zaglavlje : {"Stup", "Ploča", "Materijali i koeficijenti", "Opterećenje i armatura"})
     EXPECT_NE(Tijelo.find(WRunB(Zaglavlje)), std::string::npos) << Zaglavlje;
@@ -124,7 +124,7 @@ TEST_F(Poglavlja, UlazZaokruzivanjeIVilice) {
   U.VEd = 512.25;
   PoglavljeUlaz(U);
   const Redovi r = Citaj();
-  EXPECT_EQ(r[4], "cx [mm] (okomito na rub) | 400 | Armatura x (vanjski sloj) | Ø13/150");
+  EXPECT_EQ(r[4], "cx [mm] | 400 | Armatura x (vanjski sloj) | Ø13/150");
   EXPECT_EQ(r[7], "fck [MPa] | 30 | VEd [kN] | 512,3");
   EXPECT_EQ(r[8], "fywk [MPa] | 500 | Mx [kNm] (ekscentricitet u smjeru x) | -12,3");
   EXPECT_EQ(r[11], "CRd,c = koef. / γc | 0,18 / γc | Vrsta armature | vertikalne vilice");

@@ -32,7 +32,8 @@ std::string OMath(const std::string& m) { return "<m:oMath>" + m + "</m:oMath>";
 std::string Par(const std::string& c) { return "<w:p>" + c + "</w:p>"; }
 std::string Red(const std::string& m, const std::string& Oznaka) {
   return "<w:tbl><w:tblPr><w:tblW w:w=\"9070\" w:type=\"dxa\"/><w:tblLayout w:type=\"fixed\"/></w:tblPr>"
-         "<w:tblGrid><w:gridCol w:w=\"7870\"/><w:gridCol w:w=\"1200\"/></w:tblGrid><w:tr>"
+         "<w:tblGrid><w:gridCol w:w=\"7870\"/><w:gridCol w:w=\"1200\"/></w:tblGrid>"
+         "<w:tr><w:trPr><w:cantSplit/></w:trPr>"
          "<w:tc><w:tcPr><w:tcW w:w=\"7870\" w:type=\"dxa\"/><w:vAlign w:val=\"center\"/></w:tcPr>"
          "<w:p><m:oMathPara><m:oMathParaPr><m:jc m:val=\"left\"/></m:oMathParaPr><m:oMath>" +
          m +
@@ -115,17 +116,25 @@ std::vector<TSlucaj> Slucajevi() {
   TUlaz Rucno = ZadaniUlaz();
   Rucno.BetaNacin = bnRucno;
   Rucno.BetaRucno = 1.234;
+  // an edge column's hand beta below the 1,4 of figure 6.21N is pointed out
+  TUlaz RucnoRubni = Rucno;
+  RucnoRubni.Polozaj = poRubni;
+  RucnoRubni.ax = 0;
   const std::string Vani1 =
       "Ekscentricitet je usmjeren prema van, pa se primjenjuje izraz (6.39) s ekscentricitetom mjerenim od "
       "težišta opsega. Otpori W su izračunati numerički po stvarnom obliku opsega; doprinosi dvaju smjerova "
       "zbrajaju se, a beta nije manji od omjera u1/u1* (na strani sigurnosti).";
   const std::string Vani3 =
-      "(6.39) β=max(1+k_{x}{u_{1}}/{W_{1,x}}e_{x,c}+k_{y}{u_{1}}/{W_{1,y}}e_{y,c};{u_{1}}/{u_{1}^{*}})=";
+      "(6.39) β=max(1+k_{x}{u_{1}}/{W_{1,x}}e_{x,c}+k_{y}{u_{1}}/{W_{1,y}}e_{y,c};{u_{1}}/{u_{1}^{∗}})=";
   return {
       {"priblizni rubni", Priblizno, bsPriblizno,
        {Naslov, "Primijenjena je približna vrijednost iz slike 6.21N za ovaj položaj stupa (6.4.3(6)):",
         "(sl. 6.21N) β=1,40"}},
-      {"zadani", Rucno, bsRucno, {Naslov, "Vrijednost je zadao korisnik:", "(sl. 6.21N) β=1,23"}},
+      {"zadani", Rucno, bsRucno, {Naslov, "Vrijednost je zadao korisnik:", "(zadan ručno) β=1,23"}},
+      {"zadani rubni", RucnoRubni, bsRucno,
+       {Naslov, "Vrijednost je zadao korisnik:", "(zadan ručno) β=1,23",
+        "Napomena: zadani β = 1,23 manji je od približne vrijednosti 1,40 iz slike 6.21N za rubni stup "
+        "(6.4.3(6)); potrebno ga je obrazložiti proračunom prema 6.4.3(3) do (5)."}},
       {"bez momenata", IzMomenata(0, 0), bsBezMomenta,
        {Naslov, Ekscentriciteti, "() e_{x}={M_{x}}/{V_{Ed}}=0,0 mm,    e_{y}={M_{y}}/{V_{Ed}}=0,0 mm",
         "Unutarnji stup bez ekscentriciteta.", "() β=1,00"}},
@@ -145,10 +154,10 @@ std::vector<TSlucaj> Slucajevi() {
       {"rubni prema unutra", Promijeni(IzMomenata(50, 30), obPravokutni, poRubni), bsRubniPrema,
        {Naslov, Ekscentriciteti, "() e_{x}={M_{x}}/{V_{Ed}}=71,4 mm,    e_{y}={M_{y}}/{V_{Ed}}=42,9 mm",
         "Ekscentricitet okomito na rub usmjeren je prema unutrašnjosti ploče. Reducirani opseg (slika 6.20a):",
-        "(sl. 6.20a) u_{1}^{*}=c_{2}+2πd+2min(1,5d;0,5c_{1})=2082 mm",
+        "(sl. 6.20a) u_{1}^{∗}=c_{2}+2πd+2min(1,5d;0,5c_{1})=2082 mm",
         "Koeficijent k iz tablice 6.1 za omjer $c_{1}/(2c_{2})$: $k=0,450$.",
         "(6.45) W_{1}={c_{2}^{2}}/{4}+c_{1}c_{2}+4c_{1}d+8d^{2}+πdc_{2}=1115682 mm^{2}",
-        "(6.44) β={u_{1}}/{u_{1}^{*}}+k{u_{1}}/{W_{1}}e_{par}={2482}/{2082}+0,450{2482}/{1115682}42,9=1,235"}},
+        "(6.44) β={u_{1}}/{u_{1}^{∗}}+k{u_{1}}/{W_{1}}e_{par}={2482}/{2082}+0,450{2482}/{1115682}42,9=1,235"}},
       {"rubni prema van", Promijeni(IzMomenata(-50, 30), obPravokutni, poRubni), bsRubniVan,
        {Naslov, Ekscentriciteti, "() e_{x}={M_{x}}/{V_{Ed}}=-71,4 mm,    e_{y}={M_{y}}/{V_{Ed}}=42,9 mm", Vani1,
         "() e_{x,c}=406,9 mm,  e_{y,c}=42,9 mm,  W_{1,x}=573738 mm^{2},  W_{1,y}=1115682 mm^{2}",
@@ -156,8 +165,8 @@ std::vector<TSlucaj> Slucajevi() {
       {"kutni prema unutra", Promijeni(IzMomenata(50, 30), obPravokutni, poKutni), bsKutniPrema,
        {Naslov, Ekscentriciteti, "() e_{x}={M_{x}}/{V_{Ed}}=71,4 mm,    e_{y}={M_{y}}/{V_{Ed}}=42,9 mm",
         "Ekscentricitet je usmjeren prema unutrašnjosti ploče. Reducirani opseg (slika 6.20b):",
-        "(sl. 6.20b) u_{1}^{*}=πd+min(1,5d;0,5c_{1})+min(1,5d;0,5c_{2})=1041 mm",
-        "(6.46) β={u_{1}}/{u_{1}^{*}}={1441}/{1041}=1,384"}},
+        "(sl. 6.20b) u_{1}^{∗}=πd+min(1,5d;0,5c_{1})+min(1,5d;0,5c_{2})=1041 mm",
+        "(6.46) β={u_{1}}/{u_{1}^{∗}}={1441}/{1041}=1,384"}},
       {"kutni prema van", Promijeni(IzMomenata(-50, 0), obPravokutni, poKutni), bsKutniVan,
        {Naslov, Ekscentriciteti, "() e_{x}={M_{x}}/{V_{Ed}}=-71,4 mm,    e_{y}={M_{y}}/{V_{Ed}}=0,0 mm", Vani1,
         "() e_{x,c}=444,7 mm,  e_{y,c}=373,3 mm,  W_{1,x}=329118 mm^{2},  W_{1,y}=329118 mm^{2}", Vani3 + "3,149"}},
@@ -165,14 +174,14 @@ std::vector<TSlucaj> Slucajevi() {
        {Naslov, Ekscentriciteti, "() e_{x}={M_{x}}/{V_{Ed}}=71,4 mm,    e_{y}={M_{y}}/{V_{Ed}}=0,0 mm",
         EkvKvadrat,
         "Ekscentricitet okomito na rub usmjeren je prema unutrašnjosti ploče. Reducirani opseg (slika 6.20a):",
-        "(sl. 6.20a) u_{1}^{*}=c_{2}+2πd+2min(1,5d;0,5c_{1})=1910 mm",
+        "(sl. 6.20a) u_{1}^{∗}=c_{2}+2πd+2min(1,5d;0,5c_{1})=1910 mm",
         "Koeficijent k iz tablice 6.1 za omjer $c_{1}/(2c_{2})$: $k=0,450$.",
         "(6.45) W_{1}={c_{2}^{2}}/{4}+c_{1}c_{2}+4c_{1}d+8d^{2}+πdc_{2}=913992 mm^{2}",
-        "(6.44) β={u_{1}}/{u_{1}^{*}}+k{u_{1}}/{W_{1}}e_{par}={2310}/{1910}+0,450{2310}/{913992}0,0=1,209"}},
+        "(6.44) β={u_{1}}/{u_{1}^{∗}}+k{u_{1}}/{W_{1}}e_{par}={2310}/{1910}+0,450{2310}/{913992}0,0=1,209"}},
       {"okrugli kutni", Promijeni(IzMomenata(50, 30), obOkrugli, poKutni), bsKutniPrema,
        {Naslov, Ekscentriciteti, "() e_{x}={M_{x}}/{V_{Ed}}=71,4 mm,    e_{y}={M_{y}}/{V_{Ed}}=42,9 mm",
         EkvKvadrat, "Ekscentricitet je usmjeren prema unutrašnjosti ploče. Reducirani opseg (slika 6.20b):",
-        "(sl. 6.20b) u_{1}^{*}=πd+min(1,5d;0,5c_{1})+min(1,5d;0,5c_{2})=955 mm", "(6.46) β={u_{1}}/{u_{1}^{*}}={1355}/{955}=1,419"}},
+        "(sl. 6.20b) u_{1}^{∗}=πd+min(1,5d;0,5c_{1})+min(1,5d;0,5c_{2})=955 mm", "(6.46) β={u_{1}}/{u_{1}^{∗}}={1355}/{955}=1,419"}},
   };
 }
 

@@ -65,7 +65,9 @@ TEST_F(Otvori, OpseziPoOtvoru) {
 
 TEST_F(Otvori, PretpostavkeISazetak) {
   PoglavljeZakljucak(U, R);
-  EXPECT_NE(Tijelo.find("otvori u blizini stupa uzeti su prema 6.4.2(3) i slici 6.14 i bez kapitela"),
+  // one sentence: the openings' clause does not swallow the capitals'
+  EXPECT_NE(Tijelo.find("ploča je konstantne debljine i bez kapitela, a otvori u blizini stupa uzeti "
+                        "su prema 6.4.2(3) i slici 6.14; armatura ploče"),
             std::string::npos);
   EXPECT_EQ(Tijelo.find("bez otvora"), std::string::npos);
   const Redovi s = PrikaziRezultate(R);

@@ -7,6 +7,7 @@
 
 #include "engine/proracun.h"
 #include "engine/format_broj.h"
+#include "engine/provjera.h"
 #include "report/sazetak.h"
 
 namespace {
@@ -50,7 +51,7 @@ TEST(Sazetak, WorkedExampleLineByLine) {
   Proracunaj(ZadaniUlaz(), rez);
   ASSERT_TRUE(rez.Izracunato) << rez.Greske;
   const Redovi ocekivano{
-      "Staticka visina d                   204,0 mm",
+      "Statička visina d                   204,0 mm",
       "Koef. armiranja rho,l             0,00789 ",
       "Opseg u0                             1600 mm",
       "Opseg u1 (2d)                        4164 mm",
@@ -68,9 +69,9 @@ TEST(Sazetak, WorkedExampleLineByLine) {
       "Asw potrebno / opseg                  600 mm²",
       "Asw provedeno / opseg                1257 mm²",
       "vRd,cs                              1,423 MPa (η = 0,67)",
-      "kmax x vRd,c                        1,029 MPa (η = 0,92)",
+      "kmax·vRd,c                          1,029 MPa (η = 0,92)",
       "",
-      "Usvojeno: 16 krakova x 3 opsega = 48 kom",
+      "Usvojeno: 16 krakova × 3 opsega = 48 kom",
       "",
       "NAPOMENE",
       "Približne vrijednosti beta vrijede samo za pridržane sustave kod kojih se susjedni "
@@ -84,8 +85,9 @@ TEST(Sazetak, WorkedExampleLineByLine) {
 
 TEST(Sazetak, ValueLinesArePaddedByHand) {
   const Redovi r = PrikaziRezultate(PotrebnaArmatura());
-  // Label to 28, blank, number right-aligned in 12, blank, unit.
-  EXPECT_EQ(r[0], "Staticka visina d" + std::string(11, ' ') + " " + std::string(7, ' ') +
+  // Label to 28 characters (č is one, though two bytes), blank, number right-aligned
+  // in 12, blank, unit.
+  EXPECT_EQ(r[0], "Statička visina d" + std::string(11, ' ') + " " + std::string(7, ' ') +
                       "211,0 mm");
   EXPECT_EQ(r[1], "Koef. armiranja rho,l" + std::string(7, ' ') + " " + std::string(5, ' ') +
                       "0,00600 ");
@@ -108,9 +110,9 @@ TEST(Sazetak, ReinforcementNeededListsLayout) {
       "Asw potrebno / opseg                  512 mm²",
       "Asw provedeno / opseg                 943 mm²",
       "vRd,cs                              1,250 MPa (η = 0,72)",
-      "kmax x vRd,c                        1,050 MPa (η = 0,86)",
+      "kmax·vRd,c                          1,050 MPa (η = 0,86)",
       "",
-      "Usvojeno: 12 krakova x 4 opsega = 48 kom",
+      "Usvojeno: 12 krakova × 4 opsega = 48 kom",
   };
   EXPECT_EQ(r, ocekivano);  // no notes: nothing after the outcome block
 }
@@ -119,7 +121,7 @@ TEST(Sazetak, HugeCountsDoNotOverflowTheProduct) {
   TRez rez = PotrebnaArmatura();
   rez.BrojKrakova = INT_MAX;
   rez.BrojOpsega = 4;
-  EXPECT_EQ(PrikaziRezultate(rez)[20], "Usvojeno: 2147483647 krakova x 4 opsega = 8589934588 kom");
+  EXPECT_EQ(PrikaziRezultate(rez)[20], "Usvojeno: 2147483647 krakova × 4 opsega = 8589934588 kom");
 }
 
 TEST(Sazetak, OtherOutcomesPrintOnlyTheirLine) {
@@ -130,21 +132,34 @@ TEST(Sazetak, OtherOutcomesPrintOnlyTheirLine) {
   const Slucaj slucajevi[] = {
       {stNijePotrebna, {"Armatura za proboj nije potrebna."}},
       // vEd,0 = 2.4 within vRd,max: the outcome came from kmax (6.4.5(1))
-      {stPrekoracenVRdMax, {"NE ZADOVOLJAVA: vEd,1 > kmax x vRd,c (6.4.5(1))."}},
+      {stPrekoracenVRdMax,
+       {"NE ZADOVOLJAVA: Prekoračena nosivost kmax·vRd,c, armatura ne može preuzeti silu."}},
       // uout, the spacings and the rows are filled but not listed
-      {stNemaRasporeda, {"Raspored armature nije pronaden."}},
+      {stNemaRasporeda, {"NE ZADOVOLJAVA: Nije pronađen raspored armature koji zadovoljava 9.4.3."}},
       {static_cast<TStanje>(7), {}},
   };
   {
     TRez rez = PotrebnaArmatura();
     rez.Stanje = stPrekoracenVRdMax;
     rez.vEd0 = 4.3;
+    OdrediMjerodavnuProvjeru(rez);
     EXPECT_EQ(Ishod(PrikaziRezultate(rez)),
-              Redovi{"NE ZADOVOLJAVA: prekoracena nosivost uz rub stupa."});
+              Redovi{"NE ZADOVOLJAVA: Prekoračena nosivost vRd,max, nedozvoljeno područje."});
+  }
+  {
+    // 9.3.2(1): a slab under 200 mm takes no punching reinforcement
+    TRez rez = PotrebnaArmatura();
+    rez.Stanje = stNemaRasporeda;
+    rez.PretankaPloca = true;
+    OdrediMjerodavnuProvjeru(rez);
+    EXPECT_EQ(Ishod(PrikaziRezultate(rez)),
+              Redovi{"NE ZADOVOLJAVA: Ploča tanja od 200 mm ne smije imati armaturu za proboj "
+                     "(9.3.2(1))."});
   }
   for (const Slucaj& s : slucajevi) {
     TRez rez = PotrebnaArmatura();
     rez.Stanje = s.Stanje;
+    OdrediMjerodavnuProvjeru(rez);
     const Redovi r = PrikaziRezultate(rez);
     EXPECT_EQ(Ishod(r), s.Ishod) << int(s.Stanje);
     EXPECT_EQ(r[10], "");
@@ -154,8 +169,10 @@ TEST(Sazetak, OtherOutcomesPrintOnlyTheirLine) {
 TEST(Sazetak, NotesSplitAtCrLf) {
   TRez rez = PotrebnaArmatura();
   rez.Stanje = stNemaRasporeda;
+  OdrediMjerodavnuProvjeru(rez);
   rez.Napomene = "Prva napomena.\r\nDruga: a\rb\nc.";
-  const Redovi ocekivano{"Raspored armature nije pronaden.", "", "NAPOMENE", "Prva napomena.",
+  const Redovi ocekivano{"NE ZADOVOLJAVA: Nije pronađen raspored armature koji zadovoljava 9.4.3.",
+                         "", "NAPOMENE", "Prva napomena.",
                          "Druga: a\rb\nc."};
   EXPECT_EQ(Ishod(PrikaziRezultate(rez)), ocekivano);
 }
@@ -167,14 +184,14 @@ TEST(Sazetak, SpecifikacijaIzaRasporeda) {
   TRez rez;
   Proracunaj(u, rez);
   const Redovi r = PrikaziRezultate(u, rez);
-  const auto usvojeno = std::find(r.begin(), r.end(), "Usvojeno: 16 krakova x 3 opsega = 48 kom");
+  const auto usvojeno = std::find(r.begin(), r.end(), "Usvojeno: 16 krakova × 3 opsega = 48 kom");
   ASSERT_NE(usvojeno, r.end());
   const Redovi ocekivano{
       "",
       "SPECIFIKACIJA",
-      "Mozdanici fi10, visina 190 mm",
-      "16 krakova s 3 mozd., s0 100, sr 150, L 405 mm",
-      "Ukupno mozdanika                       48 kom",
+      "Moždanici Ø10, visina 190 mm",
+      "16 krakova po 3 moždanika, s0 100, sr 150, L 405 mm",
+      "Ukupno moždanika                       48 kom",
       "Masa (7850 kg/m3)                    5,62 kg",
   };
   EXPECT_EQ(Redovi(usvojeno + 1, usvojeno + 1 + static_cast<long>(ocekivano.size())), ocekivano);
@@ -182,7 +199,7 @@ TEST(Sazetak, SpecifikacijaIzaRasporeda) {
   u.VrstaArmature = vaVilice;
   Proracunaj(u, rez);
   const Redovi v = PrikaziRezultate(u, rez);
-  EXPECT_NE(std::find(v.begin(), v.end(), "16 krakova u redu x 3 redova"), v.end());
+  EXPECT_NE(std::find(v.begin(), v.end(), "16 krakova u redu × 3 reda"), v.end());
   EXPECT_NE(std::find(v.begin(), v.end(), "Ukupno krakova vilica                  48 kom"), v.end());
 
   u.VEd = 250;

@@ -17,7 +17,8 @@ const std::string Razmak =
 
 std::string OcekivaniFormulaRed(const std::string& Mat, const std::string& Oznaka) {
   return "<w:tbl><w:tblPr><w:tblW w:w=\"9070\" w:type=\"dxa\"/><w:tblLayout w:type=\"fixed\"/></w:tblPr>"
-         "<w:tblGrid><w:gridCol w:w=\"7870\"/><w:gridCol w:w=\"1200\"/></w:tblGrid><w:tr>"
+         "<w:tblGrid><w:gridCol w:w=\"7870\"/><w:gridCol w:w=\"1200\"/></w:tblGrid>"
+         "<w:tr><w:trPr><w:cantSplit/></w:trPr>"
          "<w:tc><w:tcPr><w:tcW w:w=\"7870\" w:type=\"dxa\"/><w:vAlign w:val=\"center\"/></w:tcPr>"
          "<w:p><m:oMathPara><m:oMathParaPr><m:jc m:val=\"left\"/></m:oMathParaPr><m:oMath>" +
          Mat +
@@ -59,12 +60,12 @@ TEST_F(TijeloTest, PodatkovnaTablica) {
                 "<w:right w:w=\"80\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr>"
                 "<w:tblGrid><w:gridCol w:w=\"3400\"/><w:gridCol w:w=\"1135\"/><w:gridCol w:w=\"3400\"/>"
                 "<w:gridCol w:w=\"1135\"/></w:tblGrid>"
-                "<w:tr><w:trPr><w:tblHeader/></w:trPr>"
+                "<w:tr><w:trPr><w:cantSplit/><w:tblHeader/></w:trPr>"
                 "<w:tc><w:tcPr><w:tcW w:w=\"3400\" w:type=\"dxa\"/>" + Sjena + "</w:tcPr>" + Celija +
                 WRunB("Stup") + "</w:p></w:tc>"
                 "<w:tc><w:tcPr><w:tcW w:w=\"1135\" w:type=\"dxa\"/>" + Sjena + "</w:tcPr>" + Celija + WRun("") +
                 "</w:p></w:tc></w:tr>"
-                "<w:tr><w:tc><w:tcPr><w:tcW w:w=\"3400\" w:type=\"dxa\"/></w:tcPr>" + Celija + WRun("a") +
+                "<w:tr><w:trPr><w:cantSplit/></w:trPr><w:tc><w:tcPr><w:tcW w:w=\"3400\" w:type=\"dxa\"/></w:tcPr>" + Celija + WRun("a") +
                 "</w:p></w:tc><w:tc><w:tcPr><w:tcW w:w=\"1135\" w:type=\"dxa\"/></w:tcPr>" + Celija + WRun("b") +
                 "</w:p></w:tc></w:tr>"
                 "</w:tbl><w:p><w:pPr><w:spacing w:after=\"60\"/></w:pPr></w:p>");
@@ -97,7 +98,8 @@ TEST_F(TijeloTest, Slika) {
       "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr>"
       "</pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>";
   EXPECT_EQ(WSlikaRun("rId10", 1, 5760000, 3600000, "Tlocrt <A&B>"), Run);
-  EXPECT_EQ(Tijelo, "<w:p><w:pPr><w:keepNext/><w:jc w:val=\"center\"/></w:pPr>" + Run +
+  EXPECT_EQ(Tijelo, "<w:p><w:pPr><w:keepNext/><w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/>"
+                    "<w:jc w:val=\"center\"/></w:pPr>" + Run +
                         "</w:p><w:p><w:pPr><w:pStyle w:val=\"Caption\"/></w:pPr>"
                         "<w:r><w:t xml:space=\"preserve\">Slika 1: Tlocrt &lt;A&amp;B&gt;</w:t></w:r></w:p>");
   ZV_OCEKUJ_VALJAN_FRAGMENT(Tijelo);

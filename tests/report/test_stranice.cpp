@@ -1,0 +1,154 @@
+// The reports as LibreOffice lays them out on A4 pages (PDF, then pdftotext).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "engine/proracun.h"
+#include "report/izvjestaj.h"
+#include "report/izvjestaj_projekta.h"
+#include "pokretanje.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using zvtest::Izvrsi;
+using zvtest::Procitaj;
+
+class Stranice : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { zvtest::PokreniQt(); }
+  void SetUp() override {
+    if (std::system("command -v soffice >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") != 0)
+      GTEST_SKIP() << "no LibreOffice or pdftotext";
+    Mapa = fs::temp_directory_path() / ("zv_stranice_" + std::to_string(::getpid()));
+    fs::remove_all(Mapa);
+    fs::create_directories(Mapa);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(Mapa, ec);
+  }
+
+  // The text of each page of the PDF LibreOffice makes of Docx.
+  std::vector<std::string> StranicePdf(const fs::path& Docx) {
+    int rc = -1;
+    const std::string log = Izvrsi("cd '" + Mapa.string() + "' && HOME='" + Mapa.string() +
+                                       "' timeout 600 soffice --headless --convert-to pdf --outdir '" +
+                                       Mapa.string() + "' '" + Docx.string() + "' 2>&1",
+                                   &rc);
+    EXPECT_EQ(rc, 0) << log;
+    fs::path pdf = Docx;
+    pdf.replace_extension(".pdf");
+    std::vector<std::string> stranice;
+    std::stringstream s(Izvrsi("pdftotext -layout '" + pdf.string() + "' -"));
+    for (std::string str; std::getline(s, str, '\f');) stranice.push_back(str);
+    return stranice;
+  }
+
+  fs::path Mapa;
+};
+
+std::size_t Stranica(const std::vector<std::string>& Stranice, const std::string& Tekst) {
+  for (std::size_t i = 0; i < Stranice.size(); ++i)
+    if (Stranice[i].find(Tekst) != std::string::npos) return i;
+  return Stranice.size();
+}
+
+// Plan and section share the last page with their captions, for an interior, an edge
+// and a corner column; u1* of the edge and corner columns' beta reaches the page as
+// u1∗, never as LibreOffice's mark of a formula it cannot read.
+TEST_F(Stranice, TlocrtIPresjekNaJednojStranici) {
+  struct Slucaj {
+    const char* Ime;
+    TPolozaj Polozaj;
+  };
+  for (const Slucaj& s : {Slucaj{"unutarnji", poUnutarnji}, Slucaj{"rubni", poRubni},
+                          Slucaj{"kutni", poKutni}}) {
+    TUlaz u = ZadaniUlaz();
+    u.Polozaj = s.Polozaj;
+    u.VEd = s.Polozaj == poUnutarnji ? 700 : s.Polozaj == poRubni ? 400 : 220;
+    if (s.Polozaj != poUnutarnji) {
+      // moments towards the slab's inside: beta of 6.44 or 6.46 with u1*
+      u.BetaNacin = bnIzMomenata;
+      u.Mx = 20;
+      u.My = s.Polozaj == poKutni ? 20 : 0;
+    }
+    TRez r;
+    Proracunaj(u, r);
+    ASSERT_TRUE(r.Izracunato) << s.Ime << ": " << r.Greske;
+    const fs::path docx = Mapa / (std::string(s.Ime) + ".docx");
+    SpremiIzvjestaj(docx.string(), u, r, 1709636400);
+    const std::vector<std::string> st = StranicePdf(docx);
+    ASSERT_FALSE(st.empty()) << s.Ime;
+    const std::size_t plan = Stranica(st, "Slika 1: Tlocrt");
+    ASSERT_LT(plan, st.size()) << s.Ime;
+    EXPECT_NE(st[plan].find("Slika 2: Presjek"), std::string::npos) << s.Ime << "\n" << st[plan];
+    EXPECT_NE(st[plan].find("Crteži"), std::string::npos) << s.Ime;
+    std::string sve;
+    for (const std::string& t : st) sve += t;
+    EXPECT_EQ(sve.find("¿"), std::string::npos) << s.Ime;
+    if (r.BetaSlucaj == bsRubniPrema || r.BetaSlucaj == bsKutniPrema) {
+      EXPECT_NE(sve.find("∗"), std::string::npos) << s.Ime;
+    }
+  }
+}
+
+// The compact form of 30 columns: the front pages, then each column on pages of its own
+// under the header that names it, its plan's caption with the column's figure number;
+// the contents give the page each column starts on.
+TEST_F(Stranice, SazetiIzvjestajStupoviNaSvojimStranicama) {
+  std::vector<TUlaz> ulazi(30, ZadaniUlaz());
+  std::vector<TRez> rez(ulazi.size());
+  std::vector<TStupIzvjestaja> stupovi;
+  for (std::size_t i = 0; i < ulazi.size(); ++i) {
+    ulazi[i].Oznaka = "S" + std::to_string(i + 1);
+    ulazi[i].VEd = i % 3 == 0 ? 300 : 700;
+    ulazi[i].Polozaj = i % 5 == 4 ? poRubni : poUnutarnji;
+    Proracunaj(ulazi[i], rez[i]);
+    stupovi.push_back({&ulazi[i], &rez[i], ""});
+  }
+  TPodaciProjekta p;
+  p.Naziv = "Garaža";
+  const fs::path docx = Mapa / "sazeti.docx";
+  ASSERT_TRUE(SpremiSazetiIzvjestajProjekta(docx.string(), p, stupovi, 1709636400));
+  const std::vector<std::string> st = StranicePdf(docx);
+  std::size_t prethodna = 0;
+  for (std::size_t k = 0; k < 30; ++k) {
+    const std::string oznaka = "S" + std::to_string(k + 1);
+    const std::size_t pocetak = Stranica(st, oznaka + " – 1. Ulazni podaci");
+    ASSERT_LT(pocetak, st.size()) << oznaka;
+    EXPECT_GT(pocetak, prethodna) << oznaka;
+    prethodna = pocetak;
+    EXPECT_NE(st[pocetak].find("Stup " + oznaka + "\n"), std::string::npos) << st[pocetak];
+    EXPECT_NE(st[pocetak].find(oznaka + " – 2. Ključne vrijednosti"), std::string::npos) << oznaka;
+    const std::size_t slika = Stranica(st, "Slika " + oznaka + "-1: Tlocrt");
+    EXPECT_TRUE(slika == pocetak || slika == pocetak + 1) << oznaka;
+    // the contents list the column with this page, counted from 1
+    const std::regex red("\\b" + oznaka + "\\s+(pravokutni)[^\\n]*?\\s(\\d+)\\s*\\n");
+    std::smatch m;
+    std::string sadrzaj = st[1] + st[2];
+    ASSERT_TRUE(std::regex_search(sadrzaj, m, red)) << oznaka;
+    EXPECT_EQ(m[2].str(), std::to_string(pocetak + 1)) << oznaka;
+  }
+  // no table row is split across pages: every row of the document may not split
+  Izvrsi("unzip -oq '" + docx.string() + "' word/document.xml -d '" + Mapa.string() + "'");
+  const std::string dok = Procitaj(Mapa / "word/document.xml");
+  const std::string cijeli = "<w:tr><w:trPr><w:cantSplit/>";
+  std::size_t redova = 0, cijelih = 0;
+  for (std::size_t i = dok.find("<w:tr>"); i != std::string::npos; i = dok.find("<w:tr>", i + 1)) {
+    ++redova;
+    if (dok.compare(i, cijeli.size(), cijeli) == 0) ++cijelih;
+  }
+  EXPECT_GT(redova, 90u);
+  EXPECT_EQ(cijelih, redova);
+}
+
+}  // namespace
