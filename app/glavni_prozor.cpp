@@ -394,7 +394,7 @@ void TFrmMain::IzvozDxfKlik() {
   try {
     const QString Ime = PitajImeDxf(this, QString::fromStdString(ImeDatoteke(Ulaz.Oznaka, ".dxf")));
     if (Ime.isEmpty()) return;
-    SpremiDxf(Ime.toStdString(), Ulaz, Rez);
+    SpremiDxf(Ime.toStdString(), Ulaz, Rez, Model.Podaci().Naziv);
     Obavijest(OpisZapisa(Ime));
   } catch (const std::exception& e) {
     PrikaziGreskuAplikacije(this, QString::fromUtf8(e.what()));

@@ -42,7 +42,7 @@ void ObradiSeriju(const std::vector<TUlaz>& Stupci, const TOpcije& Opcije,
         try {
           if (!Opcije.Tlocrt.empty()) PisiSliku(true, Opcije.Tlocrt, u, s.Rez);
           if (!Opcije.Presjek.empty()) PisiSliku(false, Opcije.Presjek, u, s.Rez);
-          if (!Crtezi.empty()) SpremiDxf(Crtezi[i], u, s.Rez);
+          if (!Crtezi.empty()) SpremiDxf(Crtezi[i], u, s.Rez, Podaci ? Podaci->Naziv : std::string());
           if (!Izvjestaji.empty()) SpremiIzvjestaj(Izvjestaji[i], u, s.Rez, 0, nullptr, &radno[Radnik], Podaci);
         } catch (const std::exception& e) {
           s.Greska = e.what();

@@ -336,6 +336,9 @@ int RedovaKraka(const TRez& Rez, const TKrak& Krak) {
 }
 
 long long BrojSipki(const TRez& Rez) {
+  // a record that keeps only the counts: every rail carries every row
+  if (Rez.Krakovi.empty() || Rez.Opsezi.empty())
+    return static_cast<long long>(Rez.BrojKrakova) * Rez.BrojOpsega;
   long long n = 0;
   for (const TKrak& k : Rez.Krakovi) n += RedovaKraka(Rez, k);
   return n;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/raspored.h"
 #include "engine/format_broj.h"
 #include "engine/proracun.h"
 #include "engine/razmak_mozdanika.h"
@@ -75,9 +76,8 @@ void PotrebnaPovrsina(const TRez& Rez) {
 }
 
 void TablicaRasporeda(const TUlaz& Ulaz, const TRez& Rez) {
-  // 64-bit product: the counts are whatever the record holds.
-  const std::int64_t Ukupno =
-      static_cast<std::int64_t>(Rez.BrojKrakova) * static_cast<std::int64_t>(Rez.BrojOpsega);
+  // rails shortened beside an opening carry fewer rows
+  const std::int64_t Ukupno = BrojSipki(Rez);
   TablicaPocetak({6070, 3000});
   TablicaRed({WRunB("Veličina"), WRunB("Vrijednost")}, true);
   TablicaRed({WRun("Vrsta armature"), WRun(VrstaArmatureTekst(Ulaz))}, false);

@@ -5,6 +5,7 @@
 
 #include "engine/format_broj.h"
 #include "engine/poruke.h"
+#include "engine/raspored.h"
 #include "engine/provjera.h"
 #include "engine/iskaz_armature.h"
 #include "engine/sklonidba.h"
@@ -87,8 +88,8 @@ std::vector<std::string> Sazetak(const TRez& Rez, const TSpecifikacija& Iskaz) {
       // 6.4.5(1): vEd,1 stays within kmax vRd,c
       DodajRedak(r, "kmax·vRd,c", 3, Rez.kMaxVRdc, "MPa" + Eta(Rez.vEd1, Rez.kMaxVRdc));
       r.emplace_back();
-      // The product in 64 bits: two 32-bit counts cannot overflow it.
-      const std::int64_t komada = std::int64_t{Rez.BrojKrakova} * Rez.BrojOpsega;
+      // rails shortened beside an opening carry fewer rows
+      const std::int64_t komada = BrojSipki(Rez);
       r.push_back("Usvojeno: " + BrojIImenica(Rez.BrojKrakova, ImKrak) + " × " +
                   BrojIImenica(Rez.BrojOpsega, ImOpseg) + " = " + std::to_string(komada) + " kom");
       DodajSpecifikaciju(r, Iskaz);

@@ -407,7 +407,9 @@ TEST(PngPaleta, ViseBojaNajblizaBoja) {
       const uchar* q = slika.constScanLine(y) + 3 * x;
       const std::uint8_t* p = r.Red(y) + 3 * x;
       const int razlika = std::max({std::abs(q[0] - p[2]), std::abs(q[1] - p[1]), std::abs(q[2] - p[0])});
-      if (y >= 2) ASSERT_EQ(razlika, 0) << x << "," << y;  // the flat colours
+      if (y >= 2) {
+        ASSERT_EQ(razlika, 0) << x << "," << y;  // the flat colours
+      }
       najvecaRazlika = std::max(najvecaRazlika, razlika);
     }
   EXPECT_GT(najvecaRazlika, 0);
