@@ -6,8 +6,11 @@
 namespace {
 
 // Keyed by the TUlaz field an input row feeds.
-constexpr std::array<std::pair<std::string_view, const char*>, 32> Opisi{{
+constexpr std::array<std::pair<std::string_view, const char*>, 35> Opisi{{
     {"Oznaka", "Oznaka stupa: naziv u izvještaju i u imenu datoteke."},
+    {"Element", "Element: stropna ploča ili temelj samac pod centričnim stupom (6.4.2(2), 6.4.4(2))."},
+    {"Bx", "Bx: tlocrtna dimenzija temelja u smjeru x [mm]; stup je u sredini temelja."},
+    {"By", "By: tlocrtna dimenzija temelja u smjeru y [mm]; stup je u sredini temelja."},
     {"Oblik", "Oblik presjeka stupa: pravokutni ili okrugli (6.4.2)."},
     {"Polozaj", "Položaj stupa: unutarnji, rubni ili kutni (6.4.2(4), slika 6.15)."},
     {"BetaNacin", "Način određivanja beta: približne vrijednosti (6.4.3(6)), iz momenata "

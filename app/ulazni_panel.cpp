@@ -182,6 +182,13 @@ void TUlazniPanel::NapraviUlaznaPolja() {
   TablicaOtvora->setGeometry(LijevoOznake, RedY, LijevoPolja + SirinaPolja - LijevoOznake, 170);
   RedY += 176;
   PratiTablicu(TablicaOtvora);
+
+  // A pad footing under the column instead of a slab (6.4.2(2), 6.4.4(2)).
+  DodajNaslov(QStringLiteral("Element"));
+  IzborElement = Izbor("Element", QStringLiteral("Element"),
+                       {QStringLiteral("Stropna ploča"), QStringLiteral("Temelj samac")});
+  PoljeBx = Polje("Bx", QStringLiteral("Temelj Bx [mm]"), QStringLiteral("0"));
+  PoljeBy = Polje("By", QStringLiteral("Temelj By [mm]"), QStringLiteral("0"));
 }
 
 // Beside fck the classes of Table 3.1, beside fywk the B500 steels: a pick fills the
@@ -295,11 +302,21 @@ void TUlazniPanel::OsvjeziPolja() {
   const bool Pravokutni = Odabrano<TOblik>(IzborOblik) == obPravokutni;
   const TPolozaj Polozaj = Odabrano<TPolozaj>(IzborPolozaj);
   const TBetaNacin BetaNacin = Odabrano<TBetaNacin>(IzborBetaNacin);
+  // a footing stands under an interior column, without openings or punching reinforcement
+  const bool Temelj = IzborElement && Odabrano<TElement>(IzborElement) == elTemelj;
+  if (Temelj && Polozaj != poUnutarnji) IzborPolozaj->setCurrentIndex(poUnutarnji);
+  IzborPolozaj->setEnabled(!Temelj);
+  if (PoljeBx) PoljeBx->setEnabled(Temelj);
+  if (PoljeBy) PoljeBy->setEnabled(Temelj);
+  for (QWidget* w : {static_cast<QWidget*>(IzborVrstaArmature), static_cast<QWidget*>(PoljefiSw),
+                     static_cast<QWidget*>(Poljesr), static_cast<QWidget*>(Poljes0),
+                     static_cast<QWidget*>(PoljesigmaCp), static_cast<QWidget*>(TablicaOtvora)})
+    if (w) w->setEnabled(!Temelj);
   Poljecx->setEnabled(Pravokutni);
   Poljecy->setEnabled(Pravokutni);
   PoljeD->setEnabled(!Pravokutni);
-  Poljeax->setEnabled(Polozaj != poUnutarnji);
-  Poljeay->setEnabled(Polozaj == poKutni);
+  Poljeax->setEnabled(!Temelj && Polozaj != poUnutarnji);
+  Poljeay->setEnabled(!Temelj && Polozaj == poKutni);
   TablicaKombinacija->OmoguciMomente(BetaNacin == bnIzMomenata);
   PoljeBetaRucno->setEnabled(BetaNacin == bnRucno);
 }
@@ -309,6 +326,7 @@ std::string TUlazniPanel::Oznaka() const { return Obrezi(PoljeOznaka->text().toS
 // Disabled edits are read as well: their text is kept and must still be a number.
 void TUlazniPanel::CitajUlaz(TUlaz& Ulaz) const {
   Ulaz.Oznaka = Oznaka();
+  Ulaz.Element = Odabrano<TElement>(IzborElement);
   Ulaz.Oblik = Odabrano<TOblik>(IzborOblik);
   Ulaz.Polozaj = Odabrano<TPolozaj>(IzborPolozaj);
   Ulaz.BetaNacin = Odabrano<TBetaNacin>(IzborBetaNacin);
@@ -318,6 +336,8 @@ void TUlazniPanel::CitajUlaz(TUlaz& Ulaz) const {
   Ulaz.D = CitajBroj(*PoljeD);
   Ulaz.ax = CitajBroj(*Poljeax);
   Ulaz.ay = CitajBroj(*Poljeay);
+  Ulaz.Bx = CitajBroj(*PoljeBx);
+  Ulaz.By = CitajBroj(*PoljeBy);
   Ulaz.h = CitajBroj(*Poljeh);
   Ulaz.c = CitajBroj(*Poljec);
   Ulaz.fix = CitajBroj(*Poljefix);
@@ -347,6 +367,7 @@ void TUlazniPanel::PostaviUlaz(const TUlaz& Ulaz) {
   const bool Blokirano = blockSignals(true);
   Postavljanje = true;
   PoljeOznaka->setText(QString::fromStdString(Ulaz.Oznaka));
+  IzborElement->setCurrentIndex(Ulaz.Element);
   IzborOblik->setCurrentIndex(Ulaz.Oblik);
   IzborPolozaj->setCurrentIndex(Ulaz.Polozaj);
   IzborBetaNacin->setCurrentIndex(Ulaz.BetaNacin);
@@ -354,6 +375,7 @@ void TUlazniPanel::PostaviUlaz(const TUlaz& Ulaz) {
   const std::pair<QLineEdit*, double> Brojevi[] = {
       {Poljecx, Ulaz.cx},           {Poljecy, Ulaz.cy},           {PoljeD, Ulaz.D},
       {Poljeax, Ulaz.ax},           {Poljeay, Ulaz.ay},           {Poljeh, Ulaz.h},
+      {PoljeBx, Ulaz.Bx},           {PoljeBy, Ulaz.By},
       {Poljec, Ulaz.c},             {Poljefix, Ulaz.fix},         {Poljesx, Ulaz.sx},
       {Poljefiy, Ulaz.fiy},         {Poljesy, Ulaz.sy},           {Poljefck, Ulaz.fck},
       {Poljefywk, Ulaz.fywk},       {PoljesigmaCp, Ulaz.sigmaCp}, {PoljeBetaRucno, Ulaz.BetaRucno},

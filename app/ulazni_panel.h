@@ -54,6 +54,8 @@ class TUlazniPanel : public QWidget {
   QLineEdit* PoljeD = nullptr;
   QLineEdit* Poljeax = nullptr;
   QLineEdit* Poljeay = nullptr;
+  QLineEdit* PoljeBx = nullptr;
+  QLineEdit* PoljeBy = nullptr;
   QLineEdit* Poljeh = nullptr;
   QLineEdit* Poljec = nullptr;
   QLineEdit* Poljefix = nullptr;
@@ -76,6 +78,7 @@ class TUlazniPanel : public QWidget {
   QLineEdit* PoljekMax = nullptr;
   QLineEdit* PoljevMinKoef = nullptr;
 
+  QComboBox* IzborElement = nullptr;
   QComboBox* IzborOblik = nullptr;
   QComboBox* IzborPolozaj = nullptr;
   QComboBox* IzborBetaNacin = nullptr;

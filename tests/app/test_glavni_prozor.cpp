@@ -131,6 +131,7 @@ class TTestGlavniProzor : public QObject {
   void VratiPreporuceneVrijednosti();
   void RazrediBetonaICelika();
   void EnterPokreceProracun();
+  void TemeljSamac();
 
  private:
   QLineEdit* Polje(const char* Ime) { return Prozor->findChild<QLineEdit*>(QLatin1String(Ime)); }
@@ -499,4 +500,32 @@ void TTestGlavniProzor::VratiPreporuceneVrijednosti() {
   QCOMPARE(Polje("kMax")->text(), QStringLiteral("1,5"));
   QCOMPARE(Polje("vMinKoef")->text(), QStringLiteral("0,035"));
   QCOMPARE(Polje("h")->text(), QStringLiteral("300"));
+}
+
+// A pad footing: its plan size is read, the slab's position, openings and punching
+// reinforcement are off, and the result is the footing's.
+void TTestGlavniProzor::TemeljSamac() {
+  QComboBox* Element = Izbor("Element");
+  QVERIFY(Element);
+  QVERIFY(!Polje("Bx")->isEnabled());
+  Izbor("Polozaj")->setCurrentIndex(1);
+  Element->setCurrentIndex(1);
+  QCOMPARE(Izbor("Polozaj")->currentIndex(), 0);
+  QVERIFY(!Izbor("Polozaj")->isEnabled());
+  QVERIFY(!Polje("fiSw")->isEnabled());
+  QVERIFY(!Polje("ax")->isEnabled());
+  QVERIFY(Polje("Bx")->isEnabled() && Polje("By")->isEnabled());
+  Polje("Bx")->setText(QStringLiteral("2900"));
+  Polje("By")->setText(QStringLiteral("2900"));
+  Polje("h")->setText(QStringLiteral("600"));
+  Izracunaj();
+  QVERIFY(Snimac->Poruke.empty());
+  QVERIFY(Prozor->ImaRezultatProracuna());
+  QCOMPARE(Prozor->UlazProracuna().Element, elTemelj);
+  QCOMPARE(Prozor->UlazProracuna().Bx, 2900.0);
+  QVERIFY(Prozor->RezProracuna().Temelj.Postoji);
+  QVERIFY(Memo()->toPlainText().startsWith(QStringLiteral("Temelj samac 2900 x 2900")));
+  Element->setCurrentIndex(0);
+  QVERIFY(Izbor("Polozaj")->isEnabled());
+  QVERIFY(!Polje("Bx")->isEnabled());
 }
