@@ -23,18 +23,18 @@ std::string PotrebnaDebljinaTekst(const TRez& Rez) {
 std::vector<std::string> SazetakTemelja(const TUlaz& Ulaz, const TRez& Rez) {
   const TRezTemelja& t = Rez.Temelj;
   std::vector<std::string> r = RedoviKombinacija(Rez);
-  r.push_back("Temelj samac " + FormatBroj(Ulaz.Bx, 0) + " x " + FormatBroj(Ulaz.By, 0) +
-              " x " + FormatBroj(Ulaz.h, 0) + " mm");
-  DodajRedak(r, "Staticka visina d", 1, Rez.d, "mm");
+  r.push_back("Temelj samac " + FormatBroj(Ulaz.Bx, 0) + " × " + FormatBroj(Ulaz.By, 0) +
+              " × " + FormatBroj(Ulaz.h, 0) + " mm");
+  DodajRedak(r, "Statička visina d", 1, Rez.d, "mm");
   DodajRedak(r, "Koef. armiranja rho,l", 5, Rez.rhoL, "");
   DodajRedak(r, "Neto tlak tla VEd/(Bx By)", 1, t.sigmaTla, "kPa");
   DodajRedak(r, "Opseg u0", 0, Rez.u0, "mm");
-  DodajRedak(r, "Najveci razmak aMax", 0, t.aMax, "mm");
+  DodajRedak(r, "Najveći razmak aMax", 0, t.aMax, "mm");
   r.emplace_back();
-  r.push_back("KRITICNI OPSEG (a = " + FormatBroj(t.aKrit / Rez.d, 2) + "d)");
+  r.push_back("KRITIČNI OPSEG (a = " + FormatBroj(t.aKrit / Rez.d, 2) + "d)");
   DodajRedak(r, "Razmak a", 1, t.aKrit, "mm");
   DodajRedak(r, "Opseg u", 0, t.uKrit, "mm");
-  DodajRedak(r, "Povrsina unutar opsega A", 0, t.AKrit, "mm²");
+  DodajRedak(r, "Površina unutar opsega A", 0, t.AKrit, "mm²");
   DodajRedak(r, "VEd,red", 1, t.VEdRed, "kN");
   DodajRedak(r, "Beta", 3, t.betaKrit, "");
   DodajRedak(r, "vEd", 3, t.vEdKrit, "MPa");

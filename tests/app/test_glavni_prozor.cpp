@@ -524,7 +524,7 @@ void TTestGlavniProzor::TemeljSamac() {
   QCOMPARE(Prozor->UlazProracuna().Element, elTemelj);
   QCOMPARE(Prozor->UlazProracuna().Bx, 2900.0);
   QVERIFY(Prozor->RezProracuna().Temelj.Postoji);
-  QVERIFY(Memo()->toPlainText().startsWith(QStringLiteral("Temelj samac 2900 x 2900")));
+  QVERIFY(Memo()->toPlainText().startsWith(QStringLiteral("Temelj samac 2900 × 2900")));
   Element->setCurrentIndex(0);
   QVERIFY(Izbor("Polozaj")->isEnabled());
   QVERIFY(!Polje("Bx")->isEnabled());

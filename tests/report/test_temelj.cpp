@@ -49,8 +49,8 @@ TEST(TemeljSazetak, KriticniOpsegIshodIPotrebnaDebljina) {
   const std::string s = Tekst(PrikaziRezultate(u, r));
   EXPECT_NE(s.find("* S"), std::string::npos) << s;
   EXPECT_NE(s.find("vEd,1/vRd(a)"), std::string::npos) << s;
-  EXPECT_NE(s.find("Temelj samac 3000 x 2600 x 500 mm"), std::string::npos) << s;
-  EXPECT_NE(s.find("KRITICNI OPSEG (a = "), std::string::npos) << s;
+  EXPECT_NE(s.find("Temelj samac 3000 × 2600 × 500 mm"), std::string::npos) << s;
+  EXPECT_NE(s.find("KRITIČNI OPSEG (a = "), std::string::npos) << s;
   EXPECT_NE(s.find("NE ZADOVOLJAVA: povećajte debljinu temelja"), std::string::npos) << s;
   EXPECT_NE(s.find("h = " + FormatBroj(r.Temelj.hPotrebno, 0) + " mm"), std::string::npos) << s;
   EXPECT_GT(r.Temelj.hPotrebno, 500);
