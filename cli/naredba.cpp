@@ -11,6 +11,7 @@
 #include "engine/oznake.h"
 #include "engine/radnici.h"
 #include "engine/reakcije.h"
+#include "engine/sklonidba.h"
 #include "engine/verzija.h"
 #include "engine/ulazna_datoteka.h"
 #include "izlazne_datoteke.h"
@@ -197,7 +198,8 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
     // more threads than cores only cost memory and time
     if (opcije.Poslova > BrojJezgri()) {
       Greske << Program << "-j " << opcije.Poslova << ": računalo ima " << BrojJezgri()
-             << (BrojJezgri() == 1 ? " jezgru" : " jezgre") << ", radi se s toliko niti\n";
+             << ' ' << OblikImenice(BrojJezgri(), TImenica{"jezgru", "jezgre", "jezgri"})
+             << ", radi se s toliko niti\n";
       opcije.Poslova = BrojJezgri();
     }
     ulazi = UcitajUlaze(ProcitajUlaz(opcije, Ulaz));
