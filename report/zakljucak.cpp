@@ -6,6 +6,7 @@
 
 #include "engine/format_broj.h"
 #include "engine/proracun.h"
+#include "engine/provjera.h"
 #include "report/poglavlja_provjera.h"
 #include "report/sazetak.h"
 #include "report/tablice.h"
@@ -91,10 +92,8 @@ void Ishod(const TUlaz& Ulaz, const TRez& Rez) {
                  "");
       break;
     case stNemaRasporeda:
-      if (Rez.PretankaPloca)
-        WOdlomak(WRunB(std::string("Raspored armature nije pronađen. ") + NapomenaPretankaPloca), "");
-      else
-        WOdlomak(WRunB("Raspored armature nije pronađen."), "");
+      // the reason as the summary and the plan give it: 9.3.2(1) or no layout of 9.4.3
+      WOdlomak(WRunB("NE ZADOVOLJAVA: " + RazlogNeuspjeha(Rez)), "");
       break;
     default:
       break;

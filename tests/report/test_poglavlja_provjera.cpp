@@ -240,7 +240,7 @@ std::vector<TIshod> Ishodi() {
               "T: Rub stupa: vEd,0 / vRd,max | 4,245 | 9,216 | 0,46 | zadovoljava",
               "T: Opseg u1: vEd,1 / kmax · vRd,c | 1,417 | 1,743 | 0,81 | zadovoljava",
               "T: Opseg u1: vEd,1 / vRd,c | 1,417 | 0,872 | 1,63 | nije riješeno",
-              "*Raspored armature nije pronađen.*",
+              "*NE ZADOVOLJAVA: Nije pronađen raspored armature koji zadovoljava 9.4.3.*",
               "Heading2: Napomene", NapomenaPriblizno,
               "- Nije pronađen raspored krakova koji zadovoljava uvjete 9.4.3. Povećajte promjer armature ili "
               "smanjite radijalni razmak."},
@@ -283,8 +283,8 @@ TEST(PoglavljaProvjera, KMaxPretankaPlocaIRazmakMozdanika) {
   r = zvg::Citaj(Sve(Ulaz, Rez));
   EXPECT_TRUE(Ima(r, "*Ploča s armaturom za proboj mora biti debljine najmanje 200 mm (9.3.2(1)). *"
                      "Povećajte debljinu ploče."));
-  EXPECT_TRUE(Ima(r, "*Raspored armature nije pronađen. Ploča s armaturom za proboj mora biti debljine "
-                     "najmanje 200 mm (9.3.2(1)).*"));
+  EXPECT_TRUE(Ima(r, "*NE ZADOVOLJAVA: Ploča tanja od 200 mm ne smije imati armaturu za proboj "
+                     "(9.3.2(1)).*"));
   EXPECT_FALSE(Ima(r, "Heading2: 8.4 Odabrani raspored"));
 
   // the vmin factor as entered
