@@ -113,7 +113,7 @@ QVariant TTablicaProjekta::data(const QModelIndex& Indeks, int Uloga) const {
         case spVEd: return k ? Tekst(FormatBroj(k->VEd, 1)) : QString();
         case spBeta: return s.ImaRezultat ? Tekst(FormatBroj(s.Rez.beta, 3)) : QString();
         case spEta: return s.ImaRezultat ? Tekst(FormatBroj(NajvecaIskoristenost(s.Rez), 2)) : QString();
-        case spProvjera: return s.ImaRezultat ? Tekst(NazivProvjere(s.Rez.MjerodavnaProvjera)) : QString();
+        case spProvjera: return s.ImaRezultat ? Tekst(NazivProvjere(s.Rez)) : QString();
         case spIshod: return Tekst(TekstIshoda(Ishod));
       }
       return {};

@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "format_broj.h"
+
 namespace {
 
 double Omjer(double Djelovanje, double Nosivost) { return Nosivost > 0 ? Djelovanje / Nosivost : 0; }
@@ -74,6 +76,12 @@ std::string NazivProvjere(TMjerodavnaProvjera Provjera) {
     case pvRaspored: return "raspored armature";
   }
   return "";
+}
+
+std::string NazivProvjere(const TRez& Rez) {
+  if (Rez.Temelj.Postoji && Rez.MjerodavnaProvjera == pvRdc && Rez.d > 0)
+    return "vRd (a = " + FormatBroj(Rez.Temelj.aKrit / Rez.d, 2) + "d)";
+  return NazivProvjere(Rez.MjerodavnaProvjera);
 }
 
 std::string RazlogNeuspjeha(const TRez& Rez) {

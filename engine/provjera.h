@@ -20,6 +20,9 @@ double NajvecaIskoristenost(const TRez& Rez);
 // Short name of the check's resistance, as tables show it: "vRd,max",
 // "kmax·vRd,c", "vRd,c", "vRd,cs", "debljina ploče", "raspored armature".
 std::string NazivProvjere(TMjerodavnaProvjera Provjera);
+// The governing check of a result by that name; a footing's perimeter check is
+// named with its critical distance, "vRd (a = 1,08d)" (6.50).
+std::string NazivProvjere(const TRez& Rez);
 
 // One line that names why a failing design fails, for the plan and the summary;
 // empty for a design that passes.

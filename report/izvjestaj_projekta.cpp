@@ -116,7 +116,7 @@ void Sazetak(const std::vector<TStupIzvjestaja>& Stupovi) {
       const bool bezOmjera = r.MjerodavnaProvjera == pvDebljina || r.MjerodavnaProvjera == pvRaspored;
       red.push_back(WRun(FormatBroj(r.beta, 3)));
       red.push_back(WRun(bezOmjera ? "-" : FormatBroj(eta, 2)));
-      red.push_back(WRun(NazivProvjere(r.MjerodavnaProvjera)));
+      red.push_back(WRun(NazivProvjere(r)));
       const bool prolazi = r.Stanje == stNijePotrebna || r.Stanje == stPotrebna;
       red.push_back(prolazi ? WRun(IshodTekst(r)) : WRunB(IshodTekst(r)));
       red.push_back(WRun(UsvojenoTekst(r)));

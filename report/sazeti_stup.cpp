@@ -32,21 +32,31 @@ void KljucneVrijednosti(const TUlaz& Ulaz, const TRez& Rez) {
       static_cast<std::size_t>(Rez.Mjerodavna) < Rez.Kombinacije.size())
     red("Mjerodavna kombinacija", Rez.Kombinacije[static_cast<std::size_t>(Rez.Mjerodavna)].Naziv);
   red("Statička visina d", FormatBroj(Rez.d, 1) + " mm");
-  red("Opsezi u0 / u1", FormatBroj(Rez.u0, 0) + " / " + FormatBroj(Rez.u1, 0) + " mm");
-  red("&#946;", FormatBroj(Rez.beta, 3));
-  red("vEd,0 / vRd,max", Omjer(Rez.vEd0, Rez.vRdMax));
-  if (Rez.Stanje == stPotrebna) {
-    red("vEd,1 / vRd,cs", Omjer(Rez.vEd1, Rez.vRdcs));
-    red("vEd,1 / kmax·vRd,c", Omjer(Rez.vEd1, Rez.kMaxVRdc));
+  if (Rez.Temelj.Postoji) {
+    // a footing: the critical perimeter at a from the face (6.50), no u1
+    const TRezTemelja& t = Rez.Temelj;
+    red("Opsezi u0 / u (a = " + FormatBroj(t.aKrit / Rez.d, 2) + "d)",
+        FormatBroj(Rez.u0, 0) + " / " + FormatBroj(t.uKrit, 0) + " mm");
+    red("&#946;", FormatBroj(t.betaKrit, 3));
+    red("vEd,0 / vRd,max", Omjer(Rez.vEd0, Rez.vRdMax));
+    red("vEd / vRd = vRd,c·2d/a", Omjer(t.vEdKrit, t.vRdKrit));
   } else {
-    red("vEd,1 / vRd,c", Omjer(Rez.vEd1, Rez.vRdc));
-    // kmax·vRd,c decides only once reinforcement is needed (6.4.5(1))
-    if (Rez.vEd1 > Rez.vRdc) red("vEd,1 / kmax·vRd,c", Omjer(Rez.vEd1, Rez.kMaxVRdc));
+    red("Opsezi u0 / u1", FormatBroj(Rez.u0, 0) + " / " + FormatBroj(Rez.u1, 0) + " mm");
+    red("&#946;", FormatBroj(Rez.beta, 3));
+    red("vEd,0 / vRd,max", Omjer(Rez.vEd0, Rez.vRdMax));
+    if (Rez.Stanje == stPotrebna) {
+      red("vEd,1 / vRd,cs", Omjer(Rez.vEd1, Rez.vRdcs));
+      red("vEd,1 / kmax·vRd,c", Omjer(Rez.vEd1, Rez.kMaxVRdc));
+    } else {
+      red("vEd,1 / vRd,c", Omjer(Rez.vEd1, Rez.vRdc));
+      // kmax·vRd,c decides only once reinforcement is needed (6.4.5(1))
+      if (Rez.vEd1 > Rez.vRdc) red("vEd,1 / kmax·vRd,c", Omjer(Rez.vEd1, Rez.kMaxVRdc));
+    }
   }
   const TMjerodavnaProvjera m = Rez.MjerodavnaProvjera;
   if (m != pvDebljina && m != pvRaspored)
     red("Najveća iskorištenost &#951;",
-        FormatBroj(IskoristenostProvjere(Rez, m), 2) + " (" + NazivProvjere(m) + ")");
+        FormatBroj(IskoristenostProvjere(Rez, m), 2) + " (" + NazivProvjere(Rez) + ")");
   const std::string razlog = RazlogNeuspjeha(Rez);
   TablicaRed({WRunB("Ishod"), WRunB(IshodTekst(Rez)) + (razlog.empty() ? "" : WRun(": " + razlog))},
              false);

@@ -106,6 +106,8 @@ TEST(Temelj, ObjavljeniPrimjerNa2dINaKriticnom) {
   EXPECT_EQ(r.Temelj.hPotrebno, 520);
   EXPECT_EQ(r.MjerodavnaProvjera, pvRdc);
   EXPECT_NEAR(NajvecaIskoristenost(r), 0.7143, 5e-5);
+  // the tables name the footing's check by its perimeter, not the slab's vRd,c
+  EXPECT_EQ(NazivProvjere(r), "vRd (a = 1,08d)");
 }
 
 TEST(Temelj, PotrebnaDebljinaIDesetManje) {
