@@ -14,6 +14,7 @@
 #include <QStyleOptionViewItem>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableView>
@@ -402,6 +403,32 @@ class TTestRadniStol : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(Prozor.get()));
     QCOMPARE(Prozor->size(), QSize(1300, 900));
     QCOMPARE(Prozor->findChild<QSplitter*>(QStringLiteral("Razdjelnik"))->sizes(), Sirine);
+  }
+
+  // The drawings follow each edit: the plan on screen is drawn anew, and the hidden
+  // section shows the new input when its tab is opened; back to the old input, the
+  // old pictures.
+  void CrteziPrateUnos() {
+    Prozor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Prozor.get()));
+    auto* Kartice = Prozor->findChild<QTabWidget*>(QStringLiteral("Kartice"));
+    QWidget* Tlocrt = Prozor->findChild<QWidget*>(QStringLiteral("PlatnoTlocrt"));
+    QWidget* Presjek = Prozor->findChild<QWidget*>(QStringLiteral("PlatnoPresjek"));
+    const auto Slika = [](QWidget* w) { return w->grab().toImage(); };
+    Kartice->setCurrentWidget(Presjek);
+    const QImage Presjek0 = Slika(Presjek);
+    Kartice->setCurrentWidget(Tlocrt);
+    const QImage Tlocrt0 = Slika(Tlocrt);
+    Polje("cx")->setText(QStringLiteral("600"));
+    Polje("h")->setText(QStringLiteral("300"));
+    QVERIFY(Slika(Tlocrt) != Tlocrt0);
+    Kartice->setCurrentWidget(Presjek);
+    QVERIFY(Slika(Presjek) != Presjek0);
+    Polje("cx")->setText(QStringLiteral("400"));
+    Polje("h")->setText(QStringLiteral("250"));
+    QCOMPARE(Slika(Presjek), Presjek0);
+    Kartice->setCurrentWidget(Tlocrt);
+    QCOMPARE(Slika(Tlocrt), Tlocrt0);
   }
 
   // Tab leaves the combinations and openings tables; the arrows stay inside.
