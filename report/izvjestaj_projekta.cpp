@@ -240,6 +240,8 @@ bool SpremiProjekt(const std::string& Datoteka, const TPodaciProjekta& Podaci,
   Sadrzaj(Stupovi, redniIzracunatog);
   Sazetak(Stupovi);
   Iskaz(Stupovi);
+  // the compact form is signed under its summary: each column's page is full
+  if (Sazeti) WPotpisi(Podaci, DatumIzvjestaja(vrijeme));
 
   // Each worker draws on its own surface; finished columns wait in a window of slots
   // until their turn, then their pictures go straight into the archive, so memory
@@ -286,7 +288,7 @@ bool SpremiProjekt(const std::string& Datoteka, const TPodaciProjekta& Podaci,
               Tijek.Prekid);
           if (prekinuto()) throw TPrekinuto{};
           // The end of the body: every column's chapters are in Tijelo.
-          WPotpisi(Podaci, DatumIzvjestaja(vrijeme));
+          if (!Sazeti) WPotpisi(Podaci, DatumIzvjestaja(vrijeme));
         },
         zaglavlja);
   } catch (const TPrekinuto&) {

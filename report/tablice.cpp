@@ -42,6 +42,18 @@ void FormulaRed(const std::string& Matematika, const std::string& Oznaka) {
             "</w:pPr></w:p>";
 }
 
+std::string RasporedPocetak(const std::vector<int>& Sirine) {
+  long long Ukupno = 0;
+  for (int s : Sirine) Ukupno += s;
+  std::string t = "<w:tbl><w:tblPr><w:tblW w:w=\"" + std::to_string(Ukupno) + "\" w:type=\"dxa\"/><w:tblBorders>";
+  for (const char* Rub : {"top", "left", "bottom", "right", "insideH", "insideV"})
+    t += std::string("<w:") + Rub + " w:val=\"nil\"/>";
+  t += "</w:tblBorders><w:tblLayout w:type=\"fixed\"/><w:tblCellMar><w:left " + Dxa(0) + "/><w:right " +
+       Dxa(0) + "/></w:tblCellMar></w:tblPr><w:tblGrid>";
+  for (int s : Sirine) t += "<w:gridCol w:w=\"" + std::to_string(s) + "\"/>";
+  return t + "</w:tblGrid>";
+}
+
 void TablicaPocetak(const std::vector<int>& Sirine) {
   SirineStupaca = Sirine;
   long long Ukupno = 0;

@@ -23,6 +23,10 @@ void TablicaRed(const std::vector<std::string>& Celije, bool Zaglavlje);
 // Closes the table and appends a spacer paragraph.
 void TablicaKraj();
 
+// The start of a table that only places blocks side by side: no borders, no cell
+// margins, fixed column widths (twips). The caller writes the rows and "</w:tbl>".
+std::string RasporedPocetak(const std::vector<int>& Sirine);
+
 // Run holding an inline picture; cx and cy in EMU.
 std::string WSlikaRun(const std::string& RelId, int N, std::int64_t cx, std::int64_t cy,
                       const std::string& Opis);
