@@ -133,4 +133,31 @@ std::string VrstaArmatureTekst(const TUlaz& Ulaz) {
   return Ulaz.VrstaArmature == vaMozdanici ? "moždanici s glavama na krakovima" : "vertikalne vilice";
 }
 
+namespace {
+
+const char* const NormaPloce = "6.4 i 9.4.3";
+const char* const NormaTemelja = "6.4.2(2), 6.4.4(2) i 6.4.5(3), bez armature za proboj";
+
+}  // namespace
+
+std::string NaslovProracuna(const TUlaz& Ulaz) {
+  return NaslovProjekta(Ulaz.Element != elTemelj, Ulaz.Element == elTemelj);
+}
+
+std::string NormaTekst(const TUlaz& Ulaz) {
+  return NormaProjekta(Ulaz.Element != elTemelj, Ulaz.Element == elTemelj);
+}
+
+std::string NaslovProjekta(bool Ploce, bool Temelji) {
+  if (Temelji && !Ploce) return "Proračun proboja temelja samca";
+  return "Proračun armature za proboj";
+}
+
+std::string NormaProjekta(bool Ploce, bool Temelji) {
+  const std::string norma = "HRN EN 1992-1-1, točke ";
+  if (Temelji && !Ploce) return norma + NormaTemelja;
+  if (!Temelji) return norma + NormaPloce;
+  return norma + NormaPloce + " (ploče); temelji samci " + NormaTemelja;
+}
+
 std::string OcjenaTekst(bool Zadovoljava) { return Zadovoljava ? "zadovoljava" : "NE ZADOVOLJAVA"; }

@@ -86,6 +86,12 @@ TEST(TemeljIzvjestaj, PoglavljaFormuleIShema) {
     EXPECT_NE(dok.find(t), std::string::npos) << t;
   EXPECT_NE(dok.find("h = " + FormatBroj(r.Temelj.hPotrebno, 0) + " mm"), std::string::npos);
   EXPECT_EQ(dok.find("Armatura za proboj"), std::string::npos);
+  // the cover names what was checked: no slab's clauses, no punching reinforcement
+  EXPECT_NE(dok.find(">Proračun proboja temelja samca<"), std::string::npos);
+  EXPECT_NE(dok.find(">HRN EN 1992-1-1, točke 6.4.2(2), 6.4.4(2) i 6.4.5(3), bez armature za proboj<"),
+            std::string::npos);
+  EXPECT_EQ(dok.find("9.4.3"), std::string::npos);
+  EXPECT_EQ(dok.find("Proračun armature za proboj"), std::string::npos);
   ZV_OCEKUJ_VALJAN_DIO(dok);
   fs::remove_all(mapa);
 }
