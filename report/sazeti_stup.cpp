@@ -7,6 +7,7 @@
 #include "engine/kombinacije.h"
 #include "engine/provjera.h"
 #include "report/izvjestaj_stupa.h"
+#include "report/poglavlja_temelja.h"
 #include "report/poglavlja_ulaz.h"
 #include "report/sazetak.h"
 #include "report/tablice.h"
@@ -84,7 +85,10 @@ void NacrtajTlocrtSazetog(const TUlaz& Ulaz, const TRez& Rez, TSlikeStupa& Slike
 
 void SazetiStup(const TUlaz& UlazStupa, const TRez& Rez, const TSlikeStupa& Slike) {
   const TUlaz Ulaz = UlazMjerodavne(UlazStupa, Rez);
-  PoglavljeUlaz(Ulaz);
+  if (Ulaz.Element == elTemelj)
+    PoglavljeUlazTemelja(Ulaz);
+  else
+    PoglavljeUlaz(Ulaz);
   WNaslov1("2. Ključne vrijednosti");
   // The key values and the plan side by side, the plan as tall as the rest of the
   // page allows: input, key values, plan and caption on one A4 page whatever the
@@ -95,7 +99,8 @@ void SazetiStup(const TUlaz& UlazStupa, const TRez& Rez, const TSlikeStupa& Slik
   KljucneVrijednosti(Ulaz, Rez);
   const std::string vrijednosti = std::move(Tijelo);
   Tijelo.clear();
-  const std::string natpis = Rez.Stanje == stPotrebna
+  const std::string natpis = Ulaz.Element == elTemelj ? NatpisTlocrtaTemelja(Rez)
+                             : Rez.Stanje == stPotrebna
                                  ? "Tlocrt stupa, kontrolni opsezi i raspored armature za proboj (mm)"
                                  : "Tlocrt stupa i kontrolni opsezi (mm)";
   const double omjer = Slike.W1 > 0 && Slike.H1 > 0 ? double(Slike.H1) / Slike.W1 : 1.0;
