@@ -157,18 +157,31 @@ std::string IshodTekst(const TRez& Rez) {
   }
 }
 
+namespace {
+
+// Rails shortened beside an opening: rows carried -> rails.
+std::map<int, long long> KraciPoRedovima(const TRez& Rez) {
+  std::map<int, long long> krakova;
+  for (const TKrak& k : Rez.Krakovi)
+    if (const int n = RedovaKraka(Rez, k); n < Rez.BrojOpsega) ++krakova[n];
+  return krakova;
+}
+
+}  // namespace
+
 std::string UsvojenoTekst(const TRez& Rez) {
   // a footing that fails: the thickness that would pass
   if (Rez.Temelj.Postoji && Rez.Stanje != stNijePotrebna && Rez.Temelj.hPotrebno > 0)
     return "potrebno h = " + FormatBroj(Rez.Temelj.hPotrebno, 0) + " mm";
   if (Rez.Stanje != stPotrebna) return "-";
-  return BrojIImenica(Rez.BrojKrakova, ImKrak) + " x " + BrojIImenica(Rez.BrojOpsega, ImOpseg);
+  long long kracih = 0;
+  for (const auto& grupa : KraciPoRedovima(Rez)) kracih += grupa.second;
+  return BrojIImenica(Rez.BrojKrakova, ImKrak) + " x " + BrojIImenica(Rez.BrojOpsega, ImOpseg) +
+         (kracih > 0 ? ", kraći uz otvor: " + BrojIImenica(kracih, ImKrak) : "");
 }
 
 std::string KraciKraci(const TRez& Rez) {
-  std::map<int, long long> krakova;  // rows carried -> rails
-  for (const TKrak& k : Rez.Krakovi)
-    if (const int n = RedovaKraka(Rez, k); n < Rez.BrojOpsega) ++krakova[n];
+  const std::map<int, long long> krakova = KraciPoRedovima(Rez);
   std::string t;
   for (const auto& [redova, broj] : krakova)
     t += (t.empty() ? "" : ", ") + BrojIImenica(broj, ImKrak) + " po " + BrojIImenica(redova, ImRed);
