@@ -344,6 +344,13 @@ long long BrojSipki(const TRez& Rez) {
   return n;
 }
 
+int SipkiUNajslabijemOpsegu(const TRez& Rez) {
+  if (Rez.Krakovi.empty() || Rez.Opsezi.empty()) return Rez.BrojKrakova;
+  const int n = static_cast<int>(Rez.Opsezi.size());
+  return static_cast<int>(std::count_if(Rez.Krakovi.begin(), Rez.Krakovi.end(),
+                                        [&](const TKrak& k) { return RedovaKraka(Rez, k) >= n; }));
+}
+
 double UdaljenostOdOtvora(const TOtvor& Otvor, double x, double y) {
   if (Otvor.Vrsta == voOkrugli) return std::hypot(x - Otvor.x, y - Otvor.y) - Otvor.D / 2;
   const double dx = std::fabs(x - Otvor.x) - Otvor.a / 2, dy = std::fabs(y - Otvor.y) - Otvor.b / 2;
@@ -500,6 +507,15 @@ void OdaberiRaspored(const TUlaz& Ulaz, TRez& Rez) {
         n += static_cast<int>(zadrzaniKrakovi(i, m).size());
     return n;
   };
+  // rails that reach the outermost row: the perimeter with the fewest bars
+  auto punihOkoOtvora = [&](const int* b) {
+    int n = 0;
+    const int redova = static_cast<int>(Rez.Opsezi.size());
+    for (int i = 0; i < broj; ++i)
+      if (const int m = b[std::clamp<int>(Rez.Obris[i].Grupa, 0, 2)]; m > 0)
+        for (const TKrak& k : zadrzaniKrakovi(i, m)) n += k.Redova >= redova ? 1 : 0;
+    return n;
+  };
   auto rasporediOkoOtvora = [&](const int* b, TKrakovi& Krakovi) {
     Krakovi.clear();
     for (int i = 0; i < broj; ++i)
@@ -539,7 +555,7 @@ void OdaberiRaspored(const TUlaz& Ulaz, TRez& Rez) {
           }
           if (otvori) {
             n = brojOkoOtvora(b);
-            if (n == 0 || n > najboljiBroj || Rez.AswPot - 1e-6 > n * Asw1) continue;
+            if (n == 0 || n > najboljiBroj || Rez.AswPot - 1e-6 > punihOkoOtvora(b) * Asw1) continue;
             if (odbijaOkoOtvora(b)) continue;
             rasporediOkoOtvora(b, kandidat);
           }
@@ -598,7 +614,7 @@ void OdaberiRaspored(const TUlaz& Ulaz, TRez& Rez) {
   Rez.stOut = najStOut;
   Rez.stMin = najStMin;
   Rez.Asw1 = Asw1;
-  Rez.AswUsv = Asw1 * Rez.BrojKrakova;
+  Rez.AswUsv = Asw1 * SipkiUNajslabijemOpsegu(Rez);
   Rez.AswMin = std::max(Rez.stIn, Rez.stOut) * RhoW * Rez.sr;
   // 6.52 with sin(alpha) = 1
   Rez.vRdcs = 0.75 * Rez.vRdc + 1.5 * (Rez.d / Rez.sr) * Rez.AswUsv * Rez.fywdEf / (Rez.u1 * Rez.d);

@@ -9,6 +9,10 @@ void OdaberiRaspored(const TUlaz& Ulaz, TRez& Rez);
 int RedovaKraka(const TRez& Rez, const TKrak& Krak);
 // Studs or stirrup legs of the layout: each rail with the rows it carries.
 long long BrojSipki(const TRez& Rez);
+// Bars in the perimeter that holds the fewest: rails shortened beside an
+// opening leave the outer perimeters with fewer than BrojKrakova, and Asw of
+// 6.52 must be there in every perimeter.
+int SipkiUNajslabijemOpsegu(const TRez& Rez);
 
 // Distance from (x, y) to the face of an opening; negative inside it.
 double UdaljenostOdOtvora(const TOtvor& Otvor, double x, double y);

@@ -104,8 +104,14 @@ void TablicaRasporeda(const TUlaz& Ulaz, const TRez& Rez) {
 void OdabraniRaspored(const TUlaz& Ulaz, const TRez& Rez, const std::string& dTekst) {
   WNaslov2("8.4 Odabrani raspored");
   TablicaRasporeda(Ulaz, Rez);
-  WTekst("Provedena površina po opsegu:");
-  FormulaRed(MSimbol("A", "sw,prov") + MRunP(Jednako) + MBroj(Rez.BrojKrakova, 0) + MRunP(Puta) +
+  const int uOpsegu = SipkiUNajslabijemOpsegu(Rez);
+  if (uOpsegu < Rez.BrojKrakova)
+    WTekst("Provedena površina po opsegu, u vanjskom opsegu, koji zbog krakova skraćenih uz otvor "
+           "ima najmanje šipki (" + std::to_string(uOpsegu) + " od " + std::to_string(Rez.BrojKrakova) +
+           "):");
+  else
+    WTekst("Provedena površina po opsegu:");
+  FormulaRed(MSimbol("A", "sw,prov") + MRunP(Jednako) + MBroj(uOpsegu, 0) + MRunP(Puta) +
                  MBroj(Rez.Asw1, 1) + MRunP(Jednako) + MBroj(Rez.AswUsv, 0) + MMm2() + MRunP(Vece) +
                  MBroj(Rez.AswPot, 0) + MMm2(),
              "");

@@ -461,6 +461,12 @@ TEST(Raspored, KrakoviZavrsavajuPrijeOtvora) {
   EXPECT_NEAR(stIn, r.stIn, 1e-9);
   EXPECT_EQ(Specifikacija(u, r).Ukupno, sipki);
   EXPECT_LT(sipki, static_cast<long long>(r.BrojKrakova) * r.BrojOpsega);
+  // 6.52 takes Asw of the outer perimeter, which the shortened rails do not reach
+  EXPECT_EQ(SipkiUNajslabijemOpsegu(r), r.BrojKrakova - skraceni);
+  EXPECT_NEAR(r.AswUsv, r.Asw1 * (r.BrojKrakova - skraceni), 1e-9);
+  EXPECT_GE(r.AswUsv, r.AswPot - 1e-6);
+  EXPECT_NEAR(r.vRdcs,
+              0.75 * r.vRdc + 1.5 * r.d / r.sr * r.AswUsv * r.fywdEf / (r.u1 * r.d), 1e-12);
 }
 
 TEST(Raspored, UdaljenostOdLicaOtvora) {
