@@ -150,11 +150,16 @@ void CrtajPresjek(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& 
   Platno.Sloj(TSloj::Otvori);
   for (std::size_t i = 1; i < komadi.size(); ++i) {
     const double x1 = komadi[i - 1].Do, x2 = komadi[i].Od, korak = 0.6 * T / P.Mjerilo;
+    std::vector<TPiksel> lijevo, lijevoVrh, desno, desnoVrh;
     for (double y = 0; y + korak <= h + 1e-9 && korak > 0; y += korak) {
       const double dx = std::min(korak, (x2 - x1) / 2);
-      Linija(P, X(x1), Y(y), X(x1 + dx), Y(y + dx), D(1), BojaCrna);
-      Linija(P, X(x2), Y(y + dx), X(x2 - dx), Y(y), D(1), BojaCrna);
+      lijevo.push_back({X(x1), Y(y)});
+      lijevoVrh.push_back({X(x1 + dx), Y(y + dx)});
+      desno.push_back({X(x2), Y(y + dx)});
+      desnoVrh.push_back({X(x2 - dx), Y(y)});
     }
+    Cesalj(P, lijevo, lijevoVrh, D(1), BojaCrna);
+    Cesalj(P, desno, desnoVrh, D(1), BojaCrna);
     if (SirinaNatpisa(P, "otvor") < X(x2) - X(x1))
       Natpis(P, (X(x1) + X(x2)) / 2, Y(1.12 * h), "otvor", paSredina, BojaKote, false);
   }

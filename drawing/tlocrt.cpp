@@ -82,17 +82,13 @@ void CrtajRub(const TPogled& P, int c, int d1, int d2, int Granica, bool Okomit,
     Linija(P, c, d1, c, d2, w, BojaCrna);
   else
     Linija(P, d1, c, d2, c, w, BojaCrna);
-  // The ticks as one comb (a CAD canvas writes it as one entity), else each alone.
-  std::vector<TPiksel> cesalj;
+  // The ticks as one comb (a CAD canvas writes it as one entity).
+  std::vector<TPiksel> korijeni, vrhovi;
   for (int J = Pocetak(d1, T); J < std::min(d2, Granica + T); J += T) {
-    const TPiksel p = Okomit ? TPiksel{c, J + T / 2} : TPiksel{J, c};
-    const TPiksel q = Okomit ? TPiksel{c - T / 2, J} : TPiksel{J - T / 2, c + T / 2};
-    cesalj.insert(cesalj.end(), {p, q, p});
+    korijeni.push_back(Okomit ? TPiksel{c, J + T / 2} : TPiksel{J, c});
+    vrhovi.push_back(Okomit ? TPiksel{c - T / 2, J} : TPiksel{J - T / 2, c + T / 2});
   }
-  P.Platno.Olovka = {true, BojaCrna, Debljina(P, 1)};
-  if (!P.Platno.OtvorenaLinija(cesalj))
-    for (std::size_t i = 0; i + 1 < cesalj.size(); i += 3)
-      Linija(P, cesalj[i].X, cesalj[i].Y, cesalj[i + 1].X, cesalj[i + 1].Y, Debljina(P, 1), BojaCrna);
+  Cesalj(P, korijeni, vrhovi, Debljina(P, 1), BojaCrna);
   if (Okomit)
     Prep.Okviri.push_back({c - T / 2 - 1, d1, c + w, d2});
   else

@@ -59,6 +59,15 @@ TUlaz SVilicama() {
   return u;
 }
 
+// A rectangle on the side the cut crosses and a circle on the diagonal.
+TUlaz SOtvorima(TVrstaArmature Vrsta) {
+  TUlaz u = ZadaniUlaz();
+  u.VrstaArmature = Vrsta;
+  u.VEd = 550;
+  u.Otvori = {{voPravokutni, 650, 0, 200, 300, 0}, {voOkrugli, -450, 450, 0, 0, 200}};
+  return u;
+}
+
 // The plan read back by a real DXF reader: its audit passes, every stud is a
 // circle of 3 fiSw at the engine's position, the lines and arcs of u1
 // add up to u1.
@@ -68,6 +77,8 @@ TEST(DxfTlocrta, CitacDxfaPotvrdjujeGeometriju) {
       {"kutni", UlazKutni(), stPotrebna, "kontrolni opseg u1"},
       {"okrugli_rubni", Okrugli(poRubni), stPotrebna, "vanjski opseg uout"},
       {"vilice", SVilicama(), stPotrebna, "armatura za proboj"},
+      {"otvori", SOtvorima(vaMozdanici), stPotrebna, "neučinkoviti dio opsega"},
+      {"otvori_vilice", SOtvorima(vaVilice), stPotrebna, "otvor"},
       {"prekoracen", UlazPrekoracen(), stPrekoracenVRdMax,
        "Prekoračena nosivost vRd,max, nedozvoljeno područje."},
   };
@@ -88,6 +99,7 @@ TEST(DxfTlocrta, CitacDxfaPotvrdjujeGeometriju) {
       f << "sloj " << (Vilice ? "VILICE" : "MOZDANICI") << "\n";
       f << "r " << (Vilice ? 0.5 : 1.5) * s.Ulaz.fiSw << "\n";
       f << "tekst " << s.Tekst << "\n";
+      ZapisiOtvore(f, s.Ulaz);
       if (s.Stanje == stPotrebna)
         for (const TKrak& k : r.Krakovi)
           for (int j = 0; j < r.BrojOpsega; ++j) {

@@ -3,9 +3,12 @@
 Usage: provjeri_dxf.py FILE.dxf EXPECTED.txt
 EXPECTED.txt: "u1 <mm>", "sloj <layer of the studs>", "r <stud radius>",
 "tekst <a text that must be there>", "duljina <layer> <mm>" (lines and arcs
-of the layer add up to it) and one "x y" line per stud centre.
+of the layer add up to it), "otvor x y a b" or "otvor x y D" per opening
+and one "x y" line per stud centre.
 Always: no entity written twice, the diameter sign written as %%c, no text
-of the plan's TEKST layer (labels, message, legend) crossed by a dimension line.
+of the plan's TEKST layer (labels, message, legend) crossed by a dimension line;
+each opening on the plan is its outline and one hatch polyline, every vertex
+inside an opening, and a section's opening faces one polyline each.
 Prints OK or the differences; exit code 1 on any difference.
 """
 import math
@@ -58,6 +61,8 @@ def main():
         elif d[0] == "duljina":
             sloj, mm = d[1].split()
             ocek["duljina"].append((sloj, float(mm)))
+        elif d[0] == "otvor":
+            ocek.setdefault("otvori", []).append([float(v) for v in d[1].split()])
         elif d[0] == "sloj":
             ocek["sloj"] = d[1].strip()
         else:
@@ -73,9 +78,9 @@ def main():
 
     u1 = [e for e in msp.query("LINE ARC CIRCLE") if e.dxf.layer == "OPSEG_U1"]
     L = sum(duljina(e) for e in u1)
-    if not any(e.dxftype() != "LINE" for e in u1):
+    if "u1" in ocek and not any(e.dxftype() != "LINE" for e in u1):
         greske.append("u1 bez lukova")
-    if abs(L - ocek["u1"]) > 1.0:
+    if "u1" in ocek and abs(L - ocek["u1"]) > 1.0:
         greske.append("u1 %.3f, ocekivano %.3f" % (L, ocek["u1"]))
 
     krugovi = [e for e in msp.query("CIRCLE") if e.dxf.layer == ocek.get("sloj")]
@@ -108,6 +113,9 @@ def main():
         elif t in ("CIRCLE", "ARC"):
             k = (t, e.dxf.layer, round(e.dxf.center.x, 3), round(e.dxf.center.y, 3),
                  round(e.dxf.radius, 3), round(e.dxf.start_angle, 3) if t == "ARC" else 0)
+        elif t == "POLYLINE":
+            k = (t, e.dxf.layer, tuple((round(v.dxf.location.x, 3), round(v.dxf.location.y, 3))
+                                       for v in e.vertices))
         elif t == "TEXT":
             k = (t, e.dxf.layer, round(e.dxf.insert.x, 3), round(e.dxf.insert.y, 3), e.dxf.text)
         else:
@@ -128,6 +136,31 @@ def main():
         okvir = (x, y, x + 0.6 * h * len(e.dxf.text.replace("%%c", "o")), y + h)
         if any(sijece(k.dxf.start.x, k.dxf.start.y, k.dxf.end.x, k.dxf.end.y, *okvir) for k in kote):
             greske.append("kota preko teksta %r" % e.dxf.text)
+
+    otvori = ocek.get("otvori", [])
+
+    def u_otvoru(x, y):
+        for o in otvori:
+            if len(o) == 3 and math.hypot(x - o[0], y - o[1]) <= o[2] / 2 + 0.05:
+                return True
+            if len(o) == 4 and abs(x - o[0]) <= o[2] / 2 + 0.05 and abs(y - o[1]) <= o[3] / 2 + 0.05:
+                return True
+        return False
+
+    na_otvorima = [e for e in msp if e.dxf.layer == "OTVORI" and e.dxftype() != "TEXT"]
+    if len(na_otvorima) != 2 * len(otvori) or any(e.dxftype() != "POLYLINE" for e in na_otvorima):
+        greske.append("otvori: %d entiteta za %d otvora" % (len(na_otvorima), len(otvori)))
+    for e in na_otvorima:
+        if e.dxftype() == "POLYLINE" and not all(u_otvoru(v.dxf.location.x, v.dxf.location.y)
+                                                 for v in e.vertices):
+            greske.append("srafura izvan otvora")
+    srafure = [e for e in msp if e.dxf.layer == "PRESJEK_OTVORI" and e.dxftype() != "TEXT"]
+    if len(srafure) % 2 or len(srafure) > 2 * len(otvori) or any(
+            e.dxftype() != "POLYLINE" for e in srafure):
+        greske.append("presjek: %d entiteta srafure" % len(srafure))
+    if otvori and not any(len(e.vertices) > 8 for e in na_otvorima if e.dxftype() == "POLYLINE"
+                          and e.dxf.flags & 1 == 0):
+        greske.append("otvor bez srafure")
 
     tekstovi = [e.dxf.text for e in msp.query("TEXT")]
     for t in ocek["tekst"]:

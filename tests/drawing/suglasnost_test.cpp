@@ -308,6 +308,7 @@ TEST(Suglasnost, DxfDijeloviOpsegaKaoUProracunu) {
       f << "duljina OPSEG_UOUT " << r.uoutEf << "\n";
       f << "duljina OPSEG_UOUT_NEUCINKOVIT " << r.uOutPuni - r.uoutEf << "\n";
       f << "tekst Mjere u mm, mjerilo 1:1\n";
+      ZapisiOtvore(f, s.Ulaz);
       f << "tekst " << (s.Ulaz.Oznaka.empty() ? "Zgrada A" : "Zgrada A, stup " + s.Ulaz.Oznaka) << "\n";
       std::string naslov = NaslovArmature(s.Ulaz, r);
       naslov.replace(naslov.find('@'), 1, "%%c");
