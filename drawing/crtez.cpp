@@ -321,7 +321,7 @@ void Natpis(const TPogled& P, int x, int y, const std::string& Tekst, int Poravn
   if (C.PiseZnakPromjera()) {
     std::string t;
     for (char z : Tekst) t += z == '@' ? std::string("%%c") : std::string(1, z);
-    C.Tekst(x0, y0, t);
+    if (!C.TekstUzTocku(x, y, Poravnanje, t)) C.Tekst(x0, y0, t);
     return;
   }
   std::string run;

@@ -6,7 +6,9 @@ EXPECTED.txt: "u1 <mm>", "sloj <layer of the studs>", "r <stud radius>",
 of the layer add up to it), "otvor x y a b" or "otvor x y D" per opening
 and one "x y" line per stud centre.
 Always: no entity written twice, the diameter sign written as %%c, no text
-of the plan's TEKST layer (labels, message, legend) crossed by a dimension line;
+of the plan's TEKST layer (labels, message, legend) crossed by a dimension line,
+every text (but the title) aligned by its middle, the labels "u1 (2d)" and "uout" clear of perimeters, openings, sector lines,
+rails, studs and the column (texts measured in Arial's widths);
 each opening on the plan is its outline and one hatch polyline, every vertex
 inside an opening, and a section's opening faces one polyline each.
 Prints OK or the differences; exit code 1 on any difference.
@@ -15,6 +17,7 @@ import math
 import sys
 
 import ezdxf
+from PIL import ImageFont
 
 
 def duljina(e):
@@ -41,6 +44,45 @@ def sijece(x1, y1, x2, y2, bx1, by1, bx2, by2):
         else:
             t1 = min(t1, t)
     return t0 <= t1
+
+
+# Liberation Sans has Arial's widths: a text's box as a CAD program sets it.
+FONT = ImageFont.truetype("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf", 1000)
+VELIKA = (FONT.getbbox("H")[3] - FONT.getbbox("H")[1]) / 1000.0
+
+
+def okvir(e):
+    """The box of a TEXT: by its alignment point, capitals of its height, descenders."""
+    h = e.dxf.height
+    w = FONT.getlength(e.dxf.text.replace("%%c", "\u00d8")) / 1000.0 * h / VELIKA
+    ha, va = e.dxf.get("halign", 0), e.dxf.get("valign", 0)
+    p = e.dxf.align_point if (ha or va) else e.dxf.insert
+    x = p.x - w * {1: 0.5, 2: 1.0}.get(ha, 0.0)
+    y = p.y - {1: -0.3 * h, 2: 0.5 * h, 3: h}.get(va, 0.0)  # the baseline
+    return (x, y - 0.3 * h, x + w, y + h)
+
+
+def crte(e):
+    """The entity as straight segments (arcs in steps of at most 3 degrees)."""
+    t = e.dxftype()
+    if t == "LINE":
+        return [(e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y)]
+    if t in ("ARC", "CIRCLE"):
+        a1 = math.radians(e.dxf.start_angle) if t == "ARC" else 0.0
+        a2 = math.radians(e.dxf.end_angle) if t == "ARC" else 2 * math.pi
+        if a2 <= a1:
+            a2 += 2 * math.pi
+        n = max(1, int(math.degrees(a2 - a1) / 3) + 1)
+        c, r = e.dxf.center, e.dxf.radius
+        p = [(c.x + r * math.cos(a1 + (a2 - a1) * i / n), c.y + r * math.sin(a1 + (a2 - a1) * i / n))
+             for i in range(n + 1)]
+        return [p[i] + p[i + 1] for i in range(n)]
+    if t == "POLYLINE":
+        p = [(v.dxf.location.x, v.dxf.location.y) for v in e.vertices]
+        if e.is_closed and p:
+            p.append(p[0])
+        return [p[i] + p[i + 1] for i in range(len(p) - 1)]
+    return []
 
 
 def main():
@@ -131,11 +173,35 @@ def main():
     for e in msp.query("TEXT"):
         if e.dxf.layer != "TEKST":
             continue
-        h = e.dxf.height
-        x, y = e.dxf.insert.x, e.dxf.insert.y
-        okvir = (x, y, x + 0.6 * h * len(e.dxf.text.replace("%%c", "o")), y + h)
-        if any(sijece(k.dxf.start.x, k.dxf.start.y, k.dxf.end.x, k.dxf.end.y, *okvir) for k in kote):
+        if any(sijece(k.dxf.start.x, k.dxf.start.y, k.dxf.end.x, k.dxf.end.y, *okvir(e)) for k in kote):
             greske.append("kota preko teksta %r" % e.dxf.text)
+
+    # Each text of the drawing placed by its middle, as the layout placed it.
+    for e in msp.query("TEXT"):
+        if e.dxf.layer != "NASLOV" and (e.dxf.get("valign", 0) != 2 or e.dxf.get("halign", 0) > 2):
+            greske.append("tekst %r nije poravnat po sredini" % e.dxf.text)
+
+    # The perimeter labels keep off every line of the plan's geometry.
+    geometrija = []
+    for e in msp:
+        if e.dxf.layer not in ("OPSEG_U1", "OPSEG_UOUT", "OPSEG_U1_NEUCINKOVIT",
+                               "OPSEG_UOUT_NEUCINKOVIT", "OTVORI", "SEKTORI_OTVORA", "KRAKOVI",
+                               "MOZDANICI", "VILICE", "STUP"):
+            continue
+        if e.dxftype() == "CIRCLE" and e.dxf.layer in ("MOZDANICI", "VILICE"):
+            geometrija.append(("krug", e.dxf.center.x, e.dxf.center.y, e.dxf.radius))
+        else:
+            geometrija += [("crta",) + c for c in crte(e)]
+    for e in msp.query("TEXT"):
+        if e.dxf.layer != "TEKST" or e.dxf.text not in ("u1 (2d)", "uout"):
+            continue
+        x1, y1, x2, y2 = okvir(e)
+        for g in geometrija:
+            if g[0] == "crta" and sijece(g[1], g[2], g[3], g[4], x1, y1, x2, y2) or \
+                    g[0] == "krug" and math.hypot(max(x1 - g[1], 0, g[1] - x2),
+                                                  max(y1 - g[2], 0, g[2] - y2)) < g[3]:
+                greske.append("natpis %r na crtezu" % e.dxf.text)
+                break
 
     otvori = ocek.get("otvori", [])
 
