@@ -267,9 +267,8 @@ void CrtajPresjek(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& 
   if (Armatura) {
     Platno.Sloj(TSloj::Tekst);
     Natpis(P, UCijeli(0.6 * T), H - T,
-           "Armatura: @" + BrojZaCrtez(Ulaz.fiSw) + ", krakova " +
-               std::to_string(Rez.BrojKrakova) + ", opsega " + std::to_string(Rez.BrojOpsega) +
-               ", ukupno " + std::to_string(BrojSipki(Rez)) + " kom, visina " +
+           "Armatura: " + NaslovArmature(Ulaz, Rez) + ", ukupno " +
+               std::to_string(BrojSipki(Rez)) + " kom, visina " +
                BrojZaCrtez(Rez.VisinaSipke) + " mm",
            paLijevo, BojaCrna, false);
   }
