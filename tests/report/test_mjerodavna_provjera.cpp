@@ -17,79 +17,13 @@
 #include "report/izvjestaj.h"
 #include "report/sazetak.h"
 #include "pokretanje.h"
+#include "xml_provjera.h"
 #include "tests/drawing/platno_snimac.h"
 #include "tests/drawing/pomocni.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A code point as UTF-8.
-std::string Utf8(unsigned long z) {
-  std::string r;
-  if (z < 0x80) {
-    r += static_cast<char>(z);
-  } else if (z < 0x800) {
-    r += static_cast<char>(0xC0 | (z >> 6));
-    r += static_cast<char>(0x80 | (z & 0x3F));
-  } else {
-    r += static_cast<char>(0xE0 | (z >> 12));
-    r += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
-    r += static_cast<char>(0x80 | (z & 0x3F));
-  }
-  return r;
-}
-
-// The text of document.xml, one line a paragraph or a table row (its cells
-// each followed by " | "), character references decoded.
-std::string TekstDokumenta(const std::string& Xml) {
-  std::string r;
-  bool uTekstu = false;
-  int uCeliji = 0;
-  for (std::size_t i = 0; i < Xml.size();) {
-    if (Xml[i] == '<') {
-      const std::size_t kraj = Xml.find('>', i);
-      if (kraj == std::string::npos) break;
-      const std::string oznaka = Xml.substr(i, kraj - i + 1);
-      if (oznaka.rfind("<w:t", 0) == 0 && oznaka.rfind("<w:tc", 0) != 0 && oznaka.rfind("<w:tbl", 0) != 0 &&
-          oznaka.rfind("<w:tr", 0) != 0 && oznaka.back() == '>' && oznaka[oznaka.size() - 2] != '/')
-        uTekstu = true;
-      else if (oznaka.rfind("<m:t", 0) == 0 && oznaka[oznaka.size() - 2] != '/')
-        uTekstu = true;
-      else if (oznaka == "</w:t>" || oznaka == "</m:t>")
-        uTekstu = false;
-      else if (oznaka == "</w:p>" && uCeliji == 0)
-        r += '\n';
-      else if (oznaka == "<w:tc>" || oznaka.rfind("<w:tc ", 0) == 0)
-        ++uCeliji;
-      else if (oznaka == "</w:tc>")
-        --uCeliji, r += " | ";
-      else if (oznaka == "</w:tr>")
-        r += '\n';
-      i = kraj + 1;
-      continue;
-    }
-    if (!uTekstu) {
-      ++i;
-      continue;
-    }
-    if (Xml[i] == '&') {
-      const std::size_t kraj = Xml.find(';', i);
-      const std::string ref = Xml.substr(i + 1, kraj - i - 1);
-      if (ref == "amp") r += '&';
-      else if (ref == "lt") r += '<';
-      else if (ref == "gt") r += '>';
-      else if (ref == "quot") r += '"';
-      else if (ref == "apos") r += '\'';
-      else if (ref.size() > 1 && ref[0] == '#')
-        r += Utf8(ref[1] == 'x' ? std::stoul(ref.substr(2), nullptr, 16) : std::stoul(ref.substr(1)));
-      i = kraj + 1;
-      continue;
-    }
-    r += Xml[i++];
-  }
-  return r;
-}
 
 // The label of the summary line with the largest utilisation "(η = x,xx)",
 // but for the line Bez (vRd,c where reinforcement is needed: no verdict).
@@ -178,8 +112,11 @@ TEST(MjerodavnaProvjera, IstaUTlocrtuDxfuSazetkuIIzvjestaju) {
     const fs::path docx = Mapa / (std::string("r") + std::to_string(&s - Slucajevi) + ".docx");
     SpremiIzvjestaj(docx.string(), s.Ulaz, r);
     int kod = -1;
-    const std::string izvjestaj =
-        TekstDokumenta(zvtest::Izvrsi("unzip -p '" + docx.string() + "' word/document.xml", &kod));
+    // what a reader of document.xml sees, a line a paragraph or table row
+    std::string izvjestaj = "\n";
+    for (const std::string& red : zvtest::CitljiviRedovi(
+             zvtest::Izvrsi("unzip -p '" + docx.string() + "' word/document.xml", &kod)))
+      izvjestaj += red + "\n";
     ASSERT_EQ(kod, 0);
 
     for (const char* t : RazloziNeuspjeha) {
@@ -201,10 +138,10 @@ TEST(MjerodavnaProvjera, IstaUTlocrtuDxfuSazetkuIIzvjestaju) {
     // the report's table of checks: vRd,max fails only where it governs, and
     // kmax·vRd,c where it governs a failure
     const bool rdMax = s.Razlog == RdMax, kMax = s.Razlog == KMax;
-    EXPECT_EQ(Redak(izvjestaj, "Rub stupa: vEd,0 / vRd,max | ").ends_with(" | NE ZADOVOLJAVA | "), rdMax)
-        << izvjestaj;
+    const std::string rub = Redak(izvjestaj, "Rub stupa: vEd,0 / vRd,max | ");
+    EXPECT_TRUE(rub.ends_with(rdMax ? " | NE ZADOVOLJAVA" : " | zadovoljava")) << izvjestaj;
     if (kMax) {
-      EXPECT_TRUE(Redak(izvjestaj, "Opseg u1: vEd,1 / kmax · vRd,c | ").ends_with(" | NE ZADOVOLJAVA | "))
+      EXPECT_TRUE(Redak(izvjestaj, "Opseg u1: vEd,1 / kmax · vRd,c | ").ends_with(" | NE ZADOVOLJAVA"))
           << izvjestaj;
     }
     // a design that passes: its largest utilisation in the summary is the governing check's
