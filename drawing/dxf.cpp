@@ -108,6 +108,10 @@ void TDxfPisac::Tocka(int Kod, double x, double y) {
   this->Kod(Kod, x);
   this->Kod(Kod + 10, y);
   this->Kod(Kod + 20, 0.0);
+  ProsiriGranice(x, y);
+}
+
+void TDxfPisac::ProsiriGranice(double x, double y) {
   if (!std::isfinite(x) || !std::isfinite(y)) return;
   x = std::clamp(x, -GranicaKoordinate, GranicaKoordinate);
   y = std::clamp(y, -GranicaKoordinate, GranicaKoordinate);
@@ -180,7 +184,7 @@ void TDxfPisac::Tekst(const std::string& Sloj, double x, double y, double Visina
 
 void TDxfPisac::TekstPoravnat(const std::string& Sloj, double x, double y, int Vodoravno,
                               int Okomito, double x0, double y0, double Visina,
-                              const std::string& Tekst) {
+                              const std::string& Tekst, double Sirina) {
   const std::size_t pocetak = Entiteti_.size();
   Vodoravno = std::clamp(Vodoravno, 0, 2);
   Okomito = std::clamp(Okomito, 0, 3);
@@ -196,6 +200,7 @@ void TDxfPisac::TekstPoravnat(const std::string& Sloj, double x, double y, int V
     Tocka(11, x, y);
     Kod(73, std::to_string(Okomito));
   }
+  if (Sirina > 0) ProsiriGranice(x0 + Sirina, y0 + Visina);
   BezPonavljanja(pocetak);
 }
 

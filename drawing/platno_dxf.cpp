@@ -193,7 +193,7 @@ bool TPlatnoDxf::TekstUzTocku(int x, int y, int Poravnanje, const std::string& T
   const int vodoravno = std::clamp(Poravnanje, 0, 2);
   const double w = SirinaTeksta(Tekst) / Mjerilo_;
   Pisac_.TekstPoravnat(ImeSloja(), Xmm(x), Ymm(y), vodoravno, 2, Xmm(x) - w * vodoravno / 2,
-                       Ymm(y) - h / 2, h, Tekst);
+                       Ymm(y) - h / 2, h, Tekst, w);
   return true;
 }
 
@@ -281,7 +281,8 @@ std::string DxfTlocrta(const TUlaz& Ulaz, const TRez& Rez, const std::string& Pr
     // the extents hold the plan's texts by their baselines: a line's height above them
     double y = y2 + 2.5 * v;
     for (auto i = naslov.rbegin(); i != naslov.rend(); ++i, y += 1.8 * v)
-      Platno.Pisac().Tekst("NASLOV", x1, y, v, *i);
+      Platno.Pisac().TekstPoravnat("NASLOV", x1, y, 0, 0, x1, y, v, *i,
+                                   SirinaArial(*i) * v / VisinaVelikihSlova);
     // The section below the plan, its column under the plan's where the cut
     // is along x; a first pass finds its height.
     const int hp = VisinaSlikePresjeka(SirinaDxf, Ulaz, Rez);

@@ -7,7 +7,7 @@ of the layer add up to it), "otvor x y a b" or "otvor x y D" per opening
 and one "x y" line per stud centre.
 Always: no entity written twice, the diameter sign written as %%c, no text
 of the plan's TEKST layer (labels, message, legend) crossed by a dimension line,
-every text (but the title) aligned by its middle, the labels "u1 (2d)" and "uout" clear of perimeters, openings, sector lines,
+every text (but the title) aligned by its middle and inside the extents, the labels "u1 (2d)" and "uout" clear of perimeters, openings, sector lines,
 rails, studs and the column (texts measured in Arial's widths);
 each opening on the plan is its outline and one hatch polyline, every vertex
 inside an opening, and a section's opening faces one polyline each.
@@ -180,6 +180,14 @@ def main():
     for e in msp.query("TEXT"):
         if e.dxf.layer != "NASLOV" and (e.dxf.get("valign", 0) != 2 or e.dxf.get("halign", 0) > 2):
             greske.append("tekst %r nije poravnat po sredini" % e.dxf.text)
+
+    # The extents hold every text whole (a reader that shows the extents cuts no text).
+    emin, emax = doc.header["$EXTMIN"], doc.header["$EXTMAX"]
+    for e in msp.query("TEXT"):
+        o, d = okvir(e), 0.2 * e.dxf.height
+        if o[0] < emin[0] - d or o[2] > emax[0] + d or o[1] < emin[1] - d - 0.3 * e.dxf.height or \
+                o[3] > emax[1] + d:
+            greske.append("tekst %r izvan granica crteza" % e.dxf.text)
 
     # The perimeter labels keep off every line of the plan's geometry.
     geometrija = []
