@@ -52,6 +52,41 @@ std::string Redak(const std::string& Tekst, const std::string& Pocetak) {
   return Tekst.substr(p, Tekst.find('\n', p) - p);
 }
 
+// The engine's outcome, governing check and reason of failure (nullptr: none).
+void IzracunajIProvjeri(const TUlaz& Ulaz, TStanje Stanje, TMjerodavnaProvjera Provjera,
+                        const char* Razlog, TRez& Rez) {
+  Rez = Izracunaj(Ulaz);
+  ASSERT_TRUE(Rez.Izracunato) << Rez.Greske;
+  ASSERT_EQ(Rez.Stanje, Stanje);
+  ASSERT_EQ(Rez.MjerodavnaProvjera, Provjera);
+  EXPECT_EQ(RazlogNeuspjeha(Rez), Razlog ? Razlog : "");
+}
+
+// One result as every output shows it.
+struct TIzlazi {
+  TPlatnoSnimac Plan;
+  std::string Dxf;
+  std::vector<std::string> Redovi;  // the summary's lines
+  std::string Sazetak;              // the same, each ending in a line feed
+  std::string Izvjestaj;            // what a reader of document.xml sees, a line a paragraph or table row
+};
+
+TIzlazi Izlazi(const TUlaz& Ulaz, const TRez& Rez, const fs::path& Docx) {
+  TIzlazi iz;
+  CrtajTlocrt(iz.Plan, 770, 680, Ulaz, Rez);
+  iz.Dxf = DxfTlocrta(Ulaz, Rez);
+  iz.Redovi = PrikaziRezultate(Ulaz, Rez);
+  for (const std::string& red : iz.Redovi) iz.Sazetak += red + "\n";
+  SpremiIzvjestaj(Docx.string(), Ulaz, Rez);
+  int kod = -1;
+  iz.Izvjestaj = "\n";
+  for (const std::string& red :
+       zvtest::CitljiviRedovi(zvtest::Izvrsi("unzip -p '" + Docx.string() + "' word/document.xml", &kod)))
+    iz.Izvjestaj += red + "\n";
+  EXPECT_EQ(kod, 0);
+  return iz;
+}
+
 TUlaz Debljine(double h, double kMax, double VEd) {
   TUlaz u = ZadaniUlaz();
   u.h = h;
@@ -97,27 +132,13 @@ TEST(MjerodavnaProvjera, IstaUTlocrtuDxfuSazetkuIIzvjestaju) {
   fs::create_directories(Mapa);
   for (const TSlucaj& s : Slucajevi) {
     SCOPED_TRACE(s.Ime);
-    const TRez r = Izracunaj(s.Ulaz);
-    ASSERT_TRUE(r.Izracunato) << r.Greske;
-    ASSERT_EQ(r.Stanje, s.Stanje);
-    ASSERT_EQ(r.MjerodavnaProvjera, s.Provjera);
-    EXPECT_EQ(RazlogNeuspjeha(r), s.Razlog ? s.Razlog : "");
+    TRez r;
+    ASSERT_NO_FATAL_FAILURE(IzracunajIProvjeri(s.Ulaz, s.Stanje, s.Provjera, s.Razlog, r));
 
-    TPlatnoSnimac plan;
-    CrtajTlocrt(plan, 770, 680, s.Ulaz, r);
-    const std::string dxf = DxfTlocrta(s.Ulaz, r);
-    std::string sazetak;
-    const std::vector<std::string> redovi = PrikaziRezultate(s.Ulaz, r);
-    for (const std::string& red : redovi) sazetak += red + "\n";
-    const fs::path docx = Mapa / (std::string("r") + std::to_string(&s - Slucajevi) + ".docx");
-    SpremiIzvjestaj(docx.string(), s.Ulaz, r);
-    int kod = -1;
-    // what a reader of document.xml sees, a line a paragraph or table row
-    std::string izvjestaj = "\n";
-    for (const std::string& red : zvtest::CitljiviRedovi(
-             zvtest::Izvrsi("unzip -p '" + docx.string() + "' word/document.xml", &kod)))
-      izvjestaj += red + "\n";
-    ASSERT_EQ(kod, 0);
+    const TIzlazi iz = Izlazi(s.Ulaz, r, Mapa / (std::string("r") + std::to_string(&s - Slucajevi) + ".docx"));
+    const TPlatnoSnimac& plan = iz.Plan;
+    const std::string &dxf = iz.Dxf, &sazetak = iz.Sazetak, &izvjestaj = iz.Izvjestaj;
+    const std::vector<std::string>& redovi = iz.Redovi;
 
     for (const char* t : RazloziNeuspjeha) {
       SCOPED_TRACE(t);
@@ -152,6 +173,74 @@ TEST(MjerodavnaProvjera, IstaUTlocrtuDxfuSazetkuIIzvjestaju) {
     EXPECT_EQ(plan.ImaTekst("Armatura za proboj nije potrebna."), r.Stanje == stNijePotrebna);
     EXPECT_EQ(sazetak.find("Armatura za proboj nije potrebna.") != std::string::npos,
               r.Stanje == stNijePotrebna);
+  }
+  fs::remove_all(Mapa);
+}
+
+TUlaz Temelj(double h, double VEd) {
+  TUlaz u = ZadaniUlaz();
+  u.Element = elTemelj;
+  u.Bx = u.By = 2900;
+  u.h = h;
+  u.c = 50;
+  u.fix = u.fiy = 18;
+  u.sx = u.sy = 80;
+  u.fck = 25;
+  u.VEd = VEd;
+  return u;
+}
+
+// A footing: its critical perimeter, at a = k d, is named with its distance in
+// every output; a failure gives the same reason in the plan and the DXF and
+// the same outcome in the summary and the report.
+TEST(MjerodavnaProvjera, TemeljIstaUSvimIzlazima) {
+  zvtest::PokreniQt();
+  const char* const Opseg = "Prekoračena nosivost na kritičnom opsegu temelja: povećajte debljinu temelja.";
+  struct TSlucaj {
+    const char* Ime;
+    TUlaz Ulaz;
+    TStanje Stanje;
+    TMjerodavnaProvjera Provjera;
+    const char* Razlog;  // plan and DXF; nullptr for a footing that passes
+    const char* Ishod;   // summary and report
+  } const Slucajevi[] = {
+      {"prolazi", Temelj(520, 1815), stNijePotrebna, pvRdc, nullptr,
+       "Temelj zadovoljava na proboj bez armature."},
+      {"debljina", Temelj(420, 1815), stPovecatiDebljinu, pvRdc, Opseg,
+       "NE ZADOVOLJAVA: povećajte debljinu temelja"},
+      {"vRd,max", Temelj(1500, 9000), stPrekoracenVRdMax, pvRdMax, RdMax,
+       "NE ZADOVOLJAVA: prekoračena nosivost vRd,max uz rub stupa."},
+  };
+  const fs::path Mapa = fs::temp_directory_path() / ("zv_mjerodavna_t_" + std::to_string(::getpid()));
+  fs::create_directories(Mapa);
+  for (const TSlucaj& s : Slucajevi) {
+    SCOPED_TRACE(s.Ime);
+    TRez r;
+    ASSERT_NO_FATAL_FAILURE(IzracunajIProvjeri(s.Ulaz, s.Stanje, s.Provjera, s.Razlog, r));
+    const TIzlazi iz = Izlazi(s.Ulaz, r, Mapa / (std::string("t") + std::to_string(&s - Slucajevi) + ".docx"));
+    for (const char* t : {Opseg, RdMax}) {
+      SCOPED_TRACE(t);
+      const bool treba = s.Razlog && std::string(t) == s.Razlog;
+      EXPECT_EQ(iz.Plan.ImaTekst(t), treba);
+      EXPECT_EQ(iz.Dxf.find("\n" + DxfTekst(t) + "\n") != std::string::npos, treba);
+    }
+    const std::string prolazi = "Temelj zadovoljava, η = " + FormatBroj(r.Temelj.EtaKrit, 2);
+    EXPECT_EQ(iz.Plan.ImaTekst(prolazi), !s.Razlog);
+    EXPECT_EQ(iz.Dxf.find("\n" + DxfTekst(prolazi) + "\n") != std::string::npos, !s.Razlog);
+    EXPECT_NE(iz.Sazetak.find("\n" + std::string(s.Ishod) + "\n"), std::string::npos) << iz.Sazetak;
+    EXPECT_NE(iz.Izvjestaj.find("\n" + std::string(s.Ishod) + "\n"), std::string::npos) << iz.Izvjestaj;
+    // the critical perimeter by its distance: "vRd (a = 1,08d)" names it as "(a = 1,08d)"
+    const std::string a = "(a = " + FormatBroj(r.Temelj.aKrit / r.d, 2) + "d)";
+    if (s.Provjera == pvRdc) {
+      EXPECT_EQ(NazivProvjere(r), "vRd " + a);
+    }
+    EXPECT_TRUE(iz.Plan.ImaTekst("u " + a));
+    EXPECT_NE(iz.Dxf.find("\nu " + a + "\n"), std::string::npos);
+    EXPECT_NE(iz.Sazetak.find("KRITIČNI OPSEG " + a), std::string::npos);
+    EXPECT_NE(iz.Izvjestaj.find("\nIskorištenost na kritičnom opsegu: η = " +
+                                FormatBroj(r.Temelj.EtaKrit, 2) + " " + a + ".\n"),
+              std::string::npos)
+        << iz.Izvjestaj;
   }
   fs::remove_all(Mapa);
 }
