@@ -10,7 +10,8 @@ of the plan's TEKST layer (labels, message, legend) crossed by a dimension line,
 every text (but the title) aligned by its middle and inside the extents, the labels "u1 (2d)" and "uout" clear of perimeters, openings, sector lines,
 rails, studs and the column (texts measured in Arial's widths);
 each opening on the plan is its outline and one hatch polyline, every vertex
-inside an opening, and a section's opening faces one polyline each.
+inside an opening, a section's opening faces one polyline each, and an A-A
+mark one polyline.
 Prints OK or the differences; exit code 1 on any difference.
 """
 import math
@@ -210,6 +211,10 @@ def main():
                                                   max(y1 - g[2], 0, g[2] - y2)) < g[3]:
                 greske.append("natpis %r na crtezu" % e.dxf.text)
                 break
+
+    # the axis cross two lines; each A-A mark with its arrow one polyline
+    if len([e for e in msp.query("LINE") if e.dxf.layer == "OSI"]) > 2:
+        greske.append("oznake presjeka u komadima")
 
     otvori = ocek.get("otvori", [])
 
