@@ -97,11 +97,18 @@ void CrtajOtvore(const TPogled& P, const TUlaz& Ulaz, const TRez& Rez, TPrepreke
       Prep.Okviri.push_back(OkvirNatpisa(P, xt, yt, "otvor izvan 6d", paLijevo));
       continue;
     }
-    // the sector's two lines, from the column centre to beyond the opening
+    // the sector's two lines, on the rays from the column centre, drawn from
+    // the column's face (inside it the plan shows the column) to beyond the opening
     const double duljina = std::hypot(o.x, o.y) + std::hypot(hx, hy) + 0.5 * Rez.d;
     P.Platno.Sloj(TSloj::SektoriOtvora);
     for (const double kut : {r.Kut1, r.Kut2}) {
-      const TTocke crta = {{0, 0}, {duljina * std::cos(kut), duljina * std::sin(kut)}};
+      const double c = std::fabs(std::cos(kut)), s = std::fabs(std::sin(kut));
+      const double lice = Ulaz.Oblik == obOkrugli
+                              ? Rez.PolaX
+                              : std::min(c > 1e-12 ? Rez.PolaX / c : 1e300, s > 1e-12 ? Rez.PolaY / s : 1e300);
+      const double od = std::clamp(lice, 0.0, duljina);
+      const TTocke crta = {{od * std::cos(kut), od * std::sin(kut)},
+                           {duljina * std::cos(kut), duljina * std::sin(kut)}};
       IsprekidanaLinija(P, crta, Debljina(P, 1), BojaKote, CrtkanoSektor);
       Prep.DodajPoligon(P, crta, Debljina(P, 1));
     }

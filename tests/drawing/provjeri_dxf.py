@@ -10,8 +10,8 @@ of the plan's TEKST layer (labels, message, legend) crossed by a dimension line,
 every text (but the title) aligned by its middle and inside the extents, the labels "u1 (2d)" and "uout" clear of perimeters, openings, sector lines,
 rails, studs and the column (texts measured in Arial's widths);
 each opening on the plan is its outline and one hatch polyline, every vertex
-inside an opening, a section's opening faces one polyline each, and an A-A
-mark one polyline.
+inside an opening, a section's opening faces one polyline each, an A-A
+mark one polyline, and sector lines from the column's face outwards.
 Prints OK or the differences; exit code 1 on any difference.
 """
 import math
@@ -215,6 +215,22 @@ def main():
     # the axis cross two lines; each A-A mark with its arrow one polyline
     if len([e for e in msp.query("LINE") if e.dxf.layer == "OSI"]) > 2:
         greske.append("oznake presjeka u komadima")
+
+    # sector lines start at the column's face, as the plan shows them
+    for st in [e for e in msp if e.dxf.layer == "STUP"]:
+        if st.dxftype() == "CIRCLE":
+            c, r = st.dxf.center, st.dxf.radius
+            unutra = lambda x, y: math.hypot(x - c.x, y - c.y) < r - 0.01
+        elif st.dxftype() == "POLYLINE":
+            v = [(p.dxf.location.x, p.dxf.location.y) for p in st.vertices]
+            x1, x2 = min(p[0] for p in v), max(p[0] for p in v)
+            y1, y2 = min(p[1] for p in v), max(p[1] for p in v)
+            unutra = lambda x, y: x1 + 0.01 < x < x2 - 0.01 and y1 + 0.01 < y < y2 - 0.01
+        else:
+            continue
+        for e in msp.query("LINE"):
+            if e.dxf.layer == "SEKTORI_OTVORA" and any(unutra(p.x, p.y) for p in (e.dxf.start, e.dxf.end)):
+                greske.append("crta sektora u stupu")
 
     otvori = ocek.get("otvori", [])
 
