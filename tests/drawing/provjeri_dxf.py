@@ -8,7 +8,8 @@ and one "x y" line per stud centre.
 Always: no entity written twice, the diameter sign written as %%c, no text
 of the plan's TEKST layer (labels, message, legend) crossed by a dimension line,
 every text (but the title) aligned by its middle and inside the extents, the labels "u1 (2d)" and "uout" clear of perimeters, openings, sector lines,
-rails, studs and the column (texts measured in Arial's widths);
+rails, studs and the column, and in the section clear of the perimeters' lines
+and the bars (texts measured in Arial's widths);
 each opening on the plan is its outline and one hatch polyline, every vertex
 inside an opening, a section's opening faces one polyline each, an A-A
 mark one polyline, and sector lines from the column's face outwards.
@@ -201,11 +202,20 @@ def main():
             geometrija.append(("krug", e.dxf.center.x, e.dxf.center.y, e.dxf.radius))
         else:
             geometrija += [("crta",) + c for c in crte(e)]
+    # in the section, beside their lines, clear of both lines and the studs' bars
+    presjek = [("crta",) + c for e in msp if e.dxf.layer in (
+        "PRESJEK_OPSEG_U1", "PRESJEK_OPSEG_UOUT", "PRESJEK_MOZDANICI", "PRESJEK_VILICE") for c in crte(e)]
     for e in msp.query("TEXT"):
-        if e.dxf.layer != "TEKST" or e.dxf.text not in ("u1 (2d)", "uout"):
+        if e.dxf.text not in ("u1 (2d)", "uout"):
+            continue
+        if e.dxf.layer == "TEKST":
+            prepreke = geometrija
+        elif e.dxf.layer in ("PRESJEK_OPSEG_U1", "PRESJEK_OPSEG_UOUT"):
+            prepreke = presjek
+        else:
             continue
         x1, y1, x2, y2 = okvir(e)
-        for g in geometrija:
+        for g in prepreke:
             if g[0] == "crta" and sijece(g[1], g[2], g[3], g[4], x1, y1, x2, y2) or \
                     g[0] == "krug" and math.hypot(max(x1 - g[1], 0, g[1] - x2),
                                                   max(y1 - g[2], 0, g[2] - y2)) < g[3]:
