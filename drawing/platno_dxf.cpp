@@ -278,7 +278,7 @@ std::string DxfTlocrta(const TUlaz& Ulaz, const TRez& Rez, const std::string& Pr
     naslov.push_back(Rez.Temelj.Postoji ? "Proboj temelja samca, EN 1992-1-1 6.4.2(2) i 6.4.4(2)"
                                         : "Proboj ploče, EN 1992-1-1 6.4 i 9.4.3");
     naslov.push_back("Mjere u mm, mjerilo 1:1");
-    // the extents hold the plan's texts by their baselines: a line's height above them
+    // the extents hold the plan's texts whole; the title a line's gap above them
     double y = y2 + 2.5 * v;
     for (auto i = naslov.rbegin(); i != naslov.rend(); ++i, y += 1.8 * v)
       Platno.Pisac().TekstPoravnat("NASLOV", x1, y, 0, 0, x1, y, v, *i,
