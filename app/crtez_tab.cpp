@@ -1,6 +1,7 @@
 #include "crtez_tab.h"
 
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -11,20 +12,36 @@
 #include "drawing/tlocrt.h"
 
 TCrtezTab::TCrtezTab(TVrsta Vrsta, QWidget* Roditelj) : QWidget(Roditelj), Vrsta_(Vrsta) {
+  // Every pixel is painted: the tab page behind it need not be.
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TCrtezTab::PostaviRezultat(const TUlaz* Ulaz, const TRez* Rez, bool ImaRezultat) {
   Ulaz_ = Ulaz;
   Rez_ = Rez;
   ImaRezultat_ = ImaRezultat;
+  SlikaVrijedi_ = false;
   update();
 }
 
-void TCrtezTab::paintEvent(QPaintEvent*) {
-  if (Vrsta_ == TVrsta::Tlocrt)
-    TlocrtPaint();
-  else
-    PresjekPaint();
+void TCrtezTab::paintEvent(QPaintEvent* Dogadjaj) {
+  if (!SlikaVrijedi_ || Slika_.size() != size()) {
+    if (Vrsta_ == TVrsta::Tlocrt)
+      TlocrtPaint();
+    else
+      PresjekPaint();
+  }
+  QPainter Zaslon(this);
+  if (!SlikaVrijedi_) {
+    Zaslon.fillRect(Dogadjaj->rect(), Qt::white);
+    return;
+  }
+  Zaslon.drawImage(Dogadjaj->rect(), Slika_, Dogadjaj->rect());
+}
+
+void TCrtezTab::changeEvent(QEvent* Dogadjaj) {
+  if (Dogadjaj->type() == QEvent::FontChange || Dogadjaj->type() == QEvent::StyleChange) SlikaVrijedi_ = false;
+  QWidget::changeEvent(Dogadjaj);
 }
 
 void TCrtezTab::TlocrtPaint() { CrtajPogled(true); }
@@ -39,14 +56,15 @@ int TCrtezTab::VisinaTekstaCrteza() const {
 }
 
 // Drawn off screen and copied in one operation, so the many lines and texts
-// never flicker. The image is released on every path by its destructor.
+// never flicker; the image is kept for the next paint of the same result.
 void TCrtezTab::CrtajPogled(bool Tlocrt) {
   const int W = width(), H = height();
+  SlikaVrijedi_ = false;
   if (W < 50 || H < 50) return;
-  QImage Slika(W, H, QImage::Format_RGB32);
-  if (Slika.isNull()) return;
+  if (Slika_.size() != size()) Slika_ = QImage(W, H, QImage::Format_RGB32);
+  if (Slika_.isNull()) return;
   {
-    TPlatnoQt Platno(Slika);
+    TPlatnoQt Platno(Slika_);
     if (ImaRezultat_ && Ulaz_ && Rez_) {
       if (Tlocrt)
         CrtajTlocrt(Platno, W, H, *Ulaz_, *Rez_, VisinaTekstaCrteza());
@@ -56,6 +74,5 @@ void TCrtezTab::CrtajPogled(bool Tlocrt) {
       OcistiPlatno(Platno, W, H);
     }
   }
-  QPainter Zaslon(this);
-  Zaslon.drawImage(0, 0, Slika);
+  SlikaVrijedi_ = true;
 }

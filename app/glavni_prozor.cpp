@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QHeaderView>
 #include <QCheckBox>
-#include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableView>
@@ -85,8 +84,6 @@ QPushButton* Gumb(QWidget* Roditelj, const QString& Tekst, const char* Ime, cons
   g->setGeometry(Mjesto);
   return g;
 }
-
-QSettings Postavke() { return QSettings(QStringLiteral("Zelvarinta"), QStringLiteral("Zelvarinta")); }
 
 }  // namespace
 
@@ -193,11 +190,12 @@ QWidget* TFrmMain::NapraviTablicuProjekta() {
   TablicaStupova->verticalHeader()->setDefaultSectionSize(20);
   TablicaStupova->horizontalHeader()->setHighlightSections(false);
   TablicaStupova->horizontalHeader()->setStretchLastSection(true);
-  const int Sirine[BrojStupacaProjekta] = {56, 150, 44, 70, 62, 46, 46, 76, 150};
-  for (int s = 0; s < BrojStupacaProjekta; ++s) TablicaStupova->setColumnWidth(s, Sirine[s]);
+  // columns start narrow and grow to their texts
+  TablicaStupova->horizontalHeader()->setDefaultSectionSize(40);
   Stupac->addWidget(TablicaStupova, 1);
   StatusStupova = new QLabel(PanelProjekta);
   StatusStupova->setObjectName(QStringLiteral("StatusStupova"));
+  StatusStupova->setWordWrap(true);  // a long line never holds the table wide
   Stupac->addWidget(StatusStupova);
 
   connect(TablicaStupova->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -283,23 +281,6 @@ void TFrmMain::NapraviKartice() {
   Kartice->setCurrentIndex(0);
   Kartice->setMinimumWidth(240);
   PostaviCrteze();
-}
-
-void TFrmMain::VratiRaspored() {
-  const QSettings p = Postavke();
-  if (const QByteArray g = p.value(QStringLiteral("Prozor/Geometrija")).toByteArray(); !g.isEmpty())
-    restoreGeometry(g);
-  if (const QByteArray r = p.value(QStringLiteral("Prozor/Razdjelnik")).toByteArray(); !r.isEmpty())
-    Razdjelnik->restoreState(r);
-  if (const QByteArray t = p.value(QStringLiteral("Prozor/Stupci")).toByteArray(); !t.isEmpty())
-    TablicaStupova->horizontalHeader()->restoreState(t);
-}
-
-void TFrmMain::SpremiRaspored() const {
-  QSettings p = Postavke();
-  p.setValue(QStringLiteral("Prozor/Geometrija"), saveGeometry());
-  p.setValue(QStringLiteral("Prozor/Razdjelnik"), Razdjelnik->saveState());
-  p.setValue(QStringLiteral("Prozor/Stupci"), TablicaStupova->horizontalHeader()->saveState());
 }
 
 void TFrmMain::OsvjeziPolja() { UnosSadrzaj->OsvjeziPolja(); }

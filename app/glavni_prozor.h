@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "engine/zapisi.h"
@@ -27,6 +28,7 @@ class TCrtezTab;
 class TFilterProjekta;
 class TTablicaProjekta;
 class TUlazniPanel;
+struct TPromjena;
 
 inline const QString NaslovProzora =
     QStringLiteral("Zelvarinta - armatura za proboj ploče (HRN EN 1992-1-1)");
@@ -92,6 +94,8 @@ class TFrmMain : public QWidget {
   void keyPressEvent(QKeyEvent* Dogadjaj) override;
   // Asks about unsaved changes; the window stays open on "Odustani".
   void closeEvent(QCloseEvent* Dogadjaj) override;
+  void showEvent(QShowEvent* Dogadjaj) override;
+  void resizeEvent(QResizeEvent* Dogadjaj) override;
 
  private:
   void FormCreate(const std::string& ImeLoga);
@@ -112,12 +116,17 @@ class TFrmMain : public QWidget {
   void TrenutniRedPromijenjen(const QModelIndex& Trenutni);
   void OznaciOdabraniURedu();
   // After a step of the undo stack: the table, the panel and the results anew.
-  void NakonNaredbe(bool Struktura);
+  void NakonNaredbe(const TPromjena& Promjena);
+  std::function<void(const TPromjena&)> NakonKoraka();
   void Izvrsi(QUndoCommand* Naredba);
   // Reads the panel into the model (a bad number marks the column) and calculates every column.
   bool ProracunajSveStupove();
   void OsvjeziProjekt();
   void OsvjeziNaslov();
+  // The table's columns as wide as their texts, and the table as wide as its columns.
+  void PrilagodiStupce();
+  void PreurediTablicu();
+  void DajTabliciSirinu();
   void OmoguciIzlaze();
   void Obavijest(const QString& Tekst);
   // "Spremiti promjene?" when there are unsaved changes; false: the user cancelled.
@@ -134,6 +143,8 @@ class TFrmMain : public QWidget {
   QString GreskaPanela;
   bool PanelUModel = false;  // a step made from the panel: the panel already shows it
   bool MijenjamOdabir = false;
+  bool RasporedVracen = false;  // the splitters as the user left them
+  int SirinaStupaca = 0;        // what the table's columns need, in pixels
 
   // The selected column as shown: what the tabs, the report and the DXF use.
   TRez Rez{};

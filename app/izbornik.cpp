@@ -15,8 +15,6 @@ namespace {
 constexpr int NajviseNedavnih = 5;
 const QString KljucNedavnih = QStringLiteral("NedavneDatoteke");
 
-QSettings Postavke() { return QSettings(QStringLiteral("Zelvarinta"), QStringLiteral("Zelvarinta")); }
-
 template <typename TSlot>
 QAction* Akcija(QMenu* Izbornik, TFrmMain* Prozor, const QString& Tekst, const char* Ime, TSlot Slot,
                 const QKeySequence& Precac = {}) {
@@ -29,7 +27,9 @@ QAction* Akcija(QMenu* Izbornik, TFrmMain* Prozor, const QString& Tekst, const c
 
 }  // namespace
 
-QStringList NedavneDatoteke() { return Postavke().value(KljucNedavnih).toStringList(); }
+QSettings PostavkePrograma() { return QSettings(QStringLiteral("Zelvarinta"), QStringLiteral("Zelvarinta")); }
+
+QStringList NedavneDatoteke() { return PostavkePrograma().value(KljucNedavnih).toStringList(); }
 
 void ZapamtiNedavnu(const QString& Datoteka) {
   QStringList Popis = NedavneDatoteke();
@@ -37,7 +37,7 @@ void ZapamtiNedavnu(const QString& Datoteka) {
   Popis.removeAll(Puni);
   Popis.prepend(Puni);
   while (Popis.size() > NajviseNedavnih) Popis.removeLast();
-  Postavke().setValue(KljucNedavnih, Popis);
+  PostavkePrograma().setValue(KljucNedavnih, Popis);
 }
 
 QMenuBar* NapraviIzbornik(TFrmMain* Prozor) {

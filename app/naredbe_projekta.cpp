@@ -22,6 +22,7 @@
 #include "app/spremanje_seam.h"
 #include "app/ulazni_panel.h"
 #include "engine/reakcije.h"
+#include "engine/sklonidba.h"
 #include "report/imena_datoteka.h"
 #include "engine/verzija.h"
 #include "report/izvjestaj_projekta.h"
@@ -30,6 +31,25 @@
 namespace {
 
 QString Tekst(const std::string& s) { return QString::fromStdString(s); }
+
+// The labels of copies of the columns Izvori: each free of the project's labels
+// and of the copies named before it.
+std::vector<std::string> OznakeKopija(const TModelProjekta& Model, const std::vector<std::size_t>& Izvori) {
+  TModelProjekta Oznake;  // the labels alone, and the copies as they are named
+  const auto Dodaj = [&Oznake](const std::string& Oznaka) {
+    TStupProjekta s;
+    s.Ulaz.Oznaka = Oznaka;
+    Oznake.Umetni(Oznake.BrojStupova(), std::move(s));
+  };
+  for (std::size_t i = 0; i < Model.BrojStupova(); ++i) Dodaj(Model.Stup(i).Ulaz.Oznaka);
+  Oznake.Ukloni(0);  // the new model's own first column
+  std::vector<std::string> Imena;
+  for (const std::size_t i : Izvori) {
+    Imena.push_back(Oznake.OznakaKopije(Model.Stup(i).Ulaz.Oznaka));
+    Dodaj(Imena.back());
+  }
+  return Imena;
+}
 
 }  // namespace
 
@@ -49,10 +69,11 @@ void TFrmMain::OsvjeziNaslov() {
 void TFrmMain::NoviProjektPrikazan() {
   Undo->clear();
   GreskaPanela.clear();
-  ModelTablice->Preuredi();
+  PreurediTablicu();
   OznaciOdabraniURedu();
   PrikaziOdabrani(true);
   OsvjeziProjekt();
+  PrilagodiStupce();
 }
 
 // A new column with the slab, materials and reinforcement of the selected one.
@@ -61,20 +82,29 @@ void TFrmMain::DodajKlik() {
   TUlaz u = UlazPrema(Model.Stup(Model.Odabran()).Ulaz);
   u.Oznaka = Model.SlobodnaOznaka();
   const QString Opis = QStringLiteral("dodavanje stupa %1").arg(Tekst(u.Oznaka));
-  Izvrsi(new TNaredbaUmetanja(Model, [this](bool s) { NakonNaredbe(s); }, {{Model.BrojStupova(), std::move(u)}},
+  Izvrsi(new TNaredbaUmetanja(Model, NakonKoraka(), {{Model.BrojStupova(), std::move(u)}},
                               Opis));
   Obavijest(QStringLiteral("Dodan stup %1.").arg(Tekst(Model.Stup(Model.Odabran()).Ulaz.Oznaka)));
 }
 
-// A copy after its source, named after it: "C1 (2)".
+// Each selected column copied right after its source and named after it: "C1 (2)".
 void TFrmMain::UdvostruciKlik() {
   if (!PreuzmiPanel()) return;
-  const std::size_t i = Model.Odabran();
-  TUlaz u = Model.Stup(i).Ulaz;
-  const std::string Izvor = u.Oznaka;
-  u.Oznaka = Model.OznakaKopije(Izvor);
-  const QString Opis = QStringLiteral("udvostručenje stupa %1").arg(Tekst(Izvor));
-  Izvrsi(new TNaredbaUmetanja(Model, [this](bool s) { NakonNaredbe(s); }, {{i + 1, std::move(u)}}, Opis));
+  const std::vector<std::size_t> Izvori = OdabraniStupovi();
+  const std::vector<std::string> Imena = OznakeKopija(Model, Izvori);
+  std::vector<std::pair<std::size_t, TUlaz>> Kopije;
+  std::vector<std::string> Oznake;
+  for (std::size_t k = 0; k < Izvori.size(); ++k) {
+    TUlaz u = Model.Stup(Izvori[k]).Ulaz;
+    Oznake.push_back(u.Oznaka);
+    u.Oznaka = Imena[k];
+    // positions in the list with the copies: the k copies above it moved it down by k
+    Kopije.emplace_back(Izvori[k] + k + 1, std::move(u));
+  }
+  const QString Opis = (Izvori.size() == 1 ? QStringLiteral("udvostručenje stupa %1")
+                                           : QStringLiteral("udvostručenje stupova %1"))
+                           .arg(PopisOznaka(Oznake));
+  Izvrsi(new TNaredbaUmetanja(Model, NakonKoraka(), std::move(Kopije), Opis));
 }
 
 // The selected columns go at once; "Poništi" brings them back.
@@ -87,7 +117,7 @@ void TFrmMain::ObrisiKlik() {
   // A field that cannot be read belongs to a column that is going away, or is kept.
   if (std::find(Redovi.begin(), Redovi.end(), Model.Odabran()) == Redovi.end() && !PreuzmiPanel()) return;
   GreskaPanela.clear();
-  auto* n = new TNaredbaBrisanja(Model, [this](bool s) { NakonNaredbe(s); }, Redovi);
+  auto* n = new TNaredbaBrisanja(Model, NakonKoraka(), Redovi);
   const QString Opis = n->text();
   Izvrsi(n);
   Obavijest(QStringLiteral("Obrisano: %1 (Uredi > Poništi vraća).").arg(Opis));
@@ -113,7 +143,7 @@ void TFrmMain::PromijeniOdabraneKlik() {
     return;
   }
   const QString Opis = QStringLiteral("promjena %1 (%2)").arg(Dijalog.ImePolja(), PopisOznaka(Oznake));
-  Izvrsi(new TNaredbaIzmjene(Model, [this](bool s) { NakonNaredbe(s); }, std::move(Stavke), Opis));
+  Izvrsi(new TNaredbaIzmjene(Model, NakonKoraka(), std::move(Stavke), Opis));
   Obavijest(QStringLiteral("Promijenjeno stupova: %1.").arg(Oznake.size()));
 }
 
@@ -127,12 +157,14 @@ bool TFrmMain::ProracunajSveStupove() {
   // A bad number stays in its edit for the user to correct.
   PrikaziOdabrani(false);
   OsvjeziProjekt();
+  PrilagodiStupce();
   return GreskaPanela.isEmpty();
 }
 
 void TFrmMain::ProracunajSveKlik() {
   ProracunajSveStupove();
-  Obavijest(QStringLiteral("Proračunato: ") + StatusProjekta(Model));
+  // the counts of outcomes are in the line under the table: said once
+  Obavijest(QStringLiteral("Proračunato: %1.").arg(Tekst(BrojIImenica(static_cast<long long>(Model.BrojStupova()), ImStup))));
 }
 
 // Rows of a known label replace that column's combinations; every other label
@@ -170,7 +202,7 @@ void TFrmMain::UvozReakcijaKlik() {
       for (const std::size_t i : Priblizni) Ulazi[i].BetaNacin = bnIzMomenata;
 
     auto* Uvoz = new QUndoCommand(QStringLiteral("uvoz reakcija %1").arg(QFileInfo(Ime).fileName()));
-    const TNakonNaredbe Nakon = [this](bool s) { NakonNaredbe(s); };
+    const TNakonNaredbe Nakon = NakonKoraka();
     std::vector<TNaredbaIzmjene::TStavka> Stavke;
     for (std::size_t i = 0; i < Model.BrojStupova(); ++i)
       if (!IstiUlaz(Ulazi[i], Model.Stup(i).Ulaz)) Stavke.push_back({i, Model.Stup(i).Ulaz, Ulazi[i]});
@@ -324,7 +356,7 @@ void TFrmMain::IzvjestajProjektaKlik() {
 void TFrmMain::PodaciProjektaKlik() {
   TDijalogPodatakaProjekta Dijalog(Model.Podaci(), this);
   if (Dijalog.exec() != QDialog::Accepted || Dijalog.Podaci() == Model.Podaci()) return;
-  Izvrsi(new TNaredbaPodataka(Model, [this](bool s) { NakonNaredbe(s); }, Dijalog.Podaci()));
+  Izvrsi(new TNaredbaPodataka(Model, NakonKoraka(), Dijalog.Podaci()));
 }
 
 void TFrmMain::OProgramuKlik() {

@@ -60,7 +60,9 @@ void TNaredbaIzmjene::Primijeni(bool Naprijed) {
   for (const TStavka& s : Stavke) Model.PostaviUlazStupa(s.Stup, Naprijed ? s.Poslije : s.Prije);
   // One column changed: it is shown; several: the selection stays.
   if (Stavke.size() == 1) Model.Odaberi(Stavke.front().Stup);
-  if (Nakon) Nakon(false);
+  TPromjena p;
+  for (const TStavka& s : Stavke) p.Redovi.push_back(s.Stup);
+  if (Nakon) Nakon(p);
 }
 
 void TNaredbaIzmjene::redo() { Primijeni(true); }
@@ -88,13 +90,13 @@ void TNaredbaUmetanja::redo() {
     Model.Umetni(i, std::move(s));
   }
   if (OdaberiNovi && !Novi.empty()) Model.Odaberi(Novi.back().first);
-  if (Nakon) Nakon(true);
+  if (Nakon) Nakon({true, {}});
 }
 
 void TNaredbaUmetanja::undo() {
   for (auto it = Novi.rbegin(); it != Novi.rend(); ++it) Model.Ukloni(it->first);
   Model.Odaberi(OdabranPrije);
-  if (Nakon) Nakon(true);
+  if (Nakon) Nakon({true, {}});
 }
 
 TNaredbaBrisanja::TNaredbaBrisanja(TModelProjekta& Model, TNakonNaredbe Nakon, std::vector<std::size_t> Indeksi,
@@ -112,14 +114,14 @@ void TNaredbaBrisanja::redo() {
   Obrisani.assign(Indeksi.size(), {});
   for (std::size_t k = Indeksi.size(); k-- > 0;) Obrisani[k] = Model.Ukloni(Indeksi[k]);
   if (!Indeksi.empty()) Model.Odaberi(std::min(Indeksi.front(), Model.BrojStupova() - 1));
-  if (Nakon) Nakon(true);
+  if (Nakon) Nakon({true, {}});
 }
 
 void TNaredbaBrisanja::undo() {
   for (std::size_t k = 0; k < Indeksi.size(); ++k) Model.Umetni(Indeksi[k], std::move(Obrisani[k]));
   Obrisani.clear();
   Model.Odaberi(OdabranPrije);
-  if (Nakon) Nakon(true);
+  if (Nakon) Nakon({true, {}});
 }
 
 TNaredbaPodataka::TNaredbaPodataka(TModelProjekta& Model, TNakonNaredbe Nakon, TPodaciProjekta Poslije)
@@ -128,10 +130,10 @@ TNaredbaPodataka::TNaredbaPodataka(TModelProjekta& Model, TNakonNaredbe Nakon, T
 
 void TNaredbaPodataka::redo() {
   Model.PostaviPodatke(Poslije);
-  if (Nakon) Nakon(false);
+  if (Nakon) Nakon({});
 }
 
 void TNaredbaPodataka::undo() {
   Model.PostaviPodatke(Prije);
-  if (Nakon) Nakon(false);
+  if (Nakon) Nakon({});
 }

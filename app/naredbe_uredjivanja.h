@@ -9,8 +9,14 @@
 
 #include "projekt/model_projekta.h"
 
-// Called after a step was done or undone; Struktura: columns were added or removed.
-using TNakonNaredbe = std::function<void(bool Struktura)>;
+// What a step changed: columns added or removed (every row anew), or the inputs
+// of the rows listed (none listed: every row, as the project data may show in each).
+struct TPromjena {
+  bool Struktura = false;
+  std::vector<std::size_t> Redovi;
+};
+// Called after a step was done or undone.
+using TNakonNaredbe = std::function<void(const TPromjena&)>;
 
 // "promjena h (S1)", or "promjena stupa S1" when several fields changed.
 QString OpisIzmjene(const TUlaz& Prije, const TUlaz& Poslije);

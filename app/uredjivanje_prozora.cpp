@@ -50,7 +50,7 @@ void TFrmMain::PanelPromijenjen() {
   const TStupProjekta& s = Model.Stup(i);
   if (!IstiUlaz(s.Ulaz, u)) {
     PanelUModel = true;
-    Izvrsi(new TNaredbaIzmjene(Model, [this](bool Struktura) { NakonNaredbe(Struktura); },
+    Izvrsi(new TNaredbaIzmjene(Model, NakonKoraka(),
                                {{i, s.Ulaz, u}}, OpisIzmjene(s.Ulaz, u), true));
     PanelUModel = false;
     return;
@@ -169,11 +169,18 @@ void TFrmMain::TrenutniRedPromijenjen(const QModelIndex& Trenutni) {
 
 void TFrmMain::Izvrsi(QUndoCommand* Naredba) { Undo->push(Naredba); }
 
-void TFrmMain::NakonNaredbe(bool Struktura) {
-  if (Struktura)
-    ModelTablice->Preuredi();
-  else
+TNakonNaredbe TFrmMain::NakonKoraka() {
+  return [this](const TPromjena& p) { NakonNaredbe(p); };
+}
+
+// Only the rows a step changed are repainted: a keystroke touches one row of 200.
+void TFrmMain::NakonNaredbe(const TPromjena& Promjena) {
+  if (Promjena.Struktura)
+    PreurediTablicu();
+  else if (Promjena.Redovi.empty())
     ModelTablice->Osvjezi();
+  else
+    for (const std::size_t i : Promjena.Redovi) ModelTablice->OsvjeziRed(i);
   OznaciOdabraniURedu();
   PrikaziOdabrani(!PanelUModel);
   OsvjeziProjekt();

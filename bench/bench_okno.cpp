@@ -18,7 +18,9 @@ std::string ProjektOd200(const QTemporaryDir& Mapa) {
   TProjekt p;
   for (std::size_t i = 0; i < 200; ++i) {
     TUlaz u = ZadaniUlaz();
-    u.Oznaka = "S" + std::to_string(i + 1);
+    std::string Oznaka = "S";  // appended, not operator+: GCC 12 -Wrestrict false positive
+    Oznaka += std::to_string(i + 1);
+    u.Oznaka = std::move(Oznaka);
     u.VEd = 200 + static_cast<double>(i * 37 % 900);
     u.Polozaj = static_cast<TPolozaj>(i % 3);
     if (i % 4 == 3) u.Oblik = obOkrugli, u.D = 450;
@@ -79,7 +81,10 @@ BENCHMARK(BM_UnosPolja)->Unit(benchmark::kMillisecond);
 void BM_TablicaKombinacija(benchmark::State& State) {
   const auto n = static_cast<std::size_t>(State.range(0));
   std::vector<TKombinacija> Lista(n);
-  for (std::size_t i = 0; i < n; ++i) Lista[i] = {"K" + std::to_string(i + 1), 300.0 + static_cast<double>(i % 500), 10, -5};
+  for (std::size_t i = 0; i < n; ++i) {
+    Lista[i] = {"K", 300.0 + static_cast<double>(i % 500), 10, -5};
+    Lista[i].Naziv += std::to_string(i + 1);
+  }
   TKombinacijeTablica t;
   t.show();
   TUlaz u = ZadaniUlaz();

@@ -1,4 +1,5 @@
-// The project: the report of 100 columns on one thread and on every core, and
+// The project: the report of 50 columns and its compact form (with the files' sizes),
+// of 100 columns on one thread and on every core, and
 // "Proračunaj sve" of 200 and of 2,000 columns. Wall time is what the user waits
 // for; the counter cpu_s is the process's CPU time (all threads) per iteration.
 #include "zajednicko.h"
@@ -71,6 +72,19 @@ void BM_IzvjestajProjekta(benchmark::State& s) {
   for (auto _ : s) SpremiIzvjestajProjekta(datoteka, TPodaciProjekta{}, p.Stupovi, 0, nullptr, tijek);
   ProcesorskoVrijeme(s, pocetak);
   s.counters["niti"] = tijek.Poslova ? tijek.Poslova : BrojJezgri();
+  s.counters["MB"] = static_cast<double>(std::filesystem::file_size(datoteka)) / 1e6;
+  std::filesystem::remove(datoteka);
+}
+
+// The compact form of as many columns on every core; MB: the file's size.
+void BM_SazetiIzvjestajProjekta(benchmark::State& s) {
+  const TProjektStupova p(static_cast<std::size_t>(s.range(0)));
+  const std::string datoteka =
+      (std::filesystem::temp_directory_path() / "zv_bench_sazeti.docx").string();
+  const std::clock_t pocetak = std::clock();
+  for (auto _ : s) SpremiSazetiIzvjestajProjekta(datoteka, TPodaciProjekta{}, p.Stupovi, 0);
+  ProcesorskoVrijeme(s, pocetak);
+  s.counters["MB"] = static_cast<double>(std::filesystem::file_size(datoteka)) / 1e6;
   std::filesystem::remove(datoteka);
 }
 
@@ -94,11 +108,13 @@ void BM_ProracunajSveSerijski(benchmark::State& s) {
 }
 
 BENCHMARK(BM_IzvjestajProjekta)
+    ->Args({50, 0})
     ->Args({100, 1})
     ->Args({100, 0})
     ->Args({400, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(BM_SazetiIzvjestajProjekta)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ProracunajSve)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ProracunajSveSerijski)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

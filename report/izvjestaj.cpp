@@ -185,11 +185,11 @@ void SpremiIzvjestaj(const std::string& Datoteka, const TUlaz& Ulaz, const TRez&
   Tijelo.clear();
   if (ImaLogo) WLogo(logo, "rId12", 3);  // first in the body, but picture number 3
   const bool projekt = Podaci && ImaPodatakaProjekta(*Podaci);
-  WOdlomak(WRun("Proračun armature za proboj"), "Title");
+  WOdlomak(WRun(NaslovProracuna(Ulaz)), "Title");
   if (projekt) WPodaciProjekta(*Podaci);
   if (!Ulaz.Oznaka.empty()) WOdlomak(WRunB("Stup: ") + WRun(Ulaz.Oznaka));
   WOdlomak(WRunB("Datum: ") + WRun(DatumIzvjestaja(vrijeme)));
-  WOdlomak(WRunB("Norma: ") + WRun("HRN EN 1992-1-1, točke 6.4 i 9.4.3"));
+  WOdlomak(WRunB("Norma: ") + WRun(NormaTekst(Ulaz)));
   WOdlomak(WRunB("Program: ") + WRun(std::string("Zelvarinta ") + VerzijaPrograma));
   PoglavljaStupa(Ulaz, Rez, slike);
   if (projekt) WPotpisi(*Podaci, DatumIzvjestaja(vrijeme));
@@ -202,7 +202,7 @@ void SpremiIzvjestaj(const std::string& Datoteka, const TUlaz& Ulaz, const TRez&
   }
   try {
     ZapisiPaket(Datoteka, vrijeme, Sada,
-                "Proračun armature za proboj" +
+                NaslovProracuna(Ulaz) +
                     (Ulaz.Oznaka.empty() ? std::string() : " – " + Ulaz.Oznaka),
                 projekt ? Podaci->Projektant : std::string(), veze, png);
   } catch (...) {

@@ -26,6 +26,17 @@ bool Izracunat(const TStupIzvjestaja& s) {
   return s.Greska.empty() && s.Rez && s.Rez->Izracunato;
 }
 
+// The project's title and clauses by what it holds: slabs' columns, footings or both.
+struct TVrsteElemenata {
+  bool Ploce = false, Temelji = false;
+};
+TVrsteElemenata VrsteElemenata(const std::vector<TStupIzvjestaja>& Stupovi) {
+  TVrsteElemenata v;
+  for (const TStupIzvjestaja& s : Stupovi) (s.Ulaz->Element == elTemelj ? v.Temelji : v.Ploce) = true;
+  if (!v.Temelji) v.Ploce = true;
+  return v;
+}
+
 std::string Oznaka(const TStupIzvjestaja& s, std::size_t Redni) {
   if (!s.Ulaz->Oznaka.empty()) return s.Ulaz->Oznaka;
   std::string t = "#";  // appended, not operator+: GCC 12 -Wrestrict false positive
@@ -72,11 +83,12 @@ std::string OznakaStupa(int n) { return "_TocStup" + std::to_string(n + 1); }
 
 void NaslovnaStranica(const TPodaciProjekta& p, const std::vector<TStupIzvjestaja>& Stupovi,
                       const std::optional<std::tm>& Sada, bool Sazeti) {
-  WOdlomak(WRun("Proračun armature za proboj"), "Title");
+  const TVrsteElemenata v = VrsteElemenata(Stupovi);
+  WOdlomak(WRun(NaslovProjekta(v.Ploce, v.Temelji)), "Title");
   if (Sazeti) WOdlomak(WRunB("Sažeti izvještaj projekta"));
   WPodaciProjekta(p);
   WOdlomak(WRunB("Datum: ") + WRun(DatumIzvjestaja(Sada)));
-  WOdlomak(WRunB("Norma: ") + WRun("HRN EN 1992-1-1, točke 6.4 i 9.4.3"));
+  WOdlomak(WRunB("Norma: ") + WRun(NormaProjekta(v.Ploce, v.Temelji)));
   WOdlomak(WRunB("Broj stupova: ") + WRun(std::to_string(Stupovi.size())));
 }
 
@@ -212,7 +224,8 @@ std::vector<std::string> Zaglavlja(const TPodaciProjekta& Podaci,
                                    const std::vector<TStupIzvjestaja>& Stupovi,
                                    const std::vector<int>& Redni, bool Sazeti) {
   std::string projekt = Podaci.Naziv.empty() ? Podaci.BrojProjekta : Podaci.Naziv;
-  if (projekt.empty()) projekt = "Proračun armature za proboj";
+  const TVrsteElemenata v = VrsteElemenata(Stupovi);
+  if (projekt.empty()) projekt = NaslovProjekta(v.Ploce, v.Temelji);
   std::vector<std::string> z{
       ZaglavljeXml(projekt, Sazeti ? "Sažeti izvještaj projekta" : "Izvještaj projekta")};
   for (std::size_t i = 0; i < Stupovi.size(); ++i)
@@ -240,6 +253,8 @@ bool SpremiProjekt(const std::string& Datoteka, const TPodaciProjekta& Podaci,
   Sadrzaj(Stupovi, redniIzracunatog);
   Sazetak(Stupovi);
   Iskaz(Stupovi);
+  // the compact form is signed under its summary: each column's page is full
+  if (Sazeti) WPotpisi(Podaci, DatumIzvjestaja(vrijeme));
 
   // Each worker draws on its own surface; finished columns wait in a window of slots
   // until their turn, then their pictures go straight into the archive, so memory
@@ -250,10 +265,11 @@ bool SpremiProjekt(const std::string& Datoteka, const TPodaciProjekta& Podaci,
       std::min<std::size_t>(4 * std::size_t{radnika}, std::max<std::size_t>(Stupovi.size(), 1)));
   struct TPrekinuto {};  // not a std::exception: the write is abandoned, no message
   const std::vector<std::string> zaglavlja = Zaglavlja(Podaci, Stupovi, redniIzracunatog, Sazeti);
+  const TVrsteElemenata vrste = VrsteElemenata(Stupovi);
   try {
     ZapisiPaketSlikePrvo(
         Datoteka, vrijeme, Sada,
-        "Proračun armature za proboj" + (Podaci.Naziv.empty() ? std::string() : " – " + Podaci.Naziv),
+        NaslovProjekta(vrste.Ploce, vrste.Temelji) + (Podaci.Naziv.empty() ? std::string() : " – " + Podaci.Naziv),
         Podaci.Projektant,
         [&](const TDodajSliku& DodajSliku) {
           if (!logo.Png.empty()) DodajSliku({"rId9", "media/logo.png"}, logo.Png);
@@ -286,7 +302,7 @@ bool SpremiProjekt(const std::string& Datoteka, const TPodaciProjekta& Podaci,
               Tijek.Prekid);
           if (prekinuto()) throw TPrekinuto{};
           // The end of the body: every column's chapters are in Tijelo.
-          WPotpisi(Podaci, DatumIzvjestaja(vrijeme));
+          if (!Sazeti) WPotpisi(Podaci, DatumIzvjestaja(vrijeme));
         },
         zaglavlja);
   } catch (const TPrekinuto&) {

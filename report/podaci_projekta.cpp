@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "report/tablice.h"
 #include "report/xml_tekst.h"
 
 namespace {
@@ -56,14 +57,7 @@ void WPodaciProjekta(const TPodaciProjekta& p) {
 void WPotpisi(const TPodaciProjekta& p, const std::string& Datum) {
   // space above the block, kept with it
   Tijelo += "<w:p><w:pPr><w:keepNext/><w:spacing w:before=\"480\" w:after=\"0\"/></w:pPr></w:p>";
-  Tijelo += "<w:tbl><w:tblPr><w:tblW " + Dxa(2 * SirinaBloka + Razmak) + "/><w:tblBorders>";
-  for (const char* rub : {"top", "left", "bottom", "right", "insideH", "insideV"})
-    Tijelo += std::string("<w:") + rub + " w:val=\"nil\"/>";
-  Tijelo += "</w:tblBorders><w:tblLayout w:type=\"fixed\"/><w:tblCellMar><w:left " + Dxa(0) +
-            "/><w:right " + Dxa(0) + "/></w:tblCellMar></w:tblPr><w:tblGrid>";
-  for (const int s : {SirinaBloka, Razmak, SirinaBloka})
-    Tijelo += "<w:gridCol w:w=\"" + std::to_string(s) + "\"/>";
-  Tijelo += "</w:tblGrid>";
+  Tijelo += RasporedPocetak({SirinaBloka, Razmak, SirinaBloka});
   Tijelo += Red(WRunB("Projektant"), WRunB("Kontrolor"));
   Tijelo += Red(WRun(p.Projektant), WRun(p.Kontrolor));
   // the checker dates the check by hand

@@ -26,6 +26,8 @@ void Red(const std::string& a, const std::string& b, const std::string& c, const
   TablicaRed({WRun(a), WRun(b), WRun(c), WRun(d)}, false);
 }
 
+}  // namespace
+
 void PoglavljeUlazTemelja(const TUlaz& U) {
   WNaslov1("1. Ulazni podaci");
   const auto sipke = [](double Fi, double s) { return std::string(Promjer) + Broj(Fi, 0) + "/" + Broj(s, 0); };
@@ -54,6 +56,8 @@ void PoglavljeUlazTemelja(const TUlaz& U) {
   Red("koef. vRd,max / koef. vmin", Broj(U.vRdMaxKoef, 2) + " / " + Broj(U.vMinKoef, 3), "", "");
   TablicaKraj();
 }
+
+namespace {
 
 void PoglavljeCvrstoceTemelja(const TUlaz& U, const TRez& R) {
   WNaslov1("2. Proračunske čvrstoće i nosivost betona");
@@ -139,6 +143,10 @@ void PoglavljeZakljucakTemelja(const TRez& R) {
 
 }  // namespace
 
+std::string NatpisTlocrtaTemelja(const TRez& Rez) {
+  return "Tlocrt temelja, kritični kontrolni opseg " + NatpisKriticnogOpsega(Rez) + " i opseg na 2d (mm)";
+}
+
 void PoglavljaTemelja(const TUlaz& Ulaz, const TRez& Rez, const TSlikeStupa& Slike) {
   PoglavljeUlazTemelja(Ulaz);
   TablicaKombinacija(Rez);
@@ -150,9 +158,7 @@ void PoglavljaTemelja(const TUlaz& Ulaz, const TRez& Rez, const TSlikeStupa& Sli
   PoglavljeZakljucakTemelja(Rez);
 
   WNaslov1("Crteži");
-  WSlika(Slike.RelTlocrt, 1, Slike.W1, Slike.H1,
-         "Tlocrt temelja, kritični kontrolni opseg " + NatpisKriticnogOpsega(Rez) + " i opseg na 2d (mm)",
-         Slike.IdTlocrt);
+  WSlika(Slike.RelTlocrt, 1, Slike.W1, Slike.H1, NatpisTlocrtaTemelja(Rez), Slike.IdTlocrt);
   WSlika(Slike.RelPresjek, 2, Slike.W2, Slike.H2, "Presjek temelja kroz stup i neto tlak tla (mm)",
          Slike.IdPresjek);
 }

@@ -3,9 +3,16 @@
 // conclusion with its assumptions, and the drawings. Each appends to Tijelo.
 #pragma once
 
+#include <string>
+
 #include "engine/zapisi.h"
 
 struct TSlikeStupa;
+
+// 1. The input of a footing and its column, as the compact form shows it too.
+void PoglavljeUlazTemelja(const TUlaz& U);
+// The caption of a footing's plan: its critical perimeter and the one at 2d.
+std::string NatpisTlocrtaTemelja(const TRez& Rez);
 
 // Every chapter of a footing's report (Ulaz: the governing combination's loads).
 void PoglavljaTemelja(const TUlaz& Ulaz, const TRez& Rez, const TSlikeStupa& Slike);

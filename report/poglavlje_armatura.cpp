@@ -9,6 +9,7 @@
 #include "engine/razmak_mozdanika.h"
 #include "report/omml.h"
 #include "report/poglavlja_provjera.h"
+#include "report/sazetak.h"
 #include "report/tablica_iskaza.h"
 #include "report/tablice.h"
 #include "report/xml_tekst.h"
@@ -85,7 +86,12 @@ void TablicaRasporeda(const TUlaz& Ulaz, const TRez& Rez) {
               WRun("&#216;" + FormatBroj(Ulaz.fiSw, 0) + " / " + FormatBroj(Rez.Asw1, 1) + " mm&#178;")},
              false);
   TablicaRed({WRun("Broj radijalnih krakova"), WRun(Cijeli(Rez.BrojKrakova))}, false);
-  TablicaRed({WRun("Broj opsega (redova) na svakom kraku"), WRun(Cijeli(Rez.BrojOpsega))}, false);
+  if (const std::string kraci = KraciKraci(Rez); kraci.empty())
+    TablicaRed({WRun("Broj opsega (redova) na svakom kraku"), WRun(Cijeli(Rez.BrojOpsega))}, false);
+  else
+    TablicaRed({WRun("Broj opsega (redova) na kraku"),
+                WRun(Cijeli(Rez.BrojOpsega) + " (kraći kraci uz otvor: " + kraci + ")")},
+               false);
   TablicaRed({WRun("Ukupno šipki"), WRun(Cijeli(Ukupno) + " kom")}, false);
   TablicaRed({WRun("Udaljenost prvog i zadnjeg reda od lica stupa"),
               WRun(FormatBroj(Rez.s0, 0) + " / " + FormatBroj(Rez.rZadnji, 0) + " mm")},

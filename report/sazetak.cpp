@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 
 #include "engine/format_broj.h"
 #include "engine/poruke.h"
@@ -90,8 +91,11 @@ std::vector<std::string> Sazetak(const TRez& Rez, const TSpecifikacija& Iskaz) {
       r.emplace_back();
       // rails shortened beside an opening carry fewer rows
       const std::int64_t komada = BrojSipki(Rez);
+      const std::int64_t punih = static_cast<std::int64_t>(Rez.BrojKrakova) * Rez.BrojOpsega;
       r.push_back("Usvojeno: " + BrojIImenica(Rez.BrojKrakova, ImKrak) + " × " +
-                  BrojIImenica(Rez.BrojOpsega, ImOpseg) + " = " + std::to_string(komada) + " kom");
+                  BrojIImenica(Rez.BrojOpsega, ImOpseg) +
+                  (komada < punih ? " − " + std::to_string(punih - komada) + " uz otvor" : "") + " = " +
+                  std::to_string(komada) + " kom");
       DodajSpecifikaciju(r, Iskaz);
       break;
     }
@@ -153,17 +157,41 @@ std::string IshodTekst(const TRez& Rez) {
   }
 }
 
+namespace {
+
+// Rails shortened beside an opening: rows carried -> rails.
+std::map<int, long long> KraciPoRedovima(const TRez& Rez) {
+  std::map<int, long long> krakova;
+  for (const TKrak& k : Rez.Krakovi)
+    if (const int n = RedovaKraka(Rez, k); n < Rez.BrojOpsega) ++krakova[n];
+  return krakova;
+}
+
+}  // namespace
+
 std::string UsvojenoTekst(const TRez& Rez) {
   // a footing that fails: the thickness that would pass
   if (Rez.Temelj.Postoji && Rez.Stanje != stNijePotrebna && Rez.Temelj.hPotrebno > 0)
     return "potrebno h = " + FormatBroj(Rez.Temelj.hPotrebno, 0) + " mm";
   if (Rez.Stanje != stPotrebna) return "-";
-  return BrojIImenica(Rez.BrojKrakova, ImKrak) + " x " + BrojIImenica(Rez.BrojOpsega, ImOpseg);
+  long long kracih = 0;
+  for (const auto& grupa : KraciPoRedovima(Rez)) kracih += grupa.second;
+  return BrojIImenica(Rez.BrojKrakova, ImKrak) + " x " + BrojIImenica(Rez.BrojOpsega, ImOpseg) +
+         (kracih > 0 ? ", kraći uz otvor: " + BrojIImenica(kracih, ImKrak) : "");
+}
+
+std::string KraciKraci(const TRez& Rez) {
+  const std::map<int, long long> krakova = KraciPoRedovima(Rez);
+  std::string t;
+  for (const auto& [redova, broj] : krakova)
+    t += (t.empty() ? "" : ", ") + BrojIImenica(broj, ImKrak) + " po " + BrojIImenica(redova, ImRed);
+  return t;
 }
 
 std::string RasporedTekst(const TUlaz& Ulaz, const TRez& Rez) {
   if (Rez.Stanje != stPotrebna) return "";
+  const std::string kraci = KraciKraci(Rez);
   return BrojIImenica(Rez.BrojKrakova, ImKrak) + " × " + BrojIImenica(Rez.BrojOpsega, ImOpseg) +
-         ", Ø" + FormatBroj(Ulaz.fiSw, 0) + ", " + VrstaArmatureTekst(Ulaz) +
+         (kraci.empty() ? "" : " (kraći uz otvor: " + kraci + ")") + ", Ø" + FormatBroj(Ulaz.fiSw, 0) + ", " + VrstaArmatureTekst(Ulaz) +
          ", sr = " + FormatBroj(Rez.sr, 0) + " mm, s0 = " + FormatBroj(Rez.s0, 0) + " mm";
 }

@@ -7,12 +7,23 @@
 #include "engine/kombinacije.h"
 #include "engine/provjera.h"
 #include "report/izvjestaj_stupa.h"
+#include "report/poglavlja_temelja.h"
 #include "report/poglavlja_ulaz.h"
 #include "report/sazetak.h"
 #include "report/tablice.h"
+#include "report/visina_bloka.h"
 #include "report/xml_tekst.h"
 
 namespace {
+
+// The key values beside the plan: names, values, and the plan's column, in twips of
+// the 9070 of the text column.
+constexpr int SirinaNaziva = 2350, SirinaVrijednosti = 2650;
+constexpr int SirinaTlocrta = 9070 - SirinaNaziva - SirinaVrijednosti;
+// Below the estimate, for what a word processor lays out differently (twips).
+constexpr double Pricuva = 300;
+// The plan never printed smaller than 2,5 cm (twips).
+constexpr double NajmanjaVisina = 1417;
 
 std::string Mpa(double v) { return FormatBroj(v, 3) + " MPa"; }
 
@@ -22,9 +33,9 @@ std::string Omjer(double Djelovanje, double Nosivost) {
          FormatBroj(OmjerIskoristenosti(Djelovanje, Nosivost), 2) + ")";
 }
 
+// The table of key values; its heading stays outside, above the plan's row.
 void KljucneVrijednosti(const TUlaz& Ulaz, const TRez& Rez) {
-  WNaslov1("2. Ključne vrijednosti");
-  TablicaPocetak({3570, 5500});
+  TablicaPocetak({SirinaNaziva, SirinaVrijednosti});
   const auto red = [](const std::string& Naziv, const std::string& Vrijednost) {
     TablicaRed({WRun(Naziv), WRun(Vrijednost)}, false);
   };
@@ -74,16 +85,38 @@ void NacrtajTlocrtSazetog(const TUlaz& Ulaz, const TRez& Rez, TSlikeStupa& Slike
 
 void SazetiStup(const TUlaz& UlazStupa, const TRez& Rez, const TSlikeStupa& Slike) {
   const TUlaz Ulaz = UlazMjerodavne(UlazStupa, Rez);
-  PoglavljeUlaz(Ulaz);
+  if (Ulaz.Element == elTemelj)
+    PoglavljeUlazTemelja(Ulaz);
+  else
+    PoglavljeUlaz(Ulaz);
+  WNaslov1("2. Ključne vrijednosti");
+  // The key values and the plan side by side, the plan as tall as the rest of the
+  // page allows: input, key values, plan and caption on one A4 page whatever the
+  // input table's length (openings, an edge's overhang, a governing combination).
+  const double iznad = VisinaBloka(Tijelo, 9070);
+  std::string stranica = std::move(Tijelo);
+  Tijelo.clear();
   KljucneVrijednosti(Ulaz, Rez);
-  // the plan takes the rest of the page: at most 5,6 cm tall, room left for an edge
-  // column's longer input table or a governing combination's row
-  constexpr double NajvecaVisina = 2016000.0;
-  const double omjer = Slike.W1 > 0 && Slike.H1 > 0 ? double(Slike.H1) / Slike.W1 : 0.0;
-  const double sirina = omjer > 0 ? std::min(SirinaSlikeEmu, NajvecaVisina / omjer) : SirinaSlikeEmu;
-  WSlika(Slike.RelTlocrt, 1, Slike.W1, Slike.H1,
-         Rez.Stanje == stPotrebna
-             ? "Tlocrt stupa, kontrolni opsezi i raspored armature za proboj (mm)"
-             : "Tlocrt stupa i kontrolni opsezi (mm)",
-         Slike.IdTlocrt, sirina);
+  const std::string vrijednosti = std::move(Tijelo);
+  Tijelo.clear();
+  const std::string natpis = Ulaz.Element == elTemelj ? NatpisTlocrtaTemelja(Rez)
+                             : Rez.Stanje == stPotrebna
+                                 ? "Tlocrt stupa, kontrolni opsezi i raspored armature za proboj (mm)"
+                                 : "Tlocrt stupa i kontrolni opsezi (mm)";
+  const double omjer = Slike.W1 > 0 && Slike.H1 > 0 ? double(Slike.H1) / Slike.W1 : 1.0;
+  // the caption's height: the block with a plan of no height
+  WSlika(Slike.RelTlocrt, 1, Slike.W1, Slike.H1, natpis, Slike.IdTlocrt, 1.0);
+  const double ispodSlike = VisinaBloka(Tijelo, SirinaTlocrta);
+  Tijelo.clear();
+  const double slobodno = VisinaStraniceEmu / 635.0 - iznad - Pricuva;
+  const double visina = std::min(std::max(slobodno - ispodSlike, NajmanjaVisina), SirinaTlocrta * omjer);
+  WSlika(Slike.RelTlocrt, 1, Slike.W1, Slike.H1, natpis, Slike.IdTlocrt, visina / omjer * 635.0);
+  const std::string tlocrt = std::move(Tijelo);
+
+  Tijelo = std::move(stranica);
+  Tijelo += RasporedPocetak({SirinaNaziva + SirinaVrijednosti, SirinaTlocrta});
+  Tijelo += "<w:tr><w:trPr><w:cantSplit/></w:trPr><w:tc><w:tcPr><w:tcW w:w=\"" +
+            std::to_string(SirinaNaziva + SirinaVrijednosti) + "\" w:type=\"dxa\"/></w:tcPr>" + vrijednosti +
+            "</w:tc><w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(SirinaTlocrta) +
+            "\" w:type=\"dxa\"/></w:tcPr>" + tlocrt + "</w:tc></w:tr></w:tbl>";
 }

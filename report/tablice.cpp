@@ -42,6 +42,18 @@ void FormulaRed(const std::string& Matematika, const std::string& Oznaka) {
             "</w:pPr></w:p>";
 }
 
+std::string RasporedPocetak(const std::vector<int>& Sirine) {
+  long long Ukupno = 0;
+  for (int s : Sirine) Ukupno += s;
+  std::string t = "<w:tbl><w:tblPr><w:tblW w:w=\"" + std::to_string(Ukupno) + "\" w:type=\"dxa\"/><w:tblBorders>";
+  for (const char* Rub : {"top", "left", "bottom", "right", "insideH", "insideV"})
+    t += std::string("<w:") + Rub + " w:val=\"nil\"/>";
+  t += "</w:tblBorders><w:tblLayout w:type=\"fixed\"/><w:tblCellMar><w:left " + Dxa(0) + "/><w:right " +
+       Dxa(0) + "/></w:tblCellMar></w:tblPr><w:tblGrid>";
+  for (int s : Sirine) t += "<w:gridCol w:w=\"" + std::to_string(s) + "\"/>";
+  return t + "</w:tblGrid>";
+}
+
 void TablicaPocetak(const std::vector<int>& Sirine) {
   SirineStupaca = Sirine;
   long long Ukupno = 0;
@@ -119,6 +131,33 @@ std::string PolozajTekst(const TUlaz& Ulaz) {
 
 std::string VrstaArmatureTekst(const TUlaz& Ulaz) {
   return Ulaz.VrstaArmature == vaMozdanici ? "moždanici s glavama na krakovima" : "vertikalne vilice";
+}
+
+namespace {
+
+const char* const NormaPloce = "6.4 i 9.4.3";
+const char* const NormaTemelja = "6.4.2(2), 6.4.4(2) i 6.4.5(3), bez armature za proboj";
+
+}  // namespace
+
+std::string NaslovProracuna(const TUlaz& Ulaz) {
+  return NaslovProjekta(Ulaz.Element != elTemelj, Ulaz.Element == elTemelj);
+}
+
+std::string NormaTekst(const TUlaz& Ulaz) {
+  return NormaProjekta(Ulaz.Element != elTemelj, Ulaz.Element == elTemelj);
+}
+
+std::string NaslovProjekta(bool Ploce, bool Temelji) {
+  if (Temelji && !Ploce) return "Proračun proboja temelja samca";
+  return "Proračun armature za proboj";
+}
+
+std::string NormaProjekta(bool Ploce, bool Temelji) {
+  const std::string norma = "HRN EN 1992-1-1, točke ";
+  if (Temelji && !Ploce) return norma + NormaTemelja;
+  if (!Temelji) return norma + NormaPloce;
+  return norma + NormaPloce + " (ploče); temelji samci " + NormaTemelja;
 }
 
 std::string OcjenaTekst(bool Zadovoljava) { return Zadovoljava ? "zadovoljava" : "NE ZADOVOLJAVA"; }

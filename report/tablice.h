@@ -23,6 +23,10 @@ void TablicaRed(const std::vector<std::string>& Celije, bool Zaglavlje);
 // Closes the table and appends a spacer paragraph.
 void TablicaKraj();
 
+// The start of a table that only places blocks side by side: no borders, no cell
+// margins, fixed column widths (twips). The caller writes the rows and "</w:tbl>".
+std::string RasporedPocetak(const std::vector<int>& Sirine);
+
 // Run holding an inline picture; cx and cy in EMU.
 std::string WSlikaRun(const std::string& RelId, int N, std::int64_t cx, std::int64_t cy,
                       const std::string& Opis);
@@ -45,5 +49,14 @@ std::string OblikTekst(const TUlaz& Ulaz);
 std::string PolozajTekst(const TUlaz& Ulaz);
 // "moždanici s glavama na krakovima" / "vertikalne vilice"
 std::string VrstaArmatureTekst(const TUlaz& Ulaz);
+// The report's title and the clauses it checks: a slab's column "Proračun armature
+// za proboj" to 6.4 and 9.4.3, a footing "Proračun proboja temelja samca" to 6.4.2(2),
+// 6.4.4(2) and 6.4.5(3), without punching reinforcement.
+std::string NaslovProracuna(const TUlaz& Ulaz);
+std::string NormaTekst(const TUlaz& Ulaz);
+// The same for a project of slabs' columns (Ploce) and footings (Temelji), either or both.
+std::string NaslovProjekta(bool Ploce, bool Temelji);
+std::string NormaProjekta(bool Ploce, bool Temelji);
+
 // "zadovoljava" / "NE ZADOVOLJAVA"
 std::string OcjenaTekst(bool Zadovoljava);

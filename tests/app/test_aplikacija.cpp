@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/naredbeni_redak.h"
 #include "app/poruke_seam.h"
 #include "testovi.h"
 
@@ -46,6 +47,39 @@ class TTestAplikacija : public QObject {
       QSKIP("Qt's Croatian translation is not installed");
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Odustani"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Save"), QStringLiteral("Spremi"));
+  }
+
+  // "zelvarinta --help" answers, it opens no file "--help"; a project file still opens.
+  void NaredbeniRedak_data() {
+    QTest::addColumn<QStringList>("Argumenti");
+    QTest::addColumn<bool>("Pomoc");
+    QTest::addColumn<bool>("Verzija");
+    QTest::addColumn<QString>("Datoteka");
+    QTest::addColumn<QString>("Greska");
+    const QString z = QStringLiteral("zelvarinta");
+    QTest::newRow("bez argumenata") << QStringList{z} << false << false << QString() << QString();
+    QTest::newRow("--help") << QStringList{z, QStringLiteral("--help")} << true << false << QString() << QString();
+    QTest::newRow("-h") << QStringList{z, QStringLiteral("-h")} << true << false << QString() << QString();
+    QTest::newRow("--version") << QStringList{z, QStringLiteral("--version")} << false << true << QString() << QString();
+    QTest::newRow("datoteka") << QStringList{z, QStringLiteral("kat 1.zelvarinta")} << false << false
+                              << QStringLiteral("kat 1.zelvarinta") << QString();
+    QTest::newRow("datoteka s crticom") << QStringList{z, QStringLiteral("--"), QStringLiteral("-a.zelvarinta")}
+                                        << false << false << QStringLiteral("-a.zelvarinta") << QString();
+    QTest::newRow("nepoznata") << QStringList{z, QStringLiteral("--pomoc")} << false << false << QString()
+                               << QStringLiteral("Nepoznata mogućnost: pomoc");
+    QTest::newRow("dvije datoteke") << QStringList{z, QStringLiteral("a.zelvarinta"), QStringLiteral("b.zelvarinta")}
+                                    << false << false << QString()
+                                    << QStringLiteral("Otvara se jedan projekt, a navedeno ih je više: a.zelvarinta, b.zelvarinta");
+  }
+  void NaredbeniRedak() {
+    QFETCH(QStringList, Argumenti);
+    const TNaredbeniRedak r = ProcitajNaredbeniRedak(Argumenti);
+    QTEST(r.Pomoc, "Pomoc");
+    QTEST(r.Verzija, "Verzija");
+    QTEST(r.Datoteka, "Datoteka");
+    QTEST(r.Greska, "Greska");
+    QVERIFY(TekstPomoci().startsWith(QStringLiteral("Zelvarinta – proračun proboja ploča i temelja")));
+    QVERIFY(TekstPomoci().contains(QStringLiteral("--version")));
   }
 };
 

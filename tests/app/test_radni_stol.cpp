@@ -8,7 +8,13 @@
 #include <QPlainTextEdit>
 #include <QCheckBox>
 #include <QItemSelectionModel>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QStyleOptionViewItem>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableView>
@@ -282,6 +288,8 @@ class TTestRadniStol : public QObject {
       QVERIFY(Celija(m, r, 8) == QStringLiteral("NE ZADOVOLJAVA") || Celija(m, r, 8) == QStringLiteral("greška u podacima"));
     const QString Status = Prozor->findChild<QLabel*>(QStringLiteral("StatusStupova"))->text();
     QVERIFY2(Status.startsWith(QStringLiteral("7 stupova: ")), qPrintable(Status));
+    // the counts once, under the table; the status bar says what was done
+    QCOMPARE(Prozor->findChild<QStatusBar*>()->currentMessage(), QStringLiteral("Proračunato: 7 stupova."));
   }
 
   // Labels are unique without regard to case: typed, refused; in a file, renamed.
@@ -316,6 +324,111 @@ class TTestRadniStol : public QObject {
     QCOMPARE(Snimac->Poruke.size(), std::size_t{1});
     QVERIFY(Snimac->Poruke[0].Tekst.contains(QStringLiteral("c1 -> c1 (2)")));
     QVERIFY(Prozor->Projekt().Promijenjeno());
+  }
+
+  // "Udvostruči" copies every selected column right after its source, in one step;
+  // copies of a column and of its copy never share a label.
+  void UdvostruciOdabrane() {
+    QVERIFY(Prozor->OtvoriNedavnu(Kat));
+    const std::string Prije = ProjektUTekst(Prozor->Projekt().Projekt());
+    Odaberi({1, 3});
+    Prozor->UdvostruciKlik();
+    QCOMPARE(Undo("Poništi"), QStringLiteral("Poništi: udvostručenje stupova S2, S4"));
+    const auto Oznake = [this] {
+      QStringList o;
+      for (std::size_t i = 0; i < Prozor->Projekt().BrojStupova(); ++i)
+        o << QString::fromStdString(Prozor->Projekt().Stup(i).Ulaz.Oznaka);
+      return o.join(QLatin1Char(' '));
+    };
+    QCOMPARE(Oznake(), QStringLiteral("S1 S2 S2 (2) S3 S4 S4 (2) S5 S6 S7"));
+    // a copy is its source but for the label
+    TUlaz Kopija = Prozor->Projekt().Stup(5).Ulaz;
+    Kopija.Oznaka = "S4";
+    QVERIFY(IstiUlaz(Kopija, Prozor->Projekt().Stup(4).Ulaz));
+
+    Odaberi({1, 2});
+    Prozor->UdvostruciKlik();
+    QCOMPARE(Oznake(), QStringLiteral("S1 S2 S2 (3) S2 (2) S2 (4) S3 S4 S4 (2) S5 S6 S7"));
+    Prozor->Koraci()->undo();
+    Prozor->Koraci()->undo();
+    QCOMPARE(ProjektUTekst(Prozor->Projekt().Projekt()), Prije);
+  }
+
+  // Every column of the project table whole at 1920×1080 (none cut, none narrower
+  // than its texts); at 1024×700 the table scrolls to the last one.
+  void StupciTabliceCijeli() {
+    Prozor->resize(1920, 1080);
+    Prozor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Prozor.get()));
+    QVERIFY(Prozor->OtvoriNedavnu(Kat));
+    Prozor->ProracunajSveKlik();
+    auto* t = Prozor->findChild<QTableView*>(QStringLiteral("TablicaStupova"));
+    QHeaderView* z = t->horizontalHeader();
+    QStyleOptionViewItem Opcije;
+    Opcije.initFrom(t->viewport());
+    Opcije.font = t->font();
+    for (int s = 0; s < z->count(); ++s) {
+      const QString Ime = t->model()->headerData(s, Qt::Horizontal).toString();
+      QVERIFY2(z->sectionViewportPosition(s) + z->sectionSize(s) <= t->viewport()->width(), qPrintable(Ime));
+      QVERIFY2(z->sectionSize(s) >= z->sectionSizeHint(s), qPrintable(Ime));
+      for (int r = 0; r < t->model()->rowCount(); ++r)
+        QVERIFY2(z->sectionSize(s) >= t->itemDelegate()->sizeHint(Opcije, t->model()->index(r, s)).width(),
+                 qPrintable(Ime + QLatin1Char(' ') + Celija(t->model(), r, s)));
+    }
+    QVERIFY(!t->horizontalScrollBar()->isVisible());
+    // the drawings keep their room
+    QVERIFY(Prozor->findChild<QWidget*>(QStringLiteral("Kartice"))->width() >= 560);
+
+    Prozor->resize(1024, 700);
+    QTest::qWait(1);
+    QScrollBar* Klizac = t->horizontalScrollBar();
+    Klizac->setValue(Klizac->maximum());
+    const int Zadnji = z->count() - 1;
+    QVERIFY(z->sectionViewportPosition(Zadnji) + z->sectionSize(Zadnji) <= t->viewport()->width());
+    QVERIFY(t->isVisible() && t->width() > 100);
+  }
+
+  // The window's size and the splitters come back after a restart.
+  void RasporedSePamti() {
+    Prozor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Prozor.get()));
+    Prozor->resize(1300, 900);
+    auto* r = Prozor->findChild<QSplitter*>(QStringLiteral("Razdjelnik"));
+    r->setSizes({420, 380, 500});
+    const QList<int> Sirine = r->sizes();
+    QVERIFY(Prozor->close());
+    Prozor = std::make_unique<TFrmMain>();
+    Prozor->VratiRaspored();
+    Prozor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Prozor.get()));
+    QCOMPARE(Prozor->size(), QSize(1300, 900));
+    QCOMPARE(Prozor->findChild<QSplitter*>(QStringLiteral("Razdjelnik"))->sizes(), Sirine);
+  }
+
+  // The drawings follow each edit: the plan on screen is drawn anew, and the hidden
+  // section shows the new input when its tab is opened; back to the old input, the
+  // old pictures.
+  void CrteziPrateUnos() {
+    Prozor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Prozor.get()));
+    auto* Kartice = Prozor->findChild<QTabWidget*>(QStringLiteral("Kartice"));
+    QWidget* Tlocrt = Prozor->findChild<QWidget*>(QStringLiteral("PlatnoTlocrt"));
+    QWidget* Presjek = Prozor->findChild<QWidget*>(QStringLiteral("PlatnoPresjek"));
+    const auto Slika = [](QWidget* w) { return w->grab().toImage(); };
+    Kartice->setCurrentWidget(Presjek);
+    const QImage Presjek0 = Slika(Presjek);
+    Kartice->setCurrentWidget(Tlocrt);
+    const QImage Tlocrt0 = Slika(Tlocrt);
+    Polje("cx")->setText(QStringLiteral("600"));
+    Polje("h")->setText(QStringLiteral("300"));
+    QVERIFY(Slika(Tlocrt) != Tlocrt0);
+    Kartice->setCurrentWidget(Presjek);
+    QVERIFY(Slika(Presjek) != Presjek0);
+    Polje("cx")->setText(QStringLiteral("400"));
+    Polje("h")->setText(QStringLiteral("250"));
+    QCOMPARE(Slika(Presjek), Presjek0);
+    Kartice->setCurrentWidget(Tlocrt);
+    QCOMPARE(Slika(Tlocrt), Tlocrt0);
   }
 
   // Tab leaves the combinations and openings tables; the arrows stay inside.

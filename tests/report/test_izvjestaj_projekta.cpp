@@ -62,12 +62,15 @@ class IzvjestajProjekta : public ::testing::Test {
     Docx = Mapa / "projekt.docx";
     SpremiIzvjestajProjekta(Docx.string(), p, stupovi, 1709636400);
     Izvrsi("unzip -oq '" + Docx.string() + "' -d '" + (Mapa / "r").string() + "'");
+    p.Projektant = "Ana Horvat";
+    Sazeti = Mapa / "sazeti.docx";
+    SpremiSazetiIzvjestajProjekta(Sazeti.string(), p, stupovi, 1709636400);
   }
   static void TearDownTestSuite() {
     std::error_code ec;
     fs::remove_all(Mapa, ec);
   }
-  static inline fs::path Mapa, Docx;
+  static inline fs::path Mapa, Docx, Sazeti;
   static inline std::vector<TUlaz> Ulazi;
   static inline std::vector<TRez> Rezultati;
 };
@@ -165,6 +168,50 @@ TEST_F(IzvjestajProjekta, PythonDocxSeesTitlePageSummaryAndOneChapterSetPerCalcu
   // the signature block ends the report; the project names no designer or checker
   EXPECT_EQ(d["tablice"].back()[0], json({"Projektant", "", "Kontrolor"}));
   EXPECT_EQ(d["tablice"].back()[1], json({"", "", ""}));
+}
+
+// The compact form: every part valid, and python-docx reads the signatures under the
+// bill, then each calculated column's key values in a table beside its plan.
+TEST_F(IzvjestajProjekta, CompactFormIsSchemaValidAndPythonDocxReadsItsPages) {
+  const json z = json::parse(Izvrsi("/usr/bin/python3 " ZV_SOURCE_DIR "/tests/report/provjeri_docx.py '" +
+                                    Sazeti.string() + "'"));
+  EXPECT_TRUE(z["testzip"].is_null());
+  EXPECT_TRUE(z["errors"].empty()) << z["errors"].dump();
+  EXPECT_TRUE(z["unresolved"].empty()) << z["unresolved"].dump();
+  EXPECT_TRUE(z["missing"].empty()) << z["missing"].dump();
+
+  const std::string izlaz =
+      Izvrsi("/usr/bin/python3 " ZV_SOURCE_DIR "/tests/report/citaj_docx.py '" + Sazeti.string() + "' 2>&1");
+  const json d = json::parse(izlaz, nullptr, false);
+  ASSERT_FALSE(d.is_discarded()) << izlaz;
+  EXPECT_EQ(d["naslovi"], json({"Proračun armature za proboj", "Stup S1", "Stup S2"}));
+  EXPECT_EQ(d["slike"], 3);  // the logo and two plans
+  const json& t = d["tablice"];
+  ASSERT_GE(t.size(), 4u);
+  EXPECT_EQ(t[2][0][0], "Vrsta");  // the bill, then the signatures
+  EXPECT_EQ(t[3][0], json({"Projektant", "", "Kontrolor"}));
+  EXPECT_EQ(t[3][1], json({"Ana Horvat", "", ""}));
+  EXPECT_NE(t.back()[0][1].get<std::string>().find(
+                "Slika S2-1: Tlocrt stupa, kontrolni opsezi i raspored armature za proboj (mm)"),
+            std::string::npos)
+      << t.back();
+  // S1's key values, then S2's: the governing check and the outcome as the summary's
+  const json& v = d["ugnijezdene"];
+  ASSERT_EQ(v.size(), 2u);
+  EXPECT_NE(std::find(v[1].begin(), v[1].end(),
+                      json({"Najveća iskorištenost η",
+                            FormatBroj(NajvecaIskoristenost(Rezultati[1]), 2) + " (kmax·vRd,c)"})),
+            v[1].end())
+      << v[1];
+  EXPECT_NE(std::find(v[1].begin(), v[1].end(), json({"Ishod", "zadovoljava uz armaturu"})), v[1].end());
+  EXPECT_NE(std::find(v[0].begin(), v[0].end(), json({"Ishod", "zadovoljava"})), v[0].end());
+
+  Izvrsi("unzip -oq '" + Sazeti.string() + "' -d '" + (Mapa / "s").string() + "'");
+  for (const char* dio : {"word/document.xml", "word/header2.xml"}) {
+    const auto p = zvtest::ProvjeriShemom(Procitaj(Mapa / "s" / dio));
+    if (p.Preskocena) GTEST_SKIP() << p.Poruka;
+    EXPECT_TRUE(p.Prosla) << dio << ": " << p.Poruka;
+  }
 }
 
 TEST_F(IzvjestajProjekta, LibreOfficeTypesetsItWithEachColumnOnANewPage) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "engine/proracun.h"
+#include "engine/raspored.h"
+#include "engine/sklonidba.h"
 #include "report/poglavlja_provjera.h"
 #include "report/poglavlja_ulaz.h"
 #include "report/sazetak.h"
@@ -76,4 +80,52 @@ TEST_F(Otvori, PretpostavkeISazetak) {
   EXPECT_EQ(s[4], "Opseg u1 bez otvora                  4164 mm");
   EXPECT_EQ(s[5], "Otvor 1: u1 manji za 405 mm");
   EXPECT_EQ(s[6], "Otvor 2: izvan 6d, nije uzet");
+}
+
+// Rails ending before a round opening carry fewer studs: chapter 8's row, the layout line
+// and the summary say which and how many, and every one adds up to the studs placed.
+TEST(KraciKraci, BrojSipkiKakavJeURasporedu) {
+  TUlaz u = ZadaniUlaz();
+  u.kMax = 2.0;
+  u.VEd = 600;
+  u.Otvori = {{voOkrugli, 150, 480, 0, 0, 200}};
+  TRez r;
+  Proracunaj(u, r);
+  ASSERT_EQ(r.Stanje, stPotrebna) << r.Greske;
+  const long long sipki = BrojSipki(r);
+  ASSERT_LT(sipki, static_cast<long long>(r.BrojKrakova) * r.BrojOpsega);
+
+  // the groups the texts name, counted back into studs
+  const std::string kraci = KraciKraci(r);
+  const std::regex grupa("(\\d+) krak(?:a|ova)? po (\\d+) red(?:a|ova)?");
+  long long kracih = 0, uKracima = 0;
+  for (std::sregex_iterator g(kraci.begin(), kraci.end(), grupa), kraj; g != kraj; ++g) {
+    kracih += std::stoll((*g)[1]);
+    uKracima += std::stoll((*g)[1]) * std::stoll((*g)[2]);
+  }
+  ASSERT_GT(kracih, 0) << kraci;
+  EXPECT_EQ(uKracima + (r.BrojKrakova - kracih) * r.BrojOpsega, sipki) << kraci;
+
+  Tijelo.clear();
+  PoglavljeArmatura(u, r);
+  const Redovi t = zvtest::CitljiviRedovi(Tijelo);
+  Tijelo.clear();
+  const auto ima = [&](const std::string& Red) { return std::find(t.begin(), t.end(), Red) != t.end(); };
+  EXPECT_TRUE(ima("Broj opsega (redova) na kraku | " + std::to_string(r.BrojOpsega) +
+                  " (kraći kraci uz otvor: " + kraci + ")"));
+  EXPECT_TRUE(ima("Ukupno šipki | " + std::to_string(sipki) + " kom"));
+  for (const std::string& red : t) EXPECT_EQ(red.find("na svakom kraku"), std::string::npos) << red;
+
+  EXPECT_NE(RasporedTekst(u, r).find(" × " + BrojIImenica(r.BrojOpsega, ImOpseg) + " (kraći uz otvor: " +
+                                     kraci + "), Ø10"),
+            std::string::npos)
+      << RasporedTekst(u, r);
+  EXPECT_EQ(UsvojenoTekst(r), BrojIImenica(r.BrojKrakova, ImKrak) + " x " + BrojIImenica(r.BrojOpsega, ImOpseg) +
+                                  ", kraći uz otvor: " + BrojIImenica(kracih, ImKrak));
+  const Redovi s = PrikaziRezultate(r);
+  const std::string usvojeno = "Usvojeno: " + BrojIImenica(r.BrojKrakova, ImKrak) + " × " +
+                               BrojIImenica(r.BrojOpsega, ImOpseg) + " − " +
+                               std::to_string(r.BrojKrakova * r.BrojOpsega - sipki) + " uz otvor = " +
+                               std::to_string(sipki) + " kom";
+  EXPECT_NE(std::find(s.begin(), s.end(), usvojeno), s.end()) << usvojeno;
 }

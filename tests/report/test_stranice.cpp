@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "engine/kombinacije.h"
 #include "engine/proracun.h"
 #include "report/izvjestaj.h"
 #include "report/izvjestaj_projekta.h"
@@ -101,38 +102,68 @@ TEST_F(Stranice, TlocrtIPresjekNaJednojStranici) {
   }
 }
 
-// The compact form of 30 columns: the front pages, then each column on pages of its own
-// under the header that names it, its plan's caption with the column's figure number;
-// the contents give the page each column starts on.
+// The compact form of 30 columns: the front pages, then each column on one page of its
+// own under the header that names it, with its plan and the plan's caption carrying the
+// column's figure number; interior, edge, corner and circular columns, some with three
+// combinations and an opening (the longest input tables). The contents give the page
+// each column starts on.
 TEST_F(Stranice, SazetiIzvjestajStupoviNaSvojimStranicama) {
   std::vector<TUlaz> ulazi(30, ZadaniUlaz());
   std::vector<TRez> rez(ulazi.size());
   std::vector<TStupIzvjestaja> stupovi;
   for (std::size_t i = 0; i < ulazi.size(); ++i) {
-    ulazi[i].Oznaka = "S" + std::to_string(i + 1);
-    ulazi[i].VEd = i % 3 == 0 ? 300 : 700;
-    ulazi[i].Polozaj = i % 5 == 4 ? poRubni : poUnutarnji;
-    Proracunaj(ulazi[i], rez[i]);
+    TUlaz& u = ulazi[i];
+    u.Oznaka = "S" + std::to_string(i + 1);
+    u.VEd = i % 3 == 0 ? 300 : 700;
+    if (i % 5 == 4) {
+      u.Polozaj = poRubni;
+      u.VEd = 400;
+    } else if (i % 7 == 6) {
+      u.Polozaj = poKutni;
+      u.VEd = 200;
+    }
+    if (i % 6 == 5) {
+      u.Oblik = obOkrugli;
+      u.D = 450;
+    }
+    if (i % 4 == 1) {
+      u.BetaNacin = bnIzMomenata;
+      u.Kombinacije = {{"ULS1 1,35G+1,5Q", 520, 10, 5}, {"ULS2 1,35G+1,5W", 480, 40, 0},
+                       {"ULS3 1,0G+1,5Q", 400, 20, 30}};
+      u.Otvori = {{voPravokutni, 700, 0, 300, 300, 0}};
+    }
+    ProracunajKombinacije(u, rez[i]);
+    ASSERT_TRUE(rez[i].Izracunato) << u.Oznaka << ": " << rez[i].Greske;
     stupovi.push_back({&ulazi[i], &rez[i], ""});
   }
   TPodaciProjekta p;
   p.Naziv = "Garaža";
+  p.Projektant = "Ana Horvat";
   const fs::path docx = Mapa / "sazeti.docx";
   ASSERT_TRUE(SpremiSazetiIzvjestajProjekta(docx.string(), p, stupovi, 1709636400));
   const std::vector<std::string> st = StranicePdf(docx);
-  std::size_t prethodna = 0;
+  const std::size_t prednje = Stranica(st, "S1 – 1. Ulazni podaci");
+  ASSERT_LT(prednje, st.size());
+  // the signatures close the front pages, none follows the last column
+  EXPECT_LT(Stranica(st, "potpis"), prednje);
+  std::size_t stranica = 0;  // pdftotext ends the last page with a form feed too
+  for (const std::string& t : st)
+    if (t.find_first_not_of(" \n") != std::string::npos) ++stranica;
+  EXPECT_EQ(stranica, prednje + 30);
   for (std::size_t k = 0; k < 30; ++k) {
     const std::string oznaka = "S" + std::to_string(k + 1);
     const std::size_t pocetak = Stranica(st, oznaka + " – 1. Ulazni podaci");
-    ASSERT_LT(pocetak, st.size()) << oznaka;
-    EXPECT_GT(pocetak, prethodna) << oznaka;
-    prethodna = pocetak;
+    ASSERT_EQ(pocetak, prednje + k) << oznaka;
     EXPECT_NE(st[pocetak].find("Stup " + oznaka + "\n"), std::string::npos) << st[pocetak];
     EXPECT_NE(st[pocetak].find(oznaka + " – 2. Ključne vrijednosti"), std::string::npos) << oznaka;
-    const std::size_t slika = Stranica(st, "Slika " + oznaka + "-1: Tlocrt");
-    EXPECT_TRUE(slika == pocetak || slika == pocetak + 1) << oznaka;
+    EXPECT_NE(st[pocetak].find("Slika " + oznaka + "-1: Tlocrt"), std::string::npos) << st[pocetak];
+    EXPECT_NE(st[pocetak].find("Ishod"), std::string::npos) << oznaka;
+    if (k % 4 == 1) {
+      EXPECT_NE(st[pocetak].find("Mjerodavna kombinacija"), std::string::npos) << oznaka;
+      EXPECT_NE(st[pocetak].find("Otvor"), std::string::npos) << oznaka;
+    }
     // the contents list the column with this page, counted from 1
-    const std::regex red("\\b" + oznaka + "\\s+(pravokutni)[^\\n]*?\\s(\\d+)\\s*\\n");
+    const std::regex red("\\b" + oznaka + "\\s+(pravokutni|okrugli)[^\\n]*?\\s(\\d+)\\s*\\n");
     std::smatch m;
     std::string sadrzaj = st[1] + st[2];
     ASSERT_TRUE(std::regex_search(sadrzaj, m, red)) << oznaka;

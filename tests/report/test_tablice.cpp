@@ -137,3 +137,30 @@ TEST(Oznake, TekstoviIzbora) {
   EXPECT_EQ(OcjenaTekst(true), "zadovoljava");
   EXPECT_EQ(OcjenaTekst(false), "NE ZADOVOLJAVA");
 }
+
+// A project's cover cites what its elements were checked to: slabs' columns 6.4 and
+// 9.4.3, footings 6.4.2(2), 6.4.4(2) and 6.4.5(3) without reinforcement, or both.
+TEST(Oznake, NaslovINormaPoElementima) {
+  struct Slucaj {
+    bool Ploce, Temelji;
+    const char* Naslov;
+    const char* Norma;
+  };
+  const Slucaj slucajevi[] = {
+      {true, false, "Proračun armature za proboj", "HRN EN 1992-1-1, točke 6.4 i 9.4.3"},
+      {false, true, "Proračun proboja temelja samca",
+       "HRN EN 1992-1-1, točke 6.4.2(2), 6.4.4(2) i 6.4.5(3), bez armature za proboj"},
+      {true, true, "Proračun armature za proboj",
+       "HRN EN 1992-1-1, točke 6.4 i 9.4.3 (ploče); temelji samci 6.4.2(2), 6.4.4(2) i 6.4.5(3), "
+       "bez armature za proboj"},
+  };
+  for (const Slucaj& s : slucajevi) {
+    EXPECT_EQ(NaslovProjekta(s.Ploce, s.Temelji), s.Naslov);
+    EXPECT_EQ(NormaProjekta(s.Ploce, s.Temelji), s.Norma);
+  }
+  TUlaz u;
+  u.Element = elTemelj;
+  EXPECT_EQ(NormaTekst(u), slucajevi[1].Norma);
+  u.Element = elPloca;
+  EXPECT_EQ(NaslovProracuna(u), slucajevi[0].Naslov);
+}

@@ -8,6 +8,9 @@
 
 #include "engine/kombinacije.h"
 #include "report/izvjestaj.h"
+#include "report/izvjestaj_stupa.h"
+#include "report/tablice.h"
+#include "report/xml_tekst.h"
 #include "report/sazetak.h"
 #include "pokretanje.h"
 #include "xml_provjera.h"
@@ -86,8 +89,39 @@ TEST(TemeljIzvjestaj, PoglavljaFormuleIShema) {
     EXPECT_NE(dok.find(t), std::string::npos) << t;
   EXPECT_NE(dok.find("h = " + FormatBroj(r.Temelj.hPotrebno, 0) + " mm"), std::string::npos);
   EXPECT_EQ(dok.find("Armatura za proboj"), std::string::npos);
+  // the cover names what was checked: no slab's clauses, no punching reinforcement
+  EXPECT_NE(dok.find(">Proračun proboja temelja samca<"), std::string::npos);
+  EXPECT_NE(dok.find(">HRN EN 1992-1-1, točke 6.4.2(2), 6.4.4(2) i 6.4.5(3), bez armature za proboj<"),
+            std::string::npos);
+  EXPECT_EQ(dok.find("9.4.3"), std::string::npos);
+  EXPECT_EQ(dok.find("Proračun armature za proboj"), std::string::npos);
   ZV_OCEKUJ_VALJAN_DIO(dok);
   fs::remove_all(mapa);
+}
+
+}  // namespace
+
+namespace {
+
+// The compact form's page of a footing: the footing's input (no slab, no punching
+// reinforcement), its critical perimeter and the plan's caption that names it.
+TEST(TemeljSazetiIzvjestaj, UlazIKriticniOpsegTemelja) {
+  const TUlaz u = Temelj();
+  TRez r;
+  ProracunajKombinacije(u, r);
+  ASSERT_TRUE(r.Izracunato) << r.Greske;
+  TSlikeStupa slike;
+  slike.W1 = 100;
+  slike.H1 = 90;
+  Tijelo.clear();
+  SazetiStup(u, r, slike);
+  const std::string t = Tekst(zvtest::CitljiviRedovi(Tijelo));
+  Tijelo.clear();
+  for (const char* s : {"Stup |  | Temelj samac | ", "Bx × By [mm] | 3000 × 2600", "Opsezi u0 / u (a = ",
+                        "Slika 1: Tlocrt temelja, kritični kontrolni opseg"})
+    EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
+  for (const char* s : {"Ploča", "moždanici", "Promjer armature za proboj", "Tlocrt stupa"})
+    EXPECT_EQ(t.find(s), std::string::npos) << s << "\n" << t;
 }
 
 }  // namespace
