@@ -154,6 +154,119 @@ void Poligon(const TPogled& P, const TTocke& Tocke, TBoja Ispuna, TBoja Obrub, i
   if (!Pikseli.empty()) P.Platno.Poligon(Pikseli);
 }
 
+namespace {
+
+// Where the line x - y = c crosses the edges of a convex outline: the point
+// and the index of its edge, the lower end (smaller x + y) first.
+struct TPresjecisteSrafure {
+  TTocka Tocka;
+  std::size_t Brid = 0;
+};
+
+bool PresjekSrafure(const TTocke& O, double c, TPresjecisteSrafure& Donji,
+                    TPresjecisteSrafure& Gornji) {
+  int broj = 0;
+  for (std::size_t i = 0; i < O.size(); ++i) {
+    const TTocka a = O[i], b = O[(i + 1) % O.size()];
+    const double fa = a.X - a.Y - c, fb = b.X - b.Y - c;
+    if ((fa < 0) == (fb < 0) || fa == fb) continue;
+    const double t = fa / (fa - fb);
+    const TPresjecisteSrafure p{{a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y)}, i};
+    if (broj == 0) {
+      Donji = Gornji = p;
+    } else if (p.Tocka.X + p.Tocka.Y < Donji.Tocka.X + Donji.Tocka.Y) {
+      Donji = p;
+    } else if (p.Tocka.X + p.Tocka.Y > Gornji.Tocka.X + Gornji.Tocka.Y) {
+      Gornji = p;
+    }
+    ++broj;
+  }
+  return broj >= 2 && Gornji.Tocka.X + Gornji.Tocka.Y > Donji.Tocka.X + Donji.Tocka.Y;
+}
+
+// The outline's corners from the point on edge Od to the point on edge Do,
+// the way round whose corners lie between the hatch lines c1 and c2.
+void UzObris(const TTocke& O, std::size_t Od, std::size_t Do, double c1, double c2,
+             TTocke& Put) {
+  if (Od == Do) return;
+  const std::size_t n = O.size();
+  const double lo = std::min(c1, c2) - 1e-9, hi = std::max(c1, c2) + 1e-9;
+  auto izmedju = [&](std::size_t i) { return O[i].X - O[i].Y >= lo && O[i].X - O[i].Y <= hi; };
+  bool naprijed = true;
+  for (std::size_t i = (Od + 1) % n;; i = (i + 1) % n) {
+    if (!izmedju(i)) {
+      naprijed = false;
+      break;
+    }
+    if (i == Do) break;
+  }
+  if (naprijed) {
+    for (std::size_t i = (Od + 1) % n;; i = (i + 1) % n) {
+      Put.push_back(O[i]);
+      if (i == Do) break;
+    }
+  } else {
+    for (std::size_t i = Od; i != Do; i = (i + n - 1) % n) Put.push_back(O[i]);
+  }
+}
+
+}  // namespace
+
+void Srafura(const TPogled& P, const TTocke& Obris, double Razmak, int Sirina, TBoja Boja) {
+  if (Obris.size() < 3 || !(Razmak >= 2) || !(P.Mjerilo > 0)) return;
+  double cMin = Obris[0].X - Obris[0].Y, cMax = cMin;
+  for (const TTocka& t : Obris) {
+    cMin = std::min(cMin, t.X - t.Y);
+    cMax = std::max(cMax, t.X - t.Y);
+  }
+  if (!std::isfinite(cMin) || !std::isfinite(cMax)) return;
+  // x - y = c is the pixel line px + py = c M + const: evenly spaced, about Razmak apart
+  const int n = static_cast<int>(std::clamp((cMax - cMin) * P.Mjerilo / Razmak, 0.0, 1000.0));
+  TTocke put;
+  std::vector<TPiksel> korijeni, vrhovi;
+  TPresjecisteSrafure prosli{};
+  double cProsli = 0;
+  bool prvi = true, gore = true;
+  for (int i = 1; i < n; ++i) {
+    const double c = cMin + i * (cMax - cMin) / n;
+    TPresjecisteSrafure d, g;
+    if (!PresjekSrafure(Obris, c, d, g)) continue;
+    // lines run up and down in turn; between two the path follows the outline
+    const TPresjecisteSrafure& pocetak = gore ? d : g;
+    const TPresjecisteSrafure& kraj = gore ? g : d;
+    if (!prvi) UzObris(Obris, prosli.Brid, pocetak.Brid, cProsli, c, put);
+    put.push_back(pocetak.Tocka);
+    put.push_back(kraj.Tocka);
+    korijeni.push_back({PikselX(P, pocetak.Tocka.X), PikselY(P, pocetak.Tocka.Y)});
+    vrhovi.push_back({PikselX(P, kraj.Tocka.X), PikselY(P, kraj.Tocka.Y)});
+    prosli = kraj;
+    cProsli = c;
+    prvi = false;
+    gore = !gore;
+  }
+  if (korijeni.empty()) return;
+  std::vector<TPiksel> px;
+  px.reserve(put.size());
+  for (const TTocka& t : put) px.push_back({PikselX(P, t.X), PikselY(P, t.Y)});
+  P.Platno.Olovka = {true, Boja, Sirina};
+  if (P.Platno.OtvorenaLinija(px)) return;
+  for (std::size_t i = 0; i < korijeni.size(); ++i)
+    Linija(P, korijeni[i].X, korijeni[i].Y, vrhovi[i].X, vrhovi[i].Y, Sirina, Boja);
+}
+
+void Cesalj(const TPogled& P, const std::vector<TPiksel>& Korijeni,
+            const std::vector<TPiksel>& Vrhovi, int Sirina, TBoja Boja) {
+  const std::size_t n = std::min(Korijeni.size(), Vrhovi.size());
+  if (n == 0) return;
+  std::vector<TPiksel> put;
+  put.reserve(3 * n);
+  for (std::size_t i = 0; i < n; ++i) put.insert(put.end(), {Korijeni[i], Vrhovi[i], Korijeni[i]});
+  P.Platno.Olovka = {true, Boja, Sirina};
+  if (P.Platno.OtvorenaLinija(put)) return;
+  for (std::size_t i = 0; i < n; ++i)
+    Linija(P, Korijeni[i].X, Korijeni[i].Y, Vrhovi[i].X, Vrhovi[i].Y, Sirina, Boja);
+}
+
 TTocke PravokutnikTocke(double x1, double y1, double x2, double y2) {
   return {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
 }
@@ -208,7 +321,7 @@ void Natpis(const TPogled& P, int x, int y, const std::string& Tekst, int Poravn
   if (C.PiseZnakPromjera()) {
     std::string t;
     for (char z : Tekst) t += z == '@' ? std::string("%%c") : std::string(1, z);
-    C.Tekst(x0, y0, t);
+    if (!C.TekstUzTocku(x, y, Poravnanje, t)) C.Tekst(x0, y0, t);
     return;
   }
   std::string run;

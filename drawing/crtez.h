@@ -64,6 +64,15 @@ bool NaPlatnu(const TPogled& P, int x, int y, int r);
 void IsprekidanaLinija(const TPogled& P, const TTocke& Tocke, int Sirina, TBoja Boja,
                        TUzorak Uzorak);
 void Poligon(const TPogled& P, const TTocke& Tocke, TBoja Ispuna, TBoja Obrub, int Sirina);
+// Hatch at 45 degrees inside a convex outline (world, in order), its lines
+// Razmak pixels apart along x. A CAD canvas gets it as one polyline that runs
+// along the outline from one line to the next.
+void Srafura(const TPogled& P, const TTocke& Obris, double Razmak, int Sirina, TBoja Boja);
+// A comb of ticks (a hatch along a face): each tick from Korijeni[i] to
+// Vrhovi[i]; a CAD canvas gets it as one polyline along the roots, there and
+// back along each tick.
+void Cesalj(const TPogled& P, const std::vector<TPiksel>& Korijeni,
+            const std::vector<TPiksel>& Vrhovi, int Sirina, TBoja Boja);
 TTocke PravokutnikTocke(double x1, double y1, double x2, double y2);
 TTocke KrugTocke(double cx, double cy, double r);
 void Kruzic(const TPogled& P, int x, int y, int r, TBoja Boja);

@@ -108,6 +108,10 @@ void TDxfPisac::Tocka(int Kod, double x, double y) {
   this->Kod(Kod, x);
   this->Kod(Kod + 10, y);
   this->Kod(Kod + 20, 0.0);
+  ProsiriGranice(x, y);
+}
+
+void TDxfPisac::ProsiriGranice(double x, double y) {
   if (!std::isfinite(x) || !std::isfinite(y)) return;
   x = std::clamp(x, -GranicaKoordinate, GranicaKoordinate);
   y = std::clamp(y, -GranicaKoordinate, GranicaKoordinate);
@@ -175,13 +179,28 @@ void TDxfPisac::Polilinija(const std::string& Sloj, const std::vector<TDxfVrh>& 
 
 void TDxfPisac::Tekst(const std::string& Sloj, double x, double y, double Visina,
                       const std::string& Tekst) {
+  TekstPoravnat(Sloj, x, y, 0, 0, x, y, Visina, Tekst);
+}
+
+void TDxfPisac::TekstPoravnat(const std::string& Sloj, double x, double y, int Vodoravno,
+                              int Okomito, double x0, double y0, double Visina,
+                              const std::string& Tekst, double Sirina) {
   const std::size_t pocetak = Entiteti_.size();
+  Vodoravno = std::clamp(Vodoravno, 0, 2);
+  Okomito = std::clamp(Okomito, 0, 3);
+  const bool poravnat = Vodoravno != 0 || Okomito != 0;
   Kod(0, "TEXT");
   Kod(8, Sloj);
-  Tocka(10, x, y);
+  Tocka(10, poravnat ? x0 : x, poravnat ? y0 : y);
   Kod(40, Visina);
   Kod(1, DxfTekst(Tekst));
   Kod(7, "STANDARD");
+  if (poravnat) {
+    Kod(72, std::to_string(Vodoravno));
+    Tocka(11, x, y);
+    Kod(73, std::to_string(Okomito));
+  }
+  if (Sirina > 0) ProsiriGranice(x0 + Sirina, y0 + Visina);
   BezPonavljanja(pocetak);
 }
 
@@ -273,7 +292,7 @@ std::string TDxfPisac::Dokument(const std::vector<TDxfTipLinije>& TipoviLinija,
   broj(50, 0);
   kod(71, "0");
   broj(42, 2.5);
-  kod(3, "txt");
+  kod(3, "arial.ttf");  // the plan's font, so texts keep the proportions they were placed by
   kod(4, "");
   kod(0, "ENDTAB");
   kod(0, "ENDSEC");

@@ -1,5 +1,5 @@
 // A small writer of ASCII DXF (AutoCAD R12, AC1009): line types, layers, one
-// text style and the entities LINE, CIRCLE, ARC, POLYLINE and TEXT, in drawing
+// text style (Arial) and the entities LINE, CIRCLE, ARC, POLYLINE and TEXT, in drawing
 // units of millimetres. An entity identical to one already written is dropped
 // (two dimensions sharing an extension line give it once).
 #pragma once
@@ -34,6 +34,13 @@ class TDxfPisac {
   void Polilinija(const std::string& Sloj, const std::vector<TDxfVrh>& Vrhovi, bool Zatvorena);
   // Left end of the baseline at (x, y); Tekst in UTF-8, written in code page 1250.
   void Tekst(const std::string& Sloj, double x, double y, double Visina, const std::string& Tekst);
+  // Placed by its alignment point (x, y): Vodoravno 0 left, 1 centre, 2 right;
+  // Okomito 0 baseline, 1 bottom, 2 middle, 3 top (DXF 72 and 73). (x0, y0):
+  // the left end of the baseline, where a reader that ignores alignment puts it;
+  // Sirina its width, so the extents hold the whole text.
+  void TekstPoravnat(const std::string& Sloj, double x, double y, int Vodoravno, int Okomito,
+                     double x0, double y0, double Visina, const std::string& Tekst,
+                     double Sirina = 0);
 
   // Extents of what was written so far; false when nothing was.
   bool Granice(double& xMin, double& yMin, double& xMax, double& yMax) const {
@@ -52,6 +59,7 @@ class TDxfPisac {
   void Kod(int Kod, const std::string& Vrijednost);
   void Kod(int Kod, double Vrijednost);
   void Tocka(int Kod, double x, double y);
+  void ProsiriGranice(double x, double y);
   // Drops the entity written since Pocetak when the same one is already there.
   void BezPonavljanja(std::size_t Pocetak);
 

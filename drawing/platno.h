@@ -86,6 +86,13 @@ class TPlatno {
   // An open polyline in the pen as one entity; false: the canvas has none and
   // the caller draws it line by line.
   virtual bool OtvorenaLinija(const std::vector<TPiksel>& /*Tocke*/) { return false; }
+  // Text whose left end, centre or right end (Poravnanje 0, 1, 2) is at x,
+  // its capitals centred on y. True when the canvas placed it itself by that
+  // point (CAD alignment, whatever font the reader has); else the caller
+  // places it by its top left.
+  virtual bool TekstUzTocku(int /*x*/, int /*y*/, int /*Poravnanje*/, const std::string& /*Tekst*/) {
+    return false;
+  }
   // Whether the canvas writes the diameter sign in its texts itself ("%%c"),
   // so a label is one text, not text around a drawn sign.
   virtual bool PiseZnakPromjera() const { return false; }

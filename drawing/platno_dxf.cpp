@@ -51,14 +51,54 @@ constexpr std::array<TOpisSloja, 23> Slojevi = {{
     {TSloj::TlakTla, "TLAK_TLA", 5, "CONTINUOUS"},
 }};
 
+// Cap height of Arial, the plan's font, per em.
+constexpr double VisinaVelikihSlova = 0.716;
+
 // The section's layers: the plan's names after this prefix.
 constexpr const char* PrefiksPresjeka = "PRESJEK_";
 
-// Characters of a UTF-8 text (continuation bytes do not count).
-int Znakova(const std::string& Tekst) {
-  return static_cast<int>(std::count_if(Tekst.begin(), Tekst.end(), [](char z) {
-    return (static_cast<unsigned char>(z) & 0xC0) != 0x80;
-  }));
+// Advance widths of Arial (thousandths of the em), the printable ASCII
+// characters from the blank on.
+constexpr std::array<short, 95> SirineAscii = {
+    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278, 556, 556, 556,
+    556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556, 1015, 667, 667, 722, 722, 667,
+    611, 778, 722, 278, 500, 667, 556, 833, 722, 778, 667, 778, 722, 667, 611, 722, 667, 944, 667,
+    667, 611, 278, 278, 278, 469, 556, 333, 556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500,
+    222, 833, 556, 556, 556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584};
+
+int SirinaZnaka(char32_t z) {
+  if (z >= 0x20 && z < 0x7F) return SirineAscii[z - 0x20];
+  switch (z) {
+    case U'č': case U'ć': case U'š': case U'ž': return 500;
+    case U'Č': case U'Ć': case U'Đ': return 722;
+    case U'Š': return 667;
+    case U'Ž': return 611;
+    case U'°': return 400;
+    case U'×': return 584;
+    case U'·': return 278;
+    case U'Ø': return 778;
+    default: return 556;
+  }
+}
+
+// Width of a UTF-8 text set in Arial, in ems; "%%c" is the diameter sign.
+double SirinaArial(const std::string& Tekst) {
+  int tisucinke = 0;
+  for (std::size_t i = 0; i < Tekst.size();) {
+    if (Tekst.compare(i, 3, "%%c") == 0) {
+      tisucinke += SirinaZnaka(U'Ø');
+      i += 3;
+      continue;
+    }
+    const auto b = static_cast<unsigned char>(Tekst[i]);
+    const std::size_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    char32_t z = n == 1 ? b : b & (0x7F >> n);
+    for (std::size_t k = 1; k < n && i + k < Tekst.size(); ++k)
+      z = (z << 6) | (static_cast<unsigned char>(Tekst[i + k]) & 0x3F);
+    tisucinke += SirinaZnaka(z);
+    i += n;
+  }
+  return tisucinke / 1000.0;
 }
 
 }  // namespace
@@ -141,14 +181,25 @@ void TPlatnoDxf::Pravokutnik(int x1, int y1, int x2, int y2) {
 }
 
 void TPlatnoDxf::Tekst(int x, int y, const std::string& Tekst) {
-  if (!Spreman()) return;
-  // (x, y) is the top left; the characters stand Font.Visina tall on the baseline.
-  Pisac_.Tekst(ImeSloja(), Xmm(x), Ymm(y + Font.Visina), Font.Visina / Mjerilo_, Tekst);
+  // (x, y) is the top left of the text's box, VisinaTeksta tall.
+  TekstUzTocku(x, y + VisinaTeksta(Tekst) / 2, 0, Tekst);
 }
 
-// The proportions of a plain CAD font, close enough to place labels and dimensions.
+bool TPlatnoDxf::TekstUzTocku(int x, int y, int Poravnanje, const std::string& Tekst) {
+  if (!Spreman()) return true;
+  // A CAD text's height is that of its capitals: those of the plan's font at
+  // Font.Visina pixels to the em.
+  const double h = VisinaVelikihSlova * Font.Visina / Mjerilo_;
+  const int vodoravno = std::clamp(Poravnanje, 0, 2);
+  const double w = SirinaTeksta(Tekst) / Mjerilo_;
+  Pisac_.TekstPoravnat(ImeSloja(), Xmm(x), Ymm(y), vodoravno, 2, Xmm(x) - w * vodoravno / 2,
+                       Ymm(y) - h / 2, h, Tekst, w);
+  return true;
+}
+
+// The style's font is Arial: a label is laid out by the widths a CAD program sets it in.
 int TPlatnoDxf::SirinaTeksta(const std::string& Tekst) {
-  return UCijeli(Znakova(Tekst) * 0.6 * Font.Visina);
+  return UCijeli(SirinaArial(Tekst) * Font.Visina);
 }
 
 int TPlatnoDxf::VisinaTeksta(const std::string&) { return UCijeli(1.2 * Font.Visina); }
@@ -227,10 +278,11 @@ std::string DxfTlocrta(const TUlaz& Ulaz, const TRez& Rez, const std::string& Pr
     naslov.push_back(Rez.Temelj.Postoji ? "Proboj temelja samca, EN 1992-1-1 6.4.2(2) i 6.4.4(2)"
                                         : "Proboj ploče, EN 1992-1-1 6.4 i 9.4.3");
     naslov.push_back("Mjere u mm, mjerilo 1:1");
-    // the extents hold the plan's texts by their baselines: a line's height above them
+    // the extents hold the plan's texts whole; the title a line's gap above them
     double y = y2 + 2.5 * v;
     for (auto i = naslov.rbegin(); i != naslov.rend(); ++i, y += 1.8 * v)
-      Platno.Pisac().Tekst("NASLOV", x1, y, v, *i);
+      Platno.Pisac().TekstPoravnat("NASLOV", x1, y, 0, 0, x1, y, v, *i,
+                                   SirinaArial(*i) * v / VisinaVelikihSlova);
     // The section below the plan, its column under the plan's where the cut
     // is along x; a first pass finds its height.
     const int hp = VisinaSlikePresjeka(SirinaDxf, Ulaz, Rez);

@@ -21,6 +21,7 @@ class TPlatnoDxf : public TPlatno {
   void Elipsa(int x1, int y1, int x2, int y2) override;
   void Pravokutnik(int x1, int y1, int x2, int y2) override;
   void Tekst(int x, int y, const std::string& Tekst) override;
+  bool TekstUzTocku(int x, int y, int Poravnanje, const std::string& Tekst) override;
   int SirinaTeksta(const std::string& Tekst) override;
   int VisinaTeksta(const std::string& Tekst) override;
 

@@ -150,11 +150,16 @@ void CrtajPresjek(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& 
   Platno.Sloj(TSloj::Otvori);
   for (std::size_t i = 1; i < komadi.size(); ++i) {
     const double x1 = komadi[i - 1].Do, x2 = komadi[i].Od, korak = 0.6 * T / P.Mjerilo;
+    std::vector<TPiksel> lijevo, lijevoVrh, desno, desnoVrh;
     for (double y = 0; y + korak <= h + 1e-9 && korak > 0; y += korak) {
       const double dx = std::min(korak, (x2 - x1) / 2);
-      Linija(P, X(x1), Y(y), X(x1 + dx), Y(y + dx), D(1), BojaCrna);
-      Linija(P, X(x2), Y(y + dx), X(x2 - dx), Y(y), D(1), BojaCrna);
+      lijevo.push_back({X(x1), Y(y)});
+      lijevoVrh.push_back({X(x1 + dx), Y(y + dx)});
+      desno.push_back({X(x2), Y(y + dx)});
+      desnoVrh.push_back({X(x2 - dx), Y(y)});
     }
+    Cesalj(P, lijevo, lijevoVrh, D(1), BojaCrna);
+    Cesalj(P, desno, desnoVrh, D(1), BojaCrna);
     if (SirinaNatpisa(P, "otvor") < X(x2) - X(x1))
       Natpis(P, (X(x1) + X(x2)) / 2, Y(1.12 * h), "otvor", paSredina, BojaKote, false);
   }
@@ -184,11 +189,12 @@ void CrtajPresjek(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& 
 
   // Perimeter markers where the cut crosses them beyond the column; a label
   // whose line falls on a stud starts beyond the stud's head.
-  auto pomak = [&](double x) {
+  // (Lijevo: how far a label left of its line moves left to end before the head.)
+  auto pomak = [&](double x, bool Lijevo = false) {
     const int px = X(x);
     const int hw = std::max(UCijeli(30 * P.Mjerilo), D(6)) + w / 2 + 2;
     for (const TSipkaPresjeka& sp : sipke)
-      if (const int ps = X(sp.s); std::abs(ps - px) <= hw) return ps + hw - px;
+      if (const int ps = X(sp.s); std::abs(ps - px) <= hw) return Lijevo ? px - ps + hw : ps + hw - px;
     return 0;
   };
   auto desno = [&](double a) {
@@ -198,12 +204,17 @@ void CrtajPresjek(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& 
   };
   Platno.Sloj(TSloj::U1);
   const double s1 = desno(2 * Rez.d);
-  // u1's label goes left of its line when uout's line would cross it
   const double so = ImaVanjskiOpseg(Rez) ? desno(Rez.rOut) : s1;
-  const bool lijevo = ImaVanjskiOpseg(Rez) && X(so) > X(s1) &&
-                      X(so) - X(s1) < SirinaNatpisa(P, "u1 (2d)") + T && pomak(s1) == 0;
-  CrtaOpsega(P, h, BojaU1, CrtkanoU1, s1, "u1 (2d)", 0,
-             lijevo ? -(SirinaNatpisa(P, "u1 (2d)") + T / 2 + 6) : pomak(s1));
+  // u1's label right of its line, else left of it, either way clear of a
+  // stud's head there: never where uout's line would cross its box
+  const int wU1 = SirinaNatpisa(P, "u1 (2d)");
+  auto slobodno = [&](int Pomak) {  // the box's x extent as Natpis draws it boxed
+    const int x0 = X(s1) + T / 4 + Pomak, a = x0 - 3 - D(2), b = x0 + wU1 + 4 + D(2);
+    return !(X(s1) >= a && X(s1) <= b) && !(ImaVanjskiOpseg(Rez) && X(so) >= a && X(so) <= b);
+  };
+  const int lijevo = -(wU1 + T / 2 + 6) - pomak(s1, true);
+  const int mjesto = slobodno(pomak(s1)) || !slobodno(lijevo) ? pomak(s1) : lijevo;
+  CrtaOpsega(P, h, BojaU1, CrtkanoU1, s1, "u1 (2d)", 0, mjesto);
   if (ImaVanjskiOpseg(Rez)) {
     Platno.Sloj(TSloj::Uout);
     CrtaOpsega(P, h, BojaUout, CrtaTockaUout, so, "uout", 1, pomak(so));
@@ -262,9 +273,8 @@ void CrtajPresjek(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& 
   if (Armatura) {
     Platno.Sloj(TSloj::Tekst);
     Natpis(P, UCijeli(0.6 * T), H - T,
-           "Armatura: @" + BrojZaCrtez(Ulaz.fiSw) + ", krakova " +
-               std::to_string(Rez.BrojKrakova) + ", opsega " + std::to_string(Rez.BrojOpsega) +
-               ", ukupno " + std::to_string(BrojSipki(Rez)) + " kom, visina " +
+           "Armatura: " + NaslovArmature(Ulaz, Rez) + ", ukupno " +
+               std::to_string(BrojSipki(Rez)) + " kom, visina " +
                BrojZaCrtez(Rez.VisinaSipke) + " mm",
            paLijevo, BojaCrna, false);
   }

@@ -14,8 +14,12 @@ constexpr TBoja BojaTemeljaPresjek = 0xE6E6E6;
 constexpr TBoja BojaTla = 0x0060A0;
 
 // An arrow up to the pixel (x, y) from Duljina pixels below.
+// A CAD canvas takes it as one polyline.
 void Strelica(const TPogled& P, int x, int y, int Duljina, TBoja Boja) {
   const int k = std::max(3, P.VisinaTeksta / 4);
+  P.Platno.Olovka = {true, Boja, Debljina(P, 2)};
+  if (P.Platno.OtvorenaLinija({{x, y + Duljina}, {x, y}, {x - k, y + k}, {x, y}, {x + k, y + k}}))
+    return;
   Linija(P, x, y + Duljina, x, y, Debljina(P, 2), Boja);
   Linija(P, x - k, y + k, x, y, Debljina(P, 2), Boja);
   Linija(P, x + k, y + k, x, y, Debljina(P, 2), Boja);

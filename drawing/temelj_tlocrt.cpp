@@ -32,32 +32,6 @@ TTocke Opseg(const TObrisStupa& O, double a) {
   return t;
 }
 
-// Hatch at 45 degrees inside a convex outline (pixels): each line clipped to it.
-void Srafura(const TPogled& P, const TTocke& Obris, int Razmak, TBoja Boja) {
-  if (Obris.size() < 3 || Razmak < 2) return;
-  std::vector<TPiksel> px;
-  for (const TTocka& t : Obris) px.push_back({PikselX(P, t.X), PikselY(P, t.Y)});
-  int sMin = px[0].X + px[0].Y, sMax = sMin;
-  for (const TPiksel& t : px) {
-    sMin = std::min(sMin, t.X + t.Y);
-    sMax = std::max(sMax, t.X + t.Y);
-  }
-  // lines x + y = s; a line crosses a convex outline in one interval of x
-  for (int s = sMin + Razmak / 2; s < sMax; s += Razmak) {
-    double xLo = 1e300, xHi = -1e300;
-    for (std::size_t i = 0; i < px.size(); ++i) {
-      const TPiksel a = px[i], b = px[(i + 1) % px.size()];
-      const double fa = a.X + a.Y - s, fb = b.X + b.Y - s;
-      if ((fa < 0) == (fb < 0) || fa == fb) continue;
-      const double x = a.X + (b.X - a.X) * fa / (fa - fb);
-      xLo = std::min(xLo, x);
-      xHi = std::max(xHi, x);
-    }
-    if (xLo < xHi)
-      Linija(P, UCijeli(xLo), s - UCijeli(xLo), UCijeli(xHi), s - UCijeli(xHi), 1, Boja);
-  }
-}
-
 // The label at the point of a perimeter at 45 (or 135) degrees, boxed, off the line.
 void NatpisNaOpsegu(const TPogled& P, const TUlaz& U, double a, double Kut,
                     const std::string& Tekst, TBoja Boja) {
@@ -116,7 +90,7 @@ void CrtajTlocrtTemelja(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const 
   const TTocke kriticni = Opseg(obris, t.aKrit);
   Platno.Sloj(TSloj::OptereceniDio);
   Poligon(P, kriticni, BojaOpterecenePovrsine, BojaOpterecenePovrsine, 1);
-  Srafura(P, kriticni, std::max(4, T / 2), 0xE8A0A0);
+  Srafura(P, kriticni, std::max(4, T / 2), 1, 0xE8A0A0);
 
   Platno.Sloj(TSloj::Opseg2d);
   if (!Platno.OpsegMm(obris.Segmenti.data(), obris.Broj, 2 * Rez.d))

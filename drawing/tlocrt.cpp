@@ -82,17 +82,13 @@ void CrtajRub(const TPogled& P, int c, int d1, int d2, int Granica, bool Okomit,
     Linija(P, c, d1, c, d2, w, BojaCrna);
   else
     Linija(P, d1, c, d2, c, w, BojaCrna);
-  // The ticks as one comb (a CAD canvas writes it as one entity), else each alone.
-  std::vector<TPiksel> cesalj;
+  // The ticks as one comb (a CAD canvas writes it as one entity).
+  std::vector<TPiksel> korijeni, vrhovi;
   for (int J = Pocetak(d1, T); J < std::min(d2, Granica + T); J += T) {
-    const TPiksel p = Okomit ? TPiksel{c, J + T / 2} : TPiksel{J, c};
-    const TPiksel q = Okomit ? TPiksel{c - T / 2, J} : TPiksel{J - T / 2, c + T / 2};
-    cesalj.insert(cesalj.end(), {p, q, p});
+    korijeni.push_back(Okomit ? TPiksel{c, J + T / 2} : TPiksel{J, c});
+    vrhovi.push_back(Okomit ? TPiksel{c - T / 2, J} : TPiksel{J - T / 2, c + T / 2});
   }
-  P.Platno.Olovka = {true, BojaCrna, Debljina(P, 1)};
-  if (!P.Platno.OtvorenaLinija(cesalj))
-    for (std::size_t i = 0; i + 1 < cesalj.size(); i += 3)
-      Linija(P, cesalj[i].X, cesalj[i].Y, cesalj[i + 1].X, cesalj[i + 1].Y, Debljina(P, 1), BojaCrna);
+  Cesalj(P, korijeni, vrhovi, Debljina(P, 1), BojaCrna);
   if (Okomit)
     Prep.Okviri.push_back({c - T / 2 - 1, d1, c + w, d2});
   else
@@ -106,14 +102,19 @@ void CrtajOznakuPresjeka(const TPogled& P, int x1, int y1, int x2, int y2, doubl
                          const std::string& Kut, TPrepreke& Prep) {
   const int T = P.VisinaTeksta;
   const int w = Debljina(P, 4);
-  Linija(P, x1, y1, x2, y2, w, BojaCrna);
   const int vx = x2 + UCijeli(nx * T), vy = y2 + UCijeli(ny * T);
   const int k = std::max(2, T / 4);
-  Linija(P, x2, y2, vx, vy, Debljina(P, 2), BojaCrna);
   // the head: two strokes back from the tip, either side of the arrow
+  TPiksel glava[2];
   for (const int st : {-1, 1})
-    Linija(P, vx - UCijeli(nx * k - st * ny * k), vy - UCijeli(ny * k + st * nx * k), vx, vy,
-           Debljina(P, 2), BojaCrna);
+    glava[(st + 1) / 2] = {vx - UCijeli(nx * k - st * ny * k), vy - UCijeli(ny * k + st * nx * k)};
+  // a CAD canvas takes stroke and arrow as one polyline
+  P.Platno.Olovka = {true, BojaCrna, w};
+  if (!P.Platno.OtvorenaLinija({{x1, y1}, {x2, y2}, {vx, vy}, glava[0], {vx, vy}, glava[1]})) {
+    Linija(P, x1, y1, x2, y2, w, BojaCrna);
+    Linija(P, x2, y2, vx, vy, Debljina(P, 2), BojaCrna);
+    for (const TPiksel& g : glava) Linija(P, g.X, g.Y, vx, vy, Debljina(P, 2), BojaCrna);
+  }
   P.Platno.Font.Podebljan = true;
   const bool udesno = x1 >= x2;  // inwards is to the right
   const int xt = vx + (udesno ? T / 3 : -T / 3);

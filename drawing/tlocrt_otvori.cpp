@@ -46,32 +46,6 @@ TTocke TockeDijela(const TRez& Rez, const TDio& d, double a) {
   return t;
 }
 
-// Hatch at 45 degrees: lines x - y = c clipped to the opening.
-void Srafura(const TPogled& P, const TOtvor& o) {
-  const bool okrugli = o.Vrsta == voOkrugli;
-  const double hx = okrugli ? o.D / 2 : o.a / 2, hy = okrugli ? o.D / 2 : o.b / 2;
-  const double korak = std::max(P.VisinaTeksta * 0.6 / P.Mjerilo, 1e-9);
-  const double od = -(hx + hy), doo = hx + hy;
-  const int n = std::clamp(static_cast<int>((doo - od) / korak), 0, 400);
-  for (int i = 1; i < n; ++i) {
-    // local line: (t + c/2, t - c/2), t the parameter along it
-    const double c = od + i * (doo - od) / n;
-    double t1, t2;
-    if (okrugli) {
-      const double r2 = hx * hx - c * c / 2;
-      if (r2 <= 0) continue;
-      t1 = -std::sqrt(r2 / 2);
-      t2 = -t1;
-    } else {
-      t1 = std::max(-hx - c / 2, -hy + c / 2);
-      t2 = std::min(hx - c / 2, hy + c / 2);
-      if (t2 <= t1) continue;
-    }
-    Linija(P, PikselX(P, o.x + t1 + c / 2), PikselY(P, o.y + t1 - c / 2), PikselX(P, o.x + t2 + c / 2),
-           PikselY(P, o.y + t2 - c / 2), Debljina(P, 1), BojaCrna);
-  }
-}
-
 }  // namespace
 
 void CrtajOpseg(const TPogled& P, const TRez& Rez, double a, TSloj Sloj, TSloj SlojNeucinkovit,
@@ -112,7 +86,7 @@ void CrtajOtvore(const TPogled& P, const TUlaz& Ulaz, const TRez& Rez, TPrepreke
     const TTocke obrub =
         okrugli ? KrugTocke(o.x, o.y, hx) : PravokutnikTocke(o.x - hx, o.y - hy, o.x + hx, o.y + hy);
     Poligon(P, obrub, BojaBijela, BojaCrna, Debljina(P, 2));
-    Srafura(P, o);
+    Srafura(P, obrub, 0.6 * P.VisinaTeksta, Debljina(P, 1), BojaCrna);
     Prep.Okviri.push_back({PikselX(P, o.x - hx), PikselY(P, o.y + hy), PikselX(P, o.x + hx) + 1,
                            PikselY(P, o.y - hy) + 1});
     if (i >= Rez.Otvori.size()) continue;
@@ -123,11 +97,18 @@ void CrtajOtvore(const TPogled& P, const TUlaz& Ulaz, const TRez& Rez, TPrepreke
       Prep.Okviri.push_back(OkvirNatpisa(P, xt, yt, "otvor izvan 6d", paLijevo));
       continue;
     }
-    // the sector's two lines, from the column centre to beyond the opening
+    // the sector's two lines, on the rays from the column centre, drawn from
+    // the column's face (inside it the plan shows the column) to beyond the opening
     const double duljina = std::hypot(o.x, o.y) + std::hypot(hx, hy) + 0.5 * Rez.d;
     P.Platno.Sloj(TSloj::SektoriOtvora);
     for (const double kut : {r.Kut1, r.Kut2}) {
-      const TTocke crta = {{0, 0}, {duljina * std::cos(kut), duljina * std::sin(kut)}};
+      const double c = std::fabs(std::cos(kut)), s = std::fabs(std::sin(kut));
+      const double lice = Ulaz.Oblik == obOkrugli
+                              ? Rez.PolaX
+                              : std::min(c > 1e-12 ? Rez.PolaX / c : 1e300, s > 1e-12 ? Rez.PolaY / s : 1e300);
+      const double od = std::clamp(lice, 0.0, duljina);
+      const TTocke crta = {{od * std::cos(kut), od * std::sin(kut)},
+                           {duljina * std::cos(kut), duljina * std::sin(kut)}};
       IsprekidanaLinija(P, crta, Debljina(P, 1), BojaKote, CrtkanoSektor);
       Prep.DodajPoligon(P, crta, Debljina(P, 1));
     }

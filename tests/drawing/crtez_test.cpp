@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "drawing/platno_qt.h"
+#include "engine/zapisi.h"
 #include "platno_snimac.h"
 
 namespace {
@@ -52,6 +53,23 @@ TEST(BrojZaCrtez, CijeliIliJednaDecimalaSZarezom) {
   } slucajevi[] = {{400, "400"}, {211.96, "212"}, {12.5, "12,5"}, {0.04, "0"},
                    {-0.3, "-0,3"}, {-0.04, "0"}, {1350, "1350"}, {12.25, "12,3"}};
   for (const auto& s : slucajevi) EXPECT_EQ(BrojZaCrtez(s.v), s.tekst) << s.v;
+}
+
+// The layout's title agrees each noun with its count, as Croatian does.
+TEST(BrojZaCrtez, NaslovArmatureSlazeImenicuSBrojem) {
+  const struct {
+    int Krakova, Opsega;
+    const char* Tekst;
+  } slucajevi[] = {{22, 3, "22 kraka × 3 opsega, @10"},
+                   {21, 1, "21 krak × 1 opseg, @10"},
+                   {11, 2, "11 krakova × 2 opsega, @10"},
+                   {16, 5, "16 krakova × 5 opsega, @10"}};
+  for (const auto& s : slucajevi) {
+    TRez r;
+    r.BrojKrakova = s.Krakova;
+    r.BrojOpsega = s.Opsega;
+    EXPECT_EQ(NaslovArmature(ZadaniUlaz(), r), s.Tekst);
+  }
 }
 
 TEST(BrojZaCrtez, NatpisiSBrojem) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <limits>
 
+#include "drawing/crtez.h"
 #include "drawing/platno_dxf.h"
 #include "tests/izvrsi.h"
 #include "engine/obris.h"
@@ -32,6 +33,28 @@ TEST(DxfTekst, HrvatskaSlovaUKodnojStranici1250) {
   EXPECT_EQ(DxfTekst("Ø10 \xE2\x82\xAC"), "\\U+00D810 \\U+20AC");
   EXPECT_EQ(DxfTekst("a\nb\tc"), "a b c");
   EXPECT_EQ(DxfTekst("kraj \xC4"), "kraj ?");  // cut in the middle of a character
+}
+
+// A label is written by the point the plan places it by: its left end, centre
+// or right end, capitals centred on it, as tall as the plan's capitals.
+TEST(PlatnoDxf, NatpisPoravnatKaoNaTlocrtu) {
+  const std::pair<TPoravnanje, const char*> Slucajevi[] = {
+      {paLijevo, "0"}, {paSredina, "1"}, {paDesno, "2"}};
+  for (const auto& [por, kod72] : Slucajevi) {
+    SCOPED_TRACE(kod72);
+    TPlatnoDxf c(1000);
+    c.Preslikavanje(2, 0, 1000);  // (100, 200) px is (50, 400) mm
+    TPogled P{c};
+    P.Mjerilo = 2;
+    P.VisinaTeksta = 20;
+    Natpis(P, 100, 200, "u1 (2d)", por, BojaU1, true);
+    const std::string d = c.Dokument();
+    const std::string e = d.substr(d.find("\nTEXT\n"));
+    for (const std::string& k : {std::string(" 72\n") + kod72 + "\n", std::string(" 11\n50\n"),
+                                std::string(" 21\n400\n"), std::string(" 73\n2\n"),
+                                std::string(" 40\n7.16\n")})
+      EXPECT_NE(e.find(k), std::string::npos) << k << e;
+  }
 }
 
 using zvtest::Izvrsi;
@@ -59,6 +82,15 @@ TUlaz SVilicama() {
   return u;
 }
 
+// A rectangle on the side the cut crosses and a circle on the diagonal.
+TUlaz SOtvorima(TVrstaArmature Vrsta) {
+  TUlaz u = ZadaniUlaz();
+  u.VrstaArmature = Vrsta;
+  u.VEd = 550;
+  u.Otvori = {{voPravokutni, 650, 0, 200, 300, 0}, {voOkrugli, -450, 450, 0, 0, 200}};
+  return u;
+}
+
 // The plan read back by a real DXF reader: its audit passes, every stud is a
 // circle of 3 fiSw at the engine's position, the lines and arcs of u1
 // add up to u1.
@@ -68,6 +100,8 @@ TEST(DxfTlocrta, CitacDxfaPotvrdjujeGeometriju) {
       {"kutni", UlazKutni(), stPotrebna, "kontrolni opseg u1"},
       {"okrugli_rubni", Okrugli(poRubni), stPotrebna, "vanjski opseg uout"},
       {"vilice", SVilicama(), stPotrebna, "armatura za proboj"},
+      {"otvori", SOtvorima(vaMozdanici), stPotrebna, "neučinkoviti dio opsega"},
+      {"otvori_vilice", SOtvorima(vaVilice), stPotrebna, "otvor"},
       {"prekoracen", UlazPrekoracen(), stPrekoracenVRdMax,
        "Prekoračena nosivost vRd,max, nedozvoljeno područje."},
   };
@@ -88,6 +122,7 @@ TEST(DxfTlocrta, CitacDxfaPotvrdjujeGeometriju) {
       f << "sloj " << (Vilice ? "VILICE" : "MOZDANICI") << "\n";
       f << "r " << (Vilice ? 0.5 : 1.5) * s.Ulaz.fiSw << "\n";
       f << "tekst " << s.Tekst << "\n";
+      ZapisiOtvore(f, s.Ulaz);
       if (s.Stanje == stPotrebna)
         for (const TKrak& k : r.Krakovi)
           for (int j = 0; j < r.BrojOpsega; ++j) {

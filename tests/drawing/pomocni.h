@@ -1,6 +1,8 @@
 // Results of the engine for the cases the drawing tests look at.
 #pragma once
 
+#include <ostream>
+
 #include "engine/proracun.h"
 
 inline TRez Izracunaj(const TUlaz& Ulaz) {
@@ -46,4 +48,13 @@ inline TUlaz UlazKutni() {
   u.VEd = 350;
   u.kMax = 2.5;  // vEd,1 = 2.22 vRd,c
   return u;
+}
+
+// The openings as provjeri_dxf.py reads them: "otvor x y a b" or "otvor x y D".
+inline void ZapisiOtvore(std::ostream& f, const TUlaz& Ulaz) {
+  for (const TOtvor& o : Ulaz.Otvori)
+    if (o.Vrsta == voOkrugli)
+      f << "otvor " << o.x << ' ' << o.y << ' ' << o.D << "\n";
+    else
+      f << "otvor " << o.x << ' ' << o.y << ' ' << o.a << ' ' << o.b << "\n";
 }

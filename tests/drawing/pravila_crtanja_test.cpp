@@ -230,8 +230,8 @@ TEST(PravilaPresjeka, NatpisU1NijeNaStuduIStudJeIznadCrte) {
       xU1 = s.Zapisi[i].Tocke[0].X;
     }
   // The stud nearest the line: its leg and head come after the line, and the
-  // label starts beyond the head.
-  int krajGlave = -1;
+  // label stands clear of the head, beyond it or before it.
+  int pocetakGlave = 1 << 30, krajGlave = -1, yGlave = 1 << 30;
   size_t prviStud = 0;
   for (size_t i = 0; i < s.Zapisi.size(); ++i) {
     const TZapis& z = s.Zapisi[i];
@@ -241,11 +241,24 @@ TEST(PravilaPresjeka, NatpisU1NijeNaStuduIStudJeIznadCrte) {
     if (x2 - x1 < 200 && x1 <= xU1 && xU1 <= x2) {
       krajGlave = std::max(krajGlave, x2);
       if (!prviStud) prviStud = i;
+      // the upper head (the rail along the bottom reaches further left)
+      if (z.Tocke[0].Y < yGlave) {
+        yGlave = z.Tocke[0].Y;
+        pocetakGlave = x1;
+      }
     }
   }
   ASSERT_GE(krajGlave, 0);
   EXPECT_GT(prviStud, zadnjaU1);
-  EXPECT_GT(natpis->Tocke[0].X, krajGlave);
+  const int xKraj = natpis->Tocke[0].X + s.SirinaTeksta("u1 (2d)");
+  EXPECT_TRUE(natpis->Tocke[0].X > krajGlave || xKraj < pocetakGlave)
+      << natpis->Tocke[0].X << ".." << xKraj << " glava " << pocetakGlave << ".." << krajGlave;
+  // and uout's line does not cross it
+  for (const TZapis& z : s.Zapisi) {
+    if (z.Vrsta == TZapis::zLinija && z.Olovka.Boja == BojaUout && z.Tocke[0].X == z.Tocke[1].X) {
+      EXPECT_FALSE(z.Tocke[0].X >= natpis->Tocke[0].X && z.Tocke[0].X <= xKraj) << z.Tocke[0].X;
+    }
+  }
 }
 
 }  // namespace

@@ -98,8 +98,8 @@ TEST(Presjek, MozdaniciUnutarnjegStupaSObjeStrane) {
   EXPECT_TRUE(p.Platno.ImaTekst("2 x 150 = 300"));
   EXPECT_TRUE(p.Platno.ImaTekst("s0=100"));
   // The summary line: the diameter sign is drawn, the rest printed.
-  EXPECT_TRUE(p.Platno.ImaTekst("Armatura: "));
-  EXPECT_TRUE(p.Platno.ImaTekst("10, krakova 16, opsega 3, ukupno 48 kom, visina 190 mm"));
+  EXPECT_TRUE(p.Platno.ImaTekst("Armatura: 16 krakova × 3 opsega, "));
+  EXPECT_TRUE(p.Platno.ImaTekst("10, ukupno 48 kom, visina 190 mm"));
 }
 
 TEST(Presjek, RubniStupSamoSDesneStraneIPlocaDoRuba) {

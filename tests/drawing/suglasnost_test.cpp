@@ -1,5 +1,6 @@
-// The drawings say what the calculation says: the check that governs, the
-// cut of section A-A on a real rail, the openings' effective parts.
+// The drawings say what the calculation says: the cut of section A-A on a
+// real rail, the openings' effective parts (the check that governs: with the
+// summary and the report in tests/report/test_mjerodavna_provjera.cpp).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -23,66 +24,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int W = 770, H = 680;
-
-const char* const RazloziNeuspjeha[] = {
-    "Prekoračena nosivost vRd,max, nedozvoljeno područje.",
-    "Prekoračena nosivost kmax·vRd,c, armatura ne može preuzeti silu.",
-    "Ploča tanja od 200 mm ne smije imati armaturu za proboj (9.3.2(1)).",
-    "Nije pronađen raspored armature koji zadovoljava 9.4.3.",
-};
-
-TUlaz S7() {
-  TUlaz u = ZadaniUlaz();
-  u.Oznaka = "S7";
-  u.h = 200;
-  u.VEd = 900;
-  return u;
-}
-
-TUlaz Debljine(double h, double kMax, double VEd) {
-  TUlaz u = ZadaniUlaz();
-  u.h = h;
-  u.kMax = kMax;
-  u.VEd = VEd;
-  return u;
-}
-
-// The plan (recording canvas) and the DXF name the check the engine found
-// governing, and no other failing check.
-TEST(Suglasnost, MjerodavnaProvjeraUTlocrtuIDxfu) {
-  struct TSlucaj {
-    const char* Ime;
-    TUlaz Ulaz;
-    TMjerodavnaProvjera Provjera;
-    bool Prolazi;
-  } const Slucajevi[] = {
-      {"nije potrebna", UlazNijePotrebna(), pvRdc, true},
-      {"kmax prolazi", ZadaniUlaz(), pvKMax, true},
-      {"vRd,cs", Debljine(250, 2.0, 550), pvRdcs, true},
-      {"vRd,max", UlazPrekoracen(), pvRdMax, false},
-      {"kmax", S7(), pvKMax, false},
-      {"debljina", Debljine(180, 1.5, 400), pvDebljina, false},
-      {"kmax tanka", Debljine(180, 1.5, 550), pvKMax, false},
-      {"raspored", UlazNemaRasporeda(), pvRaspored, false},
-  };
-  for (const auto& s : Slucajevi) {
-    SCOPED_TRACE(s.Ime);
-    const TRez r = Izracunaj(s.Ulaz);
-    ASSERT_TRUE(r.Izracunato) << r.Greske;
-    EXPECT_EQ(r.MjerodavnaProvjera, s.Provjera);
-    const std::string razlog = RazlogNeuspjeha(r);
-    EXPECT_EQ(razlog.empty(), s.Prolazi);
-    TPlatnoSnimac p;
-    CrtajTlocrt(p, W, H, s.Ulaz, r);
-    const std::string dxf = DxfTlocrta(s.Ulaz, r);
-    for (const char* t : RazloziNeuspjeha) {
-      const bool treba = razlog == t;
-      EXPECT_EQ(p.ImaTekst(t), treba) << t;
-      EXPECT_EQ(dxf.find("\n" + DxfTekst(t) + "\n") != std::string::npos, treba) << t;
-    }
-    EXPECT_EQ(p.ImaTekst("Armatura za proboj nije potrebna."), r.Stanje == stNijePotrebna);
-  }
-}
 
 TOtvor Pravokutni(double x, double y, double a, double b) { return {voPravokutni, x, y, a, b, 0}; }
 TOtvor Okrugli(double x, double y, double D) { return {voOkrugli, x, y, 0, 0, D}; }
@@ -308,6 +249,7 @@ TEST(Suglasnost, DxfDijeloviOpsegaKaoUProracunu) {
       f << "duljina OPSEG_UOUT " << r.uoutEf << "\n";
       f << "duljina OPSEG_UOUT_NEUCINKOVIT " << r.uOutPuni - r.uoutEf << "\n";
       f << "tekst Mjere u mm, mjerilo 1:1\n";
+      ZapisiOtvore(f, s.Ulaz);
       f << "tekst " << (s.Ulaz.Oznaka.empty() ? "Zgrada A" : "Zgrada A, stup " + s.Ulaz.Oznaka) << "\n";
       std::string naslov = NaslovArmature(s.Ulaz, r);
       naslov.replace(naslov.find('@'), 1, "%%c");

@@ -45,6 +45,9 @@ for e in d.modelspace():
     s[e.dxf.layer] = s.get(e.dxf.layer, 0) + L
 print('%.3f %.3f' % (s.get('KRITICNI_OPSEG', 0), s.get('OPSEG_2D', 0)))
 print('|'.join(e.dxf.text for e in d.modelspace() if e.dxftype() == 'TEXT'))
+h = [e for e in d.modelspace() if e.dxf.layer == 'OPTERECENI_DIO']
+v = [p for e in h if e.dxftype() == 'POLYLINE' for p in e.points()]
+print('%d %d %.3f' % (len(h), len(v), max((max(abs(p[0]), abs(p[1])) for p in v), default=0)))
 )";
 
 TEST(TemeljCrtez, DxfNaVlastitimSlojevimaIDuljineOpsega) {
@@ -64,6 +67,14 @@ TEST(TemeljCrtez, DxfNaVlastitimSlojevimaIDuljineOpsega) {
   ASSERT_EQ(std::sscanf(izlaz.c_str(), "%lf %lf", &kriticni, &u2d), 2) << izlaz;
   EXPECT_NEAR(kriticni, r.Temelj.uKrit, 0.01);
   EXPECT_NEAR(u2d, OpsegTemelja(u, r, 2 * r.d).u, 0.01);
+  // the loaded area's hatch is one polyline inside the critical perimeter
+  int srafura = 0, vrhova = 0;
+  double doseg = 0;
+  ASSERT_EQ(std::sscanf(izlaz.substr(izlaz.rfind('\n', izlaz.size() - 2) + 1).c_str(), "%d %d %lf",
+                        &srafura, &vrhova, &doseg), 3) << izlaz;
+  EXPECT_EQ(srafura, 1);
+  EXPECT_GT(vrhova, 40);
+  EXPECT_LE(doseg, r.PolaX + r.Temelj.aKrit + 0.05);
   for (const char* t : {"TLOCRT TEMELJA", "u (a = ", "u1 (2d)", "Bx=2900", "Temelj zadovoljava"})
     EXPECT_NE(izlaz.find(t), std::string::npos) << t << "\n" << izlaz;
   fs::remove_all(mapa);
