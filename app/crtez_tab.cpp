@@ -33,7 +33,8 @@ void TCrtezTab::paintEvent(QPaintEvent* Dogadjaj) {
   }
   QPainter Zaslon(this);
   if (!SlikaVrijedi_) {
-    Zaslon.fillRect(Dogadjaj->rect(), Qt::white);
+    // too small for a drawing: the tab's own background, as an empty page
+    Zaslon.fillRect(Dogadjaj->rect(), palette().window());
     return;
   }
   Zaslon.drawImage(Dogadjaj->rect(), Slika_, Dogadjaj->rect());
