@@ -1,8 +1,10 @@
 #include "app/kombinacije_tablica.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
+#include <algorithm>
 #include <string>
 #include <unordered_set>
 
@@ -108,6 +110,18 @@ void TModelKombinacija::OmoguciMomente(bool Omoguci) {
   if (!Redovi_.empty()) emit dataChanged(index(0, tkMx), index(rowCount() - 1, tkMy), {});
 }
 
+// The number columns as wide as their headings in the header's own font (a
+// style may make it bold); the name takes what is left.
+void TKombinacijeTablica::PrilagodiStupce() {
+  for (int s = tkVEd; s <= tkMy; ++s)
+    Tablica->setColumnWidth(s, std::max(62, Tablica->horizontalHeader()->sectionSizeHint(s)));
+}
+
+void TKombinacijeTablica::changeEvent(QEvent* Dogadjaj) {
+  if (Dogadjaj->type() == QEvent::FontChange || Dogadjaj->type() == QEvent::StyleChange) PrilagodiStupce();
+  QWidget::changeEvent(Dogadjaj);
+}
+
 TKombinacijeTablica::TKombinacijeTablica(QWidget* Roditelj) : QWidget(Roditelj) {
   setObjectName(QStringLiteral("Kombinacije"));
   Model_ = new TModelKombinacija(this);
@@ -120,8 +134,8 @@ TKombinacijeTablica::TKombinacijeTablica(QWidget* Roditelj) : QWidget(Roditelj) 
   Tablica->verticalHeader()->setDefaultSectionSize(20);
   Tablica->verticalHeader()->setMinimumWidth(22);
   Tablica->horizontalHeader()->setFixedHeight(20);
-  Tablica->setColumnWidth(tkNaziv, 86);
-  for (int s = tkVEd; s <= tkMy; ++s) Tablica->setColumnWidth(s, 62);
+  Tablica->horizontalHeader()->setSectionResizeMode(tkNaziv, QHeaderView::Stretch);
+  PrilagodiStupce();
   Tablica->setGeometry(0, 0, 312, 104);
 
   GumbDodaj = new QPushButton(QStringLiteral("Dodaj kombinaciju"), this);

@@ -56,8 +56,12 @@ class TKombinacijeTablica : public QWidget {
   // A cell was typed into or a row added or removed.
   void Promijenjena();
 
+ protected:
+  void changeEvent(QEvent* Dogadjaj) override;
+
  private:
   void OsvjeziGumbe();
+  void PrilagodiStupce();
 
   TModelKombinacija* Model_ = nullptr;
   QTableView* Tablica = nullptr;
