@@ -411,7 +411,8 @@ void KotaH(const TPogled& P, int xA, int xB, int y, int yA, int yB, const std::s
     Natpis(P, xB + UCijeli(0.6 * T), yT, Tekst, paLijevo, BojaKote, false);
 }
 
-void KotaV(const TPogled& P, int x, int yA, int yB, const std::string& Tekst, bool TekstDesno) {
+void KotaV(const TPogled& P, int x, int yA, int yB, const std::string& Tekst, bool TekstDesno,
+           bool Uokviren) {
   const int T = P.VisinaTeksta;
   const int e = UCijeli(0.35 * T);
   const int w1 = Debljina(P, 1);
@@ -420,9 +421,9 @@ void KotaV(const TPogled& P, int x, int yA, int yB, const std::string& Tekst, bo
   for (int y : {yA, yB}) Linija(P, x - e, y + e, x + e, y - e, w2, BojaKote);
   const int ys = (yA + yB) / 2;
   if (TekstDesno)
-    Natpis(P, x + T / 2, ys, Tekst, paLijevo, BojaKote, false);
+    Natpis(P, x + T / 2, ys, Tekst, paLijevo, BojaKote, Uokviren);
   else
-    Natpis(P, x - T / 2, ys, Tekst, paDesno, BojaKote, false);
+    Natpis(P, x - T / 2, ys, Tekst, paDesno, BojaKote, Uokviren);
 }
 
 void OcistiPlatno(TPlatno& Platno, int Sirina, int Visina) {

@@ -114,7 +114,9 @@ struct TPrepreke {
 // or to the left of xA where another dimension continues the line to the right.
 void KotaH(const TPogled& P, int xA, int xB, int y, int yA, int yB, const std::string& Tekst,
            bool LijevoAkoNeStane = false);
-void KotaV(const TPogled& P, int x, int yA, int yB, const std::string& Tekst, bool TekstDesno);
+// Uokviren: the text on a white box, where it stands over a hatch.
+void KotaV(const TPogled& P, int x, int yA, int yB, const std::string& Tekst, bool TekstDesno,
+           bool Uokviren = false);
 
 // White background and the drawing font.
 void OcistiPlatno(TPlatno& Platno, int Sirina, int Visina);

@@ -121,7 +121,7 @@ void CrtajTlocrtTemelja(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const 
   Natpis(P, UCijeli(0.6 * T), UCijeli(1.1 * T), "TLOCRT TEMELJA", paLijevo, BojaCrna, false);
   Platno.Font.Podebljan = false;
   Natpis(P, UCijeli(1.2 * T) + SirinaNatpisa(P, "TLOCRT TEMELJA") + T, UCijeli(1.1 * T),
-         "h = " + BrojZaCrtez(Ulaz.h) + " mm, d = " + BrojZaCrtez(Rez.d) + " mm, sigma = " +
+         "h = " + BrojZaCrtez(Ulaz.h) + " mm, d = " + BrojZaCrtez(Rez.d) + " mm, σ = " +
              FormatBroj(t.sigmaTla, 1) + " kPa",
          paLijevo, BojaCrna, false);
 
@@ -136,7 +136,9 @@ void CrtajTlocrtTemelja(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const 
   KotaH(P, X(a), X(a + t.aKrit), yDim, Y(0), Y(0), NatpisBroja("a=", t.aKrit), false);
   const int xV = X(g.xMin - 150) - UCijeli(0.6 * T);
   KotaV(P, xV, Y(by), Y(-by), NatpisBroja("By=", Ulaz.By), false);
-  if (!okrugli) KotaV(P, X(-a) - UCijeli(0.8 * T), Y(b), Y(-b), NatpisBroja("cy=", Ulaz.cy), false);
+  // inside the loaded area: on a box over the hatch
+  if (!okrugli)
+    KotaV(P, X(-a) - UCijeli(0.8 * T), Y(b), Y(-b), NatpisBroja("cy=", Ulaz.cy), false, true);
 
   Platno.Sloj(TSloj::Tekst);
   const std::string razlog = RazlogNeuspjeha(Rez);
