@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <random>
 #include <string>
 
 
@@ -16,12 +17,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path PrivremenaMapa(const std::string& Ime) {
-  const fs::path mapa = fs::temp_directory_path() / ("zv_projekt_" + Ime);
-  fs::remove_all(mapa);
-  fs::create_directories(mapa);
-  return mapa;
-}
+// A folder of the test's own, gone when the test ends.
+struct TPrivremenaMapa {
+  fs::path Put;
+  explicit TPrivremenaMapa(const std::string& Ime)
+      : Put(fs::path(testing::TempDir()) /
+            ("zv_projekt_" + Ime + "_" + std::to_string(std::random_device{}()))) {
+    fs::remove_all(Put);
+    fs::create_directories(Put);
+  }
+  ~TPrivremenaMapa() {
+    std::error_code greska;
+    fs::remove_all(Put, greska);
+  }
+  TPrivremenaMapa(const TPrivremenaMapa&) = delete;
+  TPrivremenaMapa& operator=(const TPrivremenaMapa&) = delete;
+  operator const fs::path&() const { return Put; }
+};
 
 void Pisi(const fs::path& Datoteka, const std::string& Tekst) {
   std::ofstream(Datoteka, std::ios::binary) << Tekst;
@@ -66,7 +78,8 @@ TProjekt NeugodanProjekt() {
 }  // namespace
 
 TEST(DatotekaProjekta, SavingThenOpeningGivesBackTheSameProjectBitForBit) {
-  const fs::path mapa = PrivremenaMapa("povrat");
+  const TPrivremenaMapa privremena("povrat");
+  const fs::path& mapa = privremena;
   const TProjekt p = NeugodanProjekt();
   SpremiProjekt((mapa / "a.zelvarinta").string(), p);
   const TProjekt q = UcitajProjekt((mapa / "a.zelvarinta").string());
@@ -114,7 +127,8 @@ TEST(DatotekaProjekta, MissingKeysTakeTheDefaults) {
 // Every kind of bad file: a clear message naming the place, and the project
 // open in the model stays exactly as it was.
 TEST(DatotekaProjekta, ABadFileIsNamedAndLeavesTheOpenProjectAsItWas) {
-  const fs::path mapa = PrivremenaMapa("lose");
+  const TPrivremenaMapa privremena("lose");
+  const fs::path& mapa = privremena;
   const std::string glava = R"({"Format": "zelvarinta-projekt", "Verzija": 1, )";
   const struct {
     const char* Tekst;
@@ -183,7 +197,8 @@ TEST(DatotekaProjekta, ABadFileIsNamedAndLeavesTheOpenProjectAsItWas) {
 }
 
 TEST(DatotekaProjekta, AFailedSaveNamesTheFileAndChangesNothing) {
-  const fs::path mapa = PrivremenaMapa("spremanje");
+  const TPrivremenaMapa privremena("spremanje");
+  const fs::path& mapa = privremena;
   const fs::path datoteka = mapa / "p.zelvarinta";
   TModelProjekta model;
   model.Spremi(datoteka.string());
