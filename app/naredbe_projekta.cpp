@@ -270,6 +270,8 @@ bool TFrmMain::Otvori(const QString& Datoteka) {
   try {
     const TZauzeto Zauzeto;
     Model.Otvori(Datoteka.toStdString());
+    // a floor is read for its results: every column at once (microseconds each)
+    Model.ProracunajSve();
   } catch (const std::exception& e) {
     PrikaziGreskuAplikacije(this, QString::fromUtf8(e.what()));
     return false;

@@ -92,10 +92,13 @@ for program in zelvarinta-cli zelvarinta; do
   echo "$program --version: $ispis"
   [ "$ispis" = "Zelvarinta $VERZIJA" ] || greska "$program --version does not say Zelvarinta $VERZIJA"
 done
+u_korijenu zelvarinta --help | grep -q '^Upotreba: zelvarinta ' ||
+  greska "zelvarinta --help without a display does not print the usage"
+echo "zelvarinta --help: the usage, without a display"
 PRIMJERI=/usr/share/doc/zelvarinta/examples
 u_korijenu sh -c "echo '{}' | zelvarinta-cli --docx $I/primjer.docx --dxf $I/primjer.dxf" > "$RADNA/primjer.txt"
 sed 's/^/    /' "$RADNA/primjer.txt"
-grep -qx 'Usvojeno: 16 krakova x 3 opsega = 48 kom' "$RADNA/primjer.txt" ||
+grep -qx 'Usvojeno: 16 krakova × 3 opsega = 48 kom' "$RADNA/primjer.txt" ||
   greska "the worked example's summary lacks its layout of 16 rails x 3 studs"
 u_korijenu zelvarinta-cli --docx $I/kat/ --dxf $I/kat/ --project-report $I/kat.docx \
   $PRIMJERI/kat.zelvarinta > "$RADNA/kat.txt"
