@@ -270,6 +270,8 @@ void TModelProjekta::PostaviUlazStupa(std::size_t i, TUlaz Ulaz) {
 void TModelProjekta::Umetni(std::size_t i, TStupProjekta Stup) {
   i = std::min(i, Stupovi.size());
   UskladiOpterecenje(Stup.Ulaz);
+  // a new or copied column shows its outcome as every other does
+  if (!Stup.ImaRezultat && Stup.Greska.empty()) Izracunaj(Stup);
   Stupovi.insert(Stupovi.begin() + static_cast<std::ptrdiff_t>(i), std::move(Stup));
   if (Stupovi.size() > 1 && Odabran_ >= i) ++Odabran_;
   Odabran_ = std::min(Odabran_, Stupovi.size() - 1);

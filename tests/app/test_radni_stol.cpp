@@ -252,17 +252,25 @@ class TTestRadniStol : public QObject {
   }
 
   // Sorting by η, the filter over labels, "samo neispravni", the status line.
-  // Opening a floor shows every column's outcome at once and changes nothing.
+  // Opening a floor shows every column's outcome at once and changes nothing; a column
+  // added or copied shows its own at once too.
   void OtvaranjePokazujeIshode() {
     QVERIFY(Prozor->OtvoriNedavnu(Kat));
     QAbstractItemModel* m = Prozor->findChild<QTableView*>(QStringLiteral("TablicaStupova"))->model();
     QCOMPARE(m->rowCount(), 7);
-    for (int r = 0; r < m->rowCount(); ++r)
-      QVERIFY2(Celija(m, r, 8) != QStringLiteral("nije proračunato"), qPrintable(Celija(m, r, 0)));
-    const QString Status = Prozor->findChild<QLabel*>(QStringLiteral("StatusStupova"))->text();
-    QVERIFY2(!Status.contains(QStringLiteral("nije")), qPrintable(Status));
+    auto sviProracunati = [&] {
+      for (int r = 0; r < m->rowCount(); ++r)
+        QVERIFY2(Celija(m, r, 8) != QStringLiteral("nije proračunato"), qPrintable(Celija(m, r, 0)));
+      const QString Status = Prozor->findChild<QLabel*>(QStringLiteral("StatusStupova"))->text();
+      QVERIFY2(!Status.contains(QStringLiteral("nije")), qPrintable(Status));
+    };
+    sviProracunati();
     QVERIFY(!Prozor->Projekt().Promijenjeno());
     QVERIFY(!Prozor->windowTitle().contains(QLatin1Char('*')));
+    Prozor->DodajKlik();
+    Prozor->UdvostruciKlik();
+    QCOMPARE(m->rowCount(), 9);
+    sviProracunati();
   }
 
   void SortiranjeIFilter() {
