@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/utf8.h"
+
 namespace {
 
 // A coordinate far outside any plan, so nothing absurd reaches a CAD program.
@@ -58,30 +60,8 @@ std::string DxfBroj(double Vrijednost) {
 std::string DxfTekst(const std::string& Utf8) {
   std::string r;
   for (std::size_t i = 0; i < Utf8.size();) {
-    const auto b = static_cast<unsigned char>(Utf8[i]);
-    char32_t z = b;
-    std::size_t n = 1;
-    if (b >= 0xF0) {
-      z = b & 0x07;
-      n = 4;
-    } else if (b >= 0xE0) {
-      z = b & 0x0F;
-      n = 3;
-    } else if (b >= 0xC0) {
-      z = b & 0x1F;
-      n = 2;
-    } else if (b >= 0x80) {
-      z = U'?';  // a stray continuation byte
-    }
-    if (i + n > Utf8.size()) {
-      z = U'?';
-      n = Utf8.size() - i;
-    } else {
-      for (std::size_t k = 1; k < n; ++k)
-        z = (z << 6) | (static_cast<unsigned char>(Utf8[i + k]) & 0x3F);
-    }
-    i += n;
-    if (z > 0x10FFFF) z = U'?';
+    char32_t z = SljedeciZnakUtf8(Utf8, i);
+    if (z == U'\uFFFD') z = U'?';  // a malformed or cut byte
     if (z < 0x20 || z == 0x7F) {
       r += ' ';
     } else if (z < 0x80) {

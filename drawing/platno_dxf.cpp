@@ -11,6 +11,7 @@
 #include "drawing/slike.h"
 #include "drawing/tlocrt.h"
 #include "engine/obris.h"
+#include "engine/utf8.h"
 
 namespace {
 
@@ -90,13 +91,7 @@ double SirinaArial(const std::string& Tekst) {
       i += 3;
       continue;
     }
-    const auto b = static_cast<unsigned char>(Tekst[i]);
-    const std::size_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-    char32_t z = n == 1 ? b : b & (0x7F >> n);
-    for (std::size_t k = 1; k < n && i + k < Tekst.size(); ++k)
-      z = (z << 6) | (static_cast<unsigned char>(Tekst[i + k]) & 0x3F);
-    tisucinke += SirinaZnaka(z);
-    i += n;
+    tisucinke += SirinaZnaka(SljedeciZnakUtf8(Tekst, i));
   }
   return tisucinke / 1000.0;
 }

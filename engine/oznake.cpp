@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "slaganja_znakova.h"
+#include "utf8.h"
 
 namespace {
 
@@ -11,25 +12,7 @@ namespace {
 std::u32string Dekodiraj(std::string_view s) {
   std::u32string r;
   r.reserve(s.size());
-  for (std::size_t i = 0; i < s.size();) {
-    const unsigned char b = static_cast<unsigned char>(s[i]);
-    const int duljina = b < 0x80 ? 1 : b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3
-                      : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
-    if (duljina == 1) {
-      r += b;
-      ++i;
-      continue;
-    }
-    if (duljina == 0 || NeispravanUtf8(s.substr(i, static_cast<std::size_t>(duljina)))) {
-      r += U'\uFFFD';
-      ++i;
-      continue;
-    }
-    char32_t z = b & (0x7F >> duljina);
-    for (int k = 1; k < duljina; ++k) z = (z << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    r += z;
-    i += static_cast<std::size_t>(duljina);
-  }
+  for (std::size_t i = 0; i < s.size();) r += SljedeciZnakUtf8(s, i);
   return r;
 }
 

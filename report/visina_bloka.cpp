@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/utf8.h"
+
 namespace {
 
 // Advance widths of Carlito Bold (= Calibri Bold), 1/1000 em, for ' ' to '~'.
@@ -55,12 +57,7 @@ char32_t SljedeciZnak(std::string_view T, std::size_t& i) {
       return U'"';
     }
   }
-  const int n = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-  char32_t z = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
-  for (int k = 1; k < n && i + std::size_t(k) < T.size(); ++k)
-    z = (z << 6) | (static_cast<unsigned char>(T[i + std::size_t(k)]) & 0x3F);
-  i += std::size_t(n);
-  return z;
+  return SljedeciZnakUtf8(T, i);
 }
 
 // Where the element opened at Od (tag Ime, e.g. "w:tbl") ends, past its closing tag,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/oznake.h"
+#include "engine/utf8.h"
 
 namespace {
 
@@ -49,7 +50,22 @@ TEST(Oznake, NeispravanUtf8) {
       {"\xFF\xFE", 0},           // UTF-16 BOM
       {"\x80", 0},
   };
-  for (const auto& [tekst, mjesto] : slucajevi) EXPECT_EQ(NeispravanUtf8(tekst), mjesto) << tekst;
+  for (const auto& [tekst, mjesto] : slucajevi) {
+    EXPECT_EQ(NeispravanUtf8(tekst), mjesto) << tekst;
+    // read a character at a time, the first bad byte is where U+FFFD comes
+    std::optional<std::size_t> prvi;
+    std::u32string znakovi;
+    for (std::size_t i = 0; i < tekst.size();) {
+      const std::size_t prije = i;
+      znakovi += SljedeciZnakUtf8(tekst, i);
+      ASSERT_GT(i, prije);
+      if (!prvi && znakovi.back() == U'\uFFFD') prvi = prije;
+    }
+    EXPECT_EQ(prvi, mjesto) << tekst;
+  }
+  std::size_t i = 0;
+  EXPECT_EQ(SljedeciZnakUtf8("\U0001F600", i), U'\U0001F600');
+  EXPECT_EQ(i, 4u);
 }
 
 }  // namespace
