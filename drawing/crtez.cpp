@@ -471,6 +471,16 @@ bool ImaVanjskiOpseg(const TRez& Rez) {
   return Rez.Stanje == stPotrebna || Rez.Stanje == stNemaRasporeda;
 }
 
+bool SmjestiPresjek(TPogled& P, int W, int H, double xL, double xR, double h) {
+  const int T = P.VisinaTeksta;
+  P.Mjerilo = std::min((W - 15.0 * T) / (xR - xL), (H - 11.2 * T) / (3.8 * h));
+  if (!(P.Mjerilo > 0) || !std::isfinite(P.Mjerilo)) return false;
+  P.PomakX = 3.0 * T + ((W - 15.0 * T) - (xR - xL) * P.Mjerilo) / 2 - xL * P.Mjerilo;
+  P.PomakY = 3.2 * T + ((H - 11.2 * T) - 3.8 * h * P.Mjerilo) / 2 + 2.4 * h * P.Mjerilo;
+  P.Platno.Preslikavanje(P.Mjerilo, P.PomakX, P.PomakY);
+  return true;
+}
+
 bool PocniPogled(TPogled& P, int& W, int& H, const TRez& Rez, int VisinaTeksta) {
   W = std::clamp(W, 0, 1 << 20);
   H = std::clamp(H, 0, 1 << 20);

@@ -125,6 +125,10 @@ void OcistiPlatno(TPlatno& Platno, int Sirina, int Visina);
 // size (VisinaTeksta pixels, or from the width when 0) and the line factor for
 // its width. False when there is no result to draw.
 bool PocniPogled(TPogled& P, int& W, int& H, const TRez& Rez, int VisinaTeksta = 0);
+// Scale and origin of a section from xL to xR whose world height is 3.8 h, from
+// -1.4 h to 2.4 h, with room around it for the dimensions and the title; also set
+// on the canvas. False when nothing can be drawn at that size.
+bool SmjestiPresjek(TPogled& P, int W, int H, double xL, double xR, double h);
 
 // Number in a drawing: whole, or with one decimal and a decimal comma.
 std::string BrojZaCrtez(double Vrijednost);

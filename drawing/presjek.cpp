@@ -111,12 +111,7 @@ void CrtajPresjek(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& 
   auto Y = [&](double y) { return PikselY(P, y); };
   auto D = [&](double t) { return Debljina(P, t); };
 
-  // The world height shown is 3.8 h, from -1.4 h to 2.4 h.
-  P.Mjerilo = std::min((W - 15.0 * T) / (xR - xL), (H - 11.2 * T) / (3.8 * h));
-  if (!(P.Mjerilo > 0) || !std::isfinite(P.Mjerilo)) return;
-  P.PomakX = 3.0 * T + ((W - 15.0 * T) - (xR - xL) * P.Mjerilo) / 2 - xL * P.Mjerilo;
-  P.PomakY = 3.2 * T + ((H - 11.2 * T) - 3.8 * h * P.Mjerilo) / 2 + 2.4 * h * P.Mjerilo;
-  Platno.Preslikavanje(P.Mjerilo, P.PomakX, P.PomakY);
+  if (!SmjestiPresjek(P, W, H, xL, xR, h)) return;
 
   // The slab in pieces between the openings the cut crosses: a free edge ends
   // it square, a cut far from the column carries a break line, an opening's

@@ -47,11 +47,7 @@ void CrtajPresjekTemelja(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const
 
   // The world height shown is 3.8 h: the column stub to 2.4 h, the soil pressure
   // and the dimensions to -1.4 h.
-  P.Mjerilo = std::min((W - 15.0 * T) / (xR - xL), (H - 11.2 * T) / (3.8 * h));
-  if (!(P.Mjerilo > 0) || !std::isfinite(P.Mjerilo)) return;
-  P.PomakX = 3.0 * T + ((W - 15.0 * T) - (xR - xL) * P.Mjerilo) / 2 - xL * P.Mjerilo;
-  P.PomakY = 3.2 * T + ((H - 11.2 * T) - 3.8 * h * P.Mjerilo) / 2 + 2.4 * h * P.Mjerilo;
-  Platno.Preslikavanje(P.Mjerilo, P.PomakX, P.PomakY);
+  if (!SmjestiPresjek(P, W, H, xL, xR, h)) return;
 
   Platno.Sloj(TSloj::Temelj);
   Poligon(P, PravokutnikTocke(-bx, 0, bx, h), BojaTemeljaPresjek, BojaCrna, D(3));

@@ -31,12 +31,11 @@ void DodajRedak(std::vector<std::string>& Redovi, const std::string& Oznaka, int
   Redovi.push_back(std::move(red));
 }
 
-namespace {
-
-// " (η = 0,58)": the utilisation after a resistance's unit.
 std::string Eta(double Djelovanje, double Nosivost) {
   return " (η = " + FormatBroj(OmjerIskoristenosti(Djelovanje, Nosivost), 2) + ")";
 }
+
+namespace {
 
 void DodajSpecifikaciju(std::vector<std::string>& r, const TSpecifikacija& s) {
   if (!s.Postoji) return;

@@ -15,6 +15,8 @@ std::vector<std::string> PrikaziRezultate(const TUlaz& Ulaz, const TRez& Rez);
 // One value line: the label padded to 28 characters, the number right-aligned in 12, the unit.
 void DodajRedak(std::vector<std::string>& Redovi, const std::string& Oznaka, int Decimala,
                 double Vrijednost, const std::string& Jedinica);
+// " (η = 0,58)": the utilisation after a resistance's unit.
+std::string Eta(double Djelovanje, double Nosivost);
 // Characters of a UTF-8 text (code points), as a terminal lines them up.
 std::size_t BrojZnakova(const std::string& Tekst);
 // Appends blanks until Red is Znakova characters long; a longer text stays as it is.

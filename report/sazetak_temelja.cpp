@@ -43,8 +43,7 @@ std::vector<std::string> SazetakTemelja(const TUlaz& Ulaz, const TRez& Rez) {
              "MPa (η = " + FormatBroj(t.EtaKrit, 2) + ")");
   r.emplace_back();
   DodajRedak(r, "vEd,0", 3, Rez.vEd0, "MPa");
-  DodajRedak(r, "vRd,max", 3, Rez.vRdMax,
-             "MPa (η = " + FormatBroj(OmjerIskoristenosti(Rez.vEd0, Rez.vRdMax), 2) + ")");
+  DodajRedak(r, "vRd,max", 3, Rez.vRdMax, "MPa" + Eta(Rez.vEd0, Rez.vRdMax));
   r.emplace_back();
   r.push_back(IshodTemelja(Rez));
   if (Rez.Stanje != stNijePotrebna) r.push_back(PotrebnaDebljinaTekst(Rez));
