@@ -32,25 +32,6 @@ namespace {
 
 QString Tekst(const std::string& s) { return QString::fromStdString(s); }
 
-// The labels of copies of the columns Izvori: each free of the project's labels
-// and of the copies named before it.
-std::vector<std::string> OznakeKopija(const TModelProjekta& Model, const std::vector<std::size_t>& Izvori) {
-  TModelProjekta Oznake;  // the labels alone, and the copies as they are named
-  const auto Dodaj = [&Oznake](const std::string& Oznaka) {
-    TStupProjekta s;
-    s.Ulaz.Oznaka = Oznaka;
-    Oznake.Umetni(Oznake.BrojStupova(), std::move(s));
-  };
-  for (std::size_t i = 0; i < Model.BrojStupova(); ++i) Dodaj(Model.Stup(i).Ulaz.Oznaka);
-  Oznake.Ukloni(0);  // the new model's own first column
-  std::vector<std::string> Imena;
-  for (const std::size_t i : Izvori) {
-    Imena.push_back(Oznake.OznakaKopije(Model.Stup(i).Ulaz.Oznaka));
-    Dodaj(Imena.back());
-  }
-  return Imena;
-}
-
 }  // namespace
 
 void TFrmMain::OsvjeziNaslov() {
@@ -91,12 +72,12 @@ void TFrmMain::DodajKlik() {
 void TFrmMain::UdvostruciKlik() {
   if (!PreuzmiPanel()) return;
   const std::vector<std::size_t> Izvori = OdabraniStupovi();
-  const std::vector<std::string> Imena = OznakeKopija(Model, Izvori);
-  std::vector<std::pair<std::size_t, TUlaz>> Kopije;
   std::vector<std::string> Oznake;
+  for (const std::size_t i : Izvori) Oznake.push_back(Model.Stup(i).Ulaz.Oznaka);
+  const std::vector<std::string> Imena = Model.OznakeKopija(Oznake);
+  std::vector<std::pair<std::size_t, TUlaz>> Kopije;
   for (std::size_t k = 0; k < Izvori.size(); ++k) {
     TUlaz u = Model.Stup(Izvori[k]).Ulaz;
-    Oznake.push_back(u.Oznaka);
     u.Oznaka = Imena[k];
     // positions in the list with the copies: the k copies above it moved it down by k
     Kopije.emplace_back(Izvori[k] + k + 1, std::move(u));

@@ -210,10 +210,10 @@ std::string TModelProjekta::SlobodnaOznaka() const {
   }
 }
 
-std::string TModelProjekta::OznakaKopije(const std::string& Osnova) const {
-  std::unordered_set<std::u32string> oznake;
-  for (const TStupProjekta& s : Stupovi) oznake.insert(Presavijeno(s.Ulaz.Oznaka));
-  // "C1 (2)" of "C1" and again of "C1 (2)": the number counts copies of one source.
+namespace {
+
+// "C1 (2)" of "C1" and again of "C1 (2)": the number counts copies of one source.
+std::string SlobodnaKopija(const std::string& Osnova, const std::unordered_set<std::u32string>& Zauzete) {
   std::string korijen = Osnova;
   if (const auto z = korijen.rfind(" ("); z != std::string::npos && korijen.size() > z + 3 &&
                                           korijen.back() == ')' &&
@@ -222,8 +222,25 @@ std::string TModelProjekta::OznakaKopije(const std::string& Osnova) const {
     korijen.resize(z);
   for (int n = 2;; ++n) {
     std::string oznaka = korijen + " (" + std::to_string(n) + ")";
-    if (!oznake.count(Presavijeno(oznaka))) return oznaka;
+    if (!Zauzete.count(Presavijeno(oznaka))) return oznaka;
   }
+}
+
+}  // namespace
+
+std::string TModelProjekta::OznakaKopije(const std::string& Osnova) const {
+  return OznakeKopija({Osnova}).front();
+}
+
+std::vector<std::string> TModelProjekta::OznakeKopija(const std::vector<std::string>& Osnove) const {
+  std::unordered_set<std::u32string> zauzete;
+  for (const TStupProjekta& s : Stupovi) zauzete.insert(Presavijeno(s.Ulaz.Oznaka));
+  std::vector<std::string> imena;
+  for (const std::string& o : Osnove) {
+    imena.push_back(SlobodnaKopija(o, zauzete));
+    zauzete.insert(Presavijeno(imena.back()));
+  }
+  return imena;
 }
 
 void TModelProjekta::Dodaj() {

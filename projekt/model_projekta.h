@@ -102,6 +102,8 @@ class TModelProjekta {
   // without regard to case.
   std::string SlobodnaOznaka() const;
   std::string OznakaKopije(const std::string& Osnova) const;
+  // Labels of copies of Osnove made together, each free of the others too.
+  std::vector<std::string> OznakeKopija(const std::vector<std::string>& Osnove) const;
   // Index of another column than Osim whose label equals Oznaka without case; -1 if none.
   long NadjiOznaku(const std::string& Oznaka, std::size_t Osim = static_cast<std::size_t>(-1)) const;
 

@@ -118,12 +118,8 @@ void PoglavljeZakljucakTemelja(const TRez& R) {
   TablicaKraj();
   WTekst("Iskorištenost na kritičnom opsegu: &#951; = " + Broj(t.EtaKrit, 2) + " (a = " +
          Broj(R.d > 0 ? t.aKrit / R.d : 0, 2) + "d).");
-  if (R.Stanje == stNijePotrebna) {
-    WOdlomak(WRunB(IshodTemelja(R)), "");
-  } else {
-    WOdlomak(WRunB(IshodTemelja(R)), "");
-    WOdlomak(WRunB(PotrebnaDebljinaTekst(R) + "."), "");
-  }
+  WOdlomak(WRunB(IshodTemelja(R)), "");
+  if (R.Stanje != stNijePotrebna) WOdlomak(WRunB(PotrebnaDebljinaTekst(R) + "."), "");
   if (!R.Napomene.empty()) {
     WNaslov2("Napomene");
     for (const std::string& Redak : RazdvojiRetke(R.Napomene)) WTekst("- " + Redak);
