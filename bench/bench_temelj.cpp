@@ -40,3 +40,5 @@ void BM_TemeljPotrebnaDebljina(benchmark::State& State) { Izracunaj(State, Temel
 BENCHMARK(BM_TemeljPotrebnaDebljina);
 
 }  // namespace
+
+BENCHMARK_MAIN();
