@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "drawing/platno_dxf.h"
+#include "drawing/slika_kata.h"
 #include "engine/proracun.h"
 #include "engine/kombinacije.h"
 #include "engine/oznake.h"
@@ -17,6 +18,7 @@
 #include "izlazne_datoteke.h"
 #include "projekt/json_izlaz.h"
 #include "projekt/json_ulaz.h"
+#include "projekt/kat_projekta.h"
 #include "serija.h"
 #include "report/imena_datoteka.h"
 #include "report/izvjestaj.h"
@@ -27,7 +29,8 @@ const char* const UputaCli =
     "Upotreba: zelvarinta-cli [--json] [--plan SLIKA.png] [--section SLIKA.png]\n"
     "                         [--docx PUTANJA] [--dxf PUTANJA] [--reactions TABLICA.csv]\n"
     "                         [--project-report IZVJESTAJ.docx]\n"
-    "                         [--project-report-short IZVJESTAJ.docx] [-j N] [DATOTEKA]\n"
+    "                         [--project-report-short IZVJESTAJ.docx]\n"
+    "                         [--floor-plan TLOCRT.png] [--floor-dxf TLOCRT.dxf] [-j N] [DATOTEKA]\n"
     "Čita JSON objekt (ili niz objekata) s poljima TUlaz iz DATOTEKE ili sa\n"
     "standardnog ulaza i ispisuje sažetak rezultata, ili sa --json sva polja\n"
     "TRez (jedan JSON objekt po retku).\n"
@@ -41,6 +44,8 @@ const char* const UputaCli =
     "--project-report sprema jedan izvještaj projekta sa svim stupovima.\n"
     "--project-report-short sprema sažeti izvještaj projekta: sažetak, iskaz\n"
     "armature i po jednu stranicu za svaki stup.\n"
+    "--floor-plan i --floor-dxf spremaju tlocrt kata projekta (ključ \"Kat\") sa\n"
+    "svim stupovima na njemu kao PNG i kao DXF (mm, 1:1, koordinate kata).\n"
     "-j N, --jobs N: broj niti za izvještaje i velike nizove (zadano i najviše: broj jezgri).\n"
     "--version ispisuje verziju programa.\n"
     "Izlazni kod: 0 proračun završen, 1 proračun s greškama,\n"
@@ -138,6 +143,18 @@ unsigned ProcitajBrojPoslova(const std::string& Opcija, const std::string& Tekst
   return n;
 }
 
+// The columns on the floor as its plan draws them.
+std::vector<TStupTlocrtaKata> StupoviTlocrta(const TUlazi& Ulazi, const std::vector<TIzvodStupa>& Izvodi,
+                                             const std::vector<TRez>& Rezultati) {
+  std::vector<TStupTlocrtaKata> r;
+  for (std::size_t i = 0; i < Ulazi.Stupci.size() && i < Izvodi.size(); ++i) {
+    if (!Izvodi[i].NaKatu || i >= Ulazi.Mjesta.size()) continue;
+    r.push_back({&Ulazi.Stupci[i], &Rezultati[i], Ulazi.Mjesta[i].X, Ulazi.Mjesta[i].Y,
+                 Izvodi[i].KutProracuna});
+  }
+  return r;
+}
+
 }  // namespace
 
 TOpcije ProcitajOpcije(const std::vector<std::string>& Argumenti) {
@@ -148,7 +165,8 @@ TOpcije ProcitajOpcije(const std::vector<std::string>& Argumenti) {
     const std::string& a = Argumenti[i];
     if (!bezOpcija && a.size() > 1 && a[0] == '-') {
       if (a == "--plan" || a == "--section" || a == "--docx" || a == "--dxf" ||
-          a == "--reactions" || a == "--project-report" || a == "--project-report-short") {
+          a == "--reactions" || a == "--project-report" || a == "--project-report-short" ||
+          a == "--floor-plan" || a == "--floor-dxf") {
         if (i + 1 >= Argumenti.size() || Argumenti[i + 1].empty())
           throw TGreskaUpotrebe("opcija " + a + " traži putanju");
         std::string& cilj = a == "--plan"      ? o.Tlocrt
@@ -157,6 +175,8 @@ TOpcije ProcitajOpcije(const std::vector<std::string>& Argumenti) {
                             : a == "--docx"    ? o.Docx
                             : a == "--reactions" ? o.Reakcije
                             : a == "--project-report" ? o.ProjektDocx
+                            : a == "--floor-plan" ? o.TlocrtKata
+                            : a == "--floor-dxf" ? o.DxfKata
                                                : o.SazetiDocx;
         cilj = Argumenti[++i];
       } else if (a == "-j" || a == "--jobs") {
@@ -185,6 +205,8 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
                std::ostream& Izlaz, std::ostream& Greske) {
   TOpcije opcije;
   TUlazi ulazi;
+  std::vector<TDodatakKata> dodaciKata;
+  std::vector<TIzvodStupa> izvodi;
   try {
     opcije = ProcitajOpcije(Argumenti);
     if (opcije.Pomoc) {
@@ -215,6 +237,10 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
       for (const std::string& oznaka : novi)
         Greske << Program << "novi stup iz tablice reakcija: \"" << ZaTerminal(oznaka) << "\"\n";
     }
+    // the floor's columns become the engine's inputs, loads turned into their axes
+    if (ulazi.Kat) dodaciKata = PripremiZaProracun(*ulazi.Kat, ulazi.Stupci, ulazi.Mjesta, &izvodi);
+    if (!ulazi.Kat && (!opcije.TlocrtKata.empty() || !opcije.DxfKata.empty()))
+      throw TGreskaUpotrebe("--floor-plan i --floor-dxf traže projekt s tlocrtom kata (ključ \"Kat\")");
     if (ulazi.Niz && (!opcije.Tlocrt.empty() || !opcije.Presjek.empty()))
       throw TGreskaUpotrebe("--plan i --section vrijede za jedan stup, ne za niz");
   } catch (const TGreskaUpotrebe& e) {
@@ -244,7 +270,8 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
                       !opcije.Presjek.empty());
   // The project report needs every result at the end.
   const bool projekt = !opcije.ProjektDocx.empty() || !opcije.SazetiDocx.empty();
-  std::vector<TRez> rezultati(projekt ? ulazi.Stupci.size() : 0);
+  const bool tlocrtKata = !opcije.TlocrtKata.empty() || !opcije.DxfKata.empty();
+  std::vector<TRez> rezultati(projekt || tlocrtKata ? ulazi.Stupci.size() : 0);
   ObradiSeriju(ulazi.Stupci, opcije, izvjestaji, crtezi, radnika, [&](std::size_t i, const TStupSerije& s) {
     const TUlaz& u = ulazi.Stupci[i];
     if (!rezultati.empty()) rezultati[i] = s.Rez;
@@ -259,6 +286,7 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
     if (opcije.Json) {
       nlohmann::ordered_json j = RezUJson(rez);
       j["Specifikacija"] = SpecifikacijaUJson(Specifikacija(u, rez));
+      if (i < izvodi.size() && izvodi[i].NaKatu) j["Kat"] = IzvodUJson(izvodi[i], u);
       // inside JSON strings the escapes keep the text and the terminal safe
       Izlaz << ZaTerminal(j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)) << '\n';
       return;
@@ -272,8 +300,20 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
       return;
     }
     for (const std::string& red : PrikaziRezultate(u, rez)) Izlaz << ZaTerminal(red) << '\n';
-  }, ulazi.Projekt ? &ulazi.Podaci : nullptr);
+  }, ulazi.Projekt ? &ulazi.Podaci : nullptr, ulazi.Kat ? &dodaciKata : nullptr);
   if (neSpremljeno) kod = IzlazGreskaUlaza;
+
+  if (tlocrtKata) {
+    try {
+      OsigurajQt();
+      const std::vector<TStupTlocrtaKata> stupovi = StupoviTlocrta(ulazi, izvodi, rezultati);
+      if (!opcije.TlocrtKata.empty()) SpremiTlocrtKataPng(opcije.TlocrtKata, *ulazi.Kat, stupovi);
+      if (!opcije.DxfKata.empty()) SpremiTlocrtKataDxf(opcije.DxfKata, *ulazi.Kat, stupovi);
+    } catch (const std::exception& e) {
+      Greske << Program << ZaTerminal(e.what()) << '\n';
+      return IzlazGreskaUlaza;
+    }
+  }
 
   if (projekt) {
     std::vector<TStupIzvjestaja> stupovi;
@@ -283,10 +323,13 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
       OsigurajQt();
       TTijekIzvjestaja tijek;
       tijek.Poslova = opcije.Poslova;  // 0: every core
+      TKatIzvjestaja kat;
+      if (ulazi.Kat) kat = {&*ulazi.Kat, StupoviTlocrta(ulazi, izvodi, rezultati)};
+      const TKatIzvjestaja* k = ulazi.Kat ? &kat : nullptr;
       if (!opcije.ProjektDocx.empty())
-        SpremiIzvjestajProjekta(opcije.ProjektDocx, ulazi.Podaci, stupovi, 0, nullptr, tijek);
+        SpremiIzvjestajProjekta(opcije.ProjektDocx, ulazi.Podaci, stupovi, 0, nullptr, tijek, k);
       if (!opcije.SazetiDocx.empty())
-        SpremiSazetiIzvjestajProjekta(opcije.SazetiDocx, ulazi.Podaci, stupovi, 0, nullptr, tijek);
+        SpremiSazetiIzvjestajProjekta(opcije.SazetiDocx, ulazi.Podaci, stupovi, 0, nullptr, tijek, k);
     } catch (const std::exception& e) {
       Greske << Program << ZaTerminal(e.what()) << '\n';
       return IzlazGreskaUlaza;

@@ -27,6 +27,8 @@ struct TOpcije {
   std::string Reakcije;  // --reactions: CSV table of load combinations per column
   std::string ProjektDocx;  // --project-report: one report of every column
   std::string SazetiDocx;   // --project-report-short: the compact project report
+  std::string TlocrtKata;   // --floor-plan: PNG of the floor plan (a project with a floor)
+  std::string DxfKata;      // --floor-dxf: the floor plan as DXF
   unsigned Poslova = 0;  // -j/--jobs: worker threads; 0 = one per core
 };
 

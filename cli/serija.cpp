@@ -19,7 +19,7 @@ void ObradiSeriju(const std::vector<TUlaz>& Stupci, const TOpcije& Opcije,
                   const std::vector<std::string>& Izvjestaji,
                   const std::vector<std::string>& Crtezi, unsigned Radnika,
                   const std::function<void(std::size_t, const TStupSerije&)>& Ispisi,
-                  const TPodaciProjekta* Podaci) {
+                  const TPodaciProjekta* Podaci, const std::vector<TDodatakKata>* Kat) {
   const bool slike = !Opcije.Tlocrt.empty() || !Opcije.Presjek.empty();
   const bool piseDatoteke = slike || !Izvjestaji.empty() || !Crtezi.empty();
   // Fonts need the Qt application, made here before any worker draws.
@@ -37,7 +37,8 @@ void ObradiSeriju(const std::vector<TUlaz>& Stupci, const TOpcije& Opcije,
         TStupSerije& s = gotovi[i % gotovi.size()];
         s.Greska.clear();
         const TUlaz& u = Stupci[i];
-        ProracunajKombinacije(u, s.Rez);
+        if (Kat && i < Kat->size()) ProracunajSDodatkom(u, (*Kat)[i], s.Rez);
+        else ProracunajKombinacije(u, s.Rez);
         if (!s.Rez.Izracunato) return;
         try {
           if (!Opcije.Tlocrt.empty()) PisiSliku(true, Opcije.Tlocrt, u, s.Rez);

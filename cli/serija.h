@@ -10,6 +10,7 @@
 #include "engine/projekt.h"
 #include "engine/radnici.h"
 #include "engine/zapisi.h"
+#include "kat/kat.h"
 
 struct TOpcije;
 
@@ -29,9 +30,10 @@ unsigned BrojRadnika(const TOpcije& Opcije, std::size_t BrojStupaca, bool PiseDa
 // image; Ispisi gets each column on the calling thread in input order. A file that
 // cannot be written ends in Greska and does not stop the other columns. The files and
 // their bytes do not depend on Radnika. Podaci: the project data the reports carry
-// (nullptr: none).
+// (nullptr: none). Kat: the floor's errors and notes per column (PripremiZaProracun).
 void ObradiSeriju(const std::vector<TUlaz>& Stupci, const TOpcije& Opcije,
                   const std::vector<std::string>& Izvjestaji,
                   const std::vector<std::string>& Crtezi, unsigned Radnika,
                   const std::function<void(std::size_t, const TStupSerije&)>& Ispisi,
-                  const TPodaciProjekta* Podaci = nullptr);
+                  const TPodaciProjekta* Podaci = nullptr,
+                  const std::vector<TDodatakKata>* Kat = nullptr);

@@ -38,7 +38,10 @@ struct TFont {
 enum class TSloj : std::uint8_t {
   Ostalo, Ploca, RubPloce, Stup, Osi, U1, Uout, Krakovi, Mozdanici, Vilice, Kote, Tekst, Otvori,
   U1Neucinkovit, UoutNeucinkovit, SektoriOtvora, LegendaU1, LegendaUout,
-  Temelj, KriticniOpseg, Opseg2d, OptereceniDio, TlakTla
+  Temelj, KriticniOpseg, Opseg2d, OptereceniDio, TlakTla,
+  // the floor plan: its parts and one layer per outcome
+  KatObris, KatOtvori, KatStupovi, KatOpsezi, KatArmatura, KatOznake, KatKote,
+  KatZadovoljava, KatUzArmaturu, KatNeZadovoljava, KatGreska
 };
 
 // Pen, brush and font stay as set until changed; every drawing call uses

@@ -26,7 +26,7 @@ struct TOpisSloja {
   const char* TipLinije;
 };
 
-constexpr std::array<TOpisSloja, 23> Slojevi = {{
+constexpr std::array<TOpisSloja, 34> Slojevi = {{
     {TSloj::Ostalo, "0", 7, "CONTINUOUS"},
     {TSloj::Ploca, "PLOCA", 9, "CONTINUOUS"},
     {TSloj::RubPloce, "RUB_PLOCE", 7, "CONTINUOUS"},
@@ -50,6 +50,17 @@ constexpr std::array<TOpisSloja, 23> Slojevi = {{
     {TSloj::Opseg2d, "OPSEG_2D", 1, "CRTKANO"},
     {TSloj::OptereceniDio, "OPTERECENI_DIO", 9, "CONTINUOUS"},
     {TSloj::TlakTla, "TLAK_TLA", 5, "CONTINUOUS"},
+    {TSloj::KatObris, "KAT_OBRIS", 7, "CONTINUOUS"},
+    {TSloj::KatOtvori, "KAT_OTVORI", 6, "CONTINUOUS"},
+    {TSloj::KatStupovi, "KAT_STUPOVI", 7, "CONTINUOUS"},
+    {TSloj::KatOpsezi, "KAT_OPSEZI_U1", 1, "CRTKANO"},
+    {TSloj::KatArmatura, "KAT_ARMATURA", 30, "CONTINUOUS"},
+    {TSloj::KatOznake, "KAT_OZNAKE", 7, "CONTINUOUS"},
+    {TSloj::KatKote, "KAT_KOTE", 3, "CONTINUOUS"},
+    {TSloj::KatZadovoljava, "KAT_ZADOVOLJAVA", 3, "CONTINUOUS"},
+    {TSloj::KatUzArmaturu, "KAT_UZ_ARMATURU", 40, "CONTINUOUS"},
+    {TSloj::KatNeZadovoljava, "KAT_NE_ZADOVOLJAVA", 1, "CONTINUOUS"},
+    {TSloj::KatGreska, "KAT_GRESKA", 6, "CONTINUOUS"},
 }};
 
 // Cap height of Arial, the plan's font, per em.
@@ -246,13 +257,17 @@ std::string TPlatnoDxf::Dokument() const {
     return r;
   };
   std::vector<TDxfSloj> s;
+  // a column's plan and the floor's plan each declare their own layers
   for (const TOpisSloja& o : Slojevi)
-    if (o.Sloj != TSloj::Ostalo) s.push_back({o.Ime, o.Boja, o.TipLinije});
+    if (o.Sloj != TSloj::Ostalo && (o.Sloj >= TSloj::KatObris) == Kat_)
+      s.push_back({o.Ime, o.Boja, o.TipLinije});
   if (Presjek_)
-    for (const TOpisSloja& o : Slojevi)
+    for (const TOpisSloja& o : Slojevi) {
+      if (o.Sloj >= TSloj::KatObris) continue;
       // in the section the slab's outline is a main line, not a background
       s.push_back({std::string(PrefiksPresjeka) + (o.Sloj == TSloj::Ostalo ? "OSTALO" : o.Ime),
                    o.Sloj == TSloj::Ploca ? 7 : o.Boja, o.TipLinije});
+    }
   s.push_back({"NASLOV", 7, "CONTINUOUS"});
   return Pisac_.Dokument({{"CRTKANO", "Crtkano __ __ __", uzorak(CrtkanoU1)},
                           {"CRTA_TOCKA", "Crta-tocka __ . __ .", uzorak(CrtaTockaUout)}},

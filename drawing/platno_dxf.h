@@ -32,6 +32,8 @@ class TPlatnoDxf : public TPlatno {
   bool DioOpsegaMm(const TSegment& S, double t0, double t1, double a) override;
   bool PiseZnakPromjera() const override { return true; }
 
+  // The drawing is the floor's plan: its own layers (TSloj::Kat...) only.
+  void PlanKata() { Kat_ = true; }
   // What follows is the section: its layers take the prefix "PRESJEK_" and
   // its world is moved by (dx, dy) mm, below the plan.
   void PocniPresjek(double dx, double dy);
@@ -55,6 +57,7 @@ class TPlatnoDxf : public TPlatno {
   int Sirina_ = 0;
   double Mjerilo_ = 0, PomakX_ = 0, PomakY_ = 0;
   bool Presjek_ = false;
+  bool Kat_ = false;
   double dx_ = 0, dy_ = 0;
 };
 

@@ -6,20 +6,9 @@
 #include "engine/obris.h"
 #include "engine/otvori.h"
 
-namespace {
-
-
-struct TDio {
-  int Segment = 0;
-  double t0 = 0, t1 = 0;
-  bool Ucinkovit = true;
-};
-
-// Every segment of the perimeter at distance a split at the sectors'
-// boundaries, as the engine splits it (6.4.2(3)).
-std::vector<TDio> Dijelovi(const TRez& Rez, double a) {
+std::vector<TDioOpsega> DijeloviOpsega(const TRez& Rez, double a) {
   const int broj = std::clamp<int>(Rez.BrojSegmenata, 0, MaxSegmenata);
-  std::vector<TDio> r;
+  std::vector<TDioOpsega> r;
   TNeucinkovito N;
   if (!Rez.Sektori.empty()) N = NeucinkovitiDijelovi(Rez.Obris.data(), broj, a, Rez.Sektori);
   for (int i = 0; i < broj; ++i) {
@@ -37,7 +26,7 @@ std::vector<TDio> Dijelovi(const TRez& Rez, double a) {
   return r;
 }
 
-TTocke TockeDijela(const TRez& Rez, const TDio& d, double a) {
+TTocke TockeDijela(const TRez& Rez, const TDioOpsega& d, double a) {
   const TSegment& s = Rez.Obris[d.Segment];
   int n = 1;
   if (s.Luk) n = 2 + static_cast<int>(std::min(std::fabs(s.Kut2 - s.Kut1) * (d.t1 - d.t0) * 36, 400.0));
@@ -45,8 +34,6 @@ TTocke TockeDijela(const TRez& Rez, const TDio& d, double a) {
   for (int k = 0; k <= n; ++k) t.push_back(TockaSegmenta(s, d.t0 + (d.t1 - d.t0) * k / n, a));
   return t;
 }
-
-}  // namespace
 
 void CrtajOpseg(const TPogled& P, const TRez& Rez, double a, TSloj Sloj, TSloj SlojNeucinkovit,
                 TBoja Boja, TUzorak Uzorak, TPrepreke& Prep) {
@@ -56,9 +43,9 @@ void CrtajOpseg(const TPogled& P, const TRez& Rez, double a, TSloj Sloj, TSloj S
     if (lanac.size() > 1) IsprekidanaLinija(P, lanac, Debljina(P, 3), Boja, Uzorak);
     lanac.clear();
   };
-  const std::vector<TDio> dijelovi = Dijelovi(Rez, a);
+  const std::vector<TDioOpsega> dijelovi = DijeloviOpsega(Rez, a);
   P.Platno.Sloj(Sloj);
-  for (const TDio& d : dijelovi) {
+  for (const TDioOpsega& d : dijelovi) {
     const TTocke t = TockeDijela(Rez, d, a);
     Prep.DodajPoligon(P, t, Debljina(P, 3));
     if (!d.Ucinkovit) {
@@ -70,7 +57,7 @@ void CrtajOpseg(const TPogled& P, const TRez& Rez, double a, TSloj Sloj, TSloj S
   }
   zavrsi();
   P.Platno.Sloj(SlojNeucinkovit);
-  for (const TDio& d : dijelovi)
+  for (const TDioOpsega& d : dijelovi)
     if (!d.Ucinkovit && !P.Platno.DioOpsegaMm(Rez.Obris[d.Segment], d.t0, d.t1, a))
       IsprekidanaLinija(P, TockeDijela(Rez, d, a), Debljina(P, 1), BojaNeucinkovito, CrtkanoSektor);
   P.Platno.Sloj(Sloj);

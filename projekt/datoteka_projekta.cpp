@@ -10,6 +10,7 @@
 #include "engine/polja_ulaza.h"
 #include "projekt/json_izlaz.h"
 #include "projekt/json_ulaz.h"
+#include "projekt/kat_projekta.h"
 
 namespace {
 
@@ -60,8 +61,13 @@ std::string ProjektUTekst(const TProjekt& Projekt) {
   ordered_json podaci = ordered_json::object();
   for (const TPoljeProjekta& p : PoljaProjekta) podaci[p.Ime] = Projekt.Podaci.*(p.Clan);
   dok["Projekt"] = std::move(podaci);
+  if (Projekt.Kat) dok["Kat"] = KatUJson(*Projekt.Kat);
   ordered_json stupovi = ordered_json::array();
-  for (const TUlaz& u : Projekt.Stupovi) stupovi.push_back(UlazUJson(u));
+  for (std::size_t i = 0; i < Projekt.Stupovi.size(); ++i) {
+    ordered_json stup = UlazUJson(Projekt.Stupovi[i]);
+    if (i < Projekt.Mjesta.size()) stup = MjestoUJson(stup, Projekt.Mjesta[i]);
+    stupovi.push_back(std::move(stup));
+  }
   dok["Stupovi"] = std::move(stupovi);
   return dok.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
@@ -87,6 +93,8 @@ TProjekt ProjektIzJsona(const json& Dok) {
     if (kljuc == "Format" || kljuc == "Verzija") continue;
     if (kljuc == "Projekt") {
       projekt.Podaci = PodaciIzJsona(v);
+    } else if (kljuc == "Kat") {
+      projekt.Kat = KatIzJsona(v);
     } else if (kljuc == "Stupovi") {
       if (!v.is_array()) throw TGreskaUlaza("ključ \"Stupovi\": očekuje se niz stupova");
       projekt.Stupovi.reserve(v.size());
@@ -95,8 +103,17 @@ TProjekt ProjektIzJsona(const json& Dok) {
         std::string mjesto = "stup " + std::to_string(i + 1);
         if (v[i].is_object() && v[i].contains("Oznaka") && v[i]["Oznaka"].is_string())
           mjesto += " (" + v[i]["Oznaka"].get<std::string>() + ")";
-        projekt.Stupovi.push_back(UlazIzJsona(v[i], mjesto + ": "));
+        json stup = v[i];
+        const TMjestoStupa m = MjestoIzJsona(stup, mjesto + ": ");
+        projekt.Stupovi.push_back(UlazIzJsona(stup, mjesto + ": "));
+        if (m.NaKatu) {
+          projekt.Mjesta.resize(i);
+          projekt.Mjesta.push_back(m);
+        }
+        if (m.NaKatu && !Dok.contains("Kat"))
+          throw TGreskaUlaza(mjesto + ": stup s položajem X, Y traži tlocrt kata (ključ \"Kat\")");
       }
+      if (!projekt.Mjesta.empty()) projekt.Mjesta.resize(projekt.Stupovi.size());
     } else {
       throw TGreskaUlaza("nepoznat ključ " + Navedi(kljuc));
     }
@@ -115,6 +132,18 @@ TProjekt UcitajProjekt(const std::string& Datoteka) {
   } catch (const TGreskaUlaza& e) {
     throw TGreskaUlaza(Datoteka + ": " + e.what());
   }
+}
+
+bool IstiProjekt(const TProjekt& A, const TProjekt& B) {
+  if (A.Podaci != B.Podaci || A.Stupovi.size() != B.Stupovi.size() ||
+      A.Kat.has_value() != B.Kat.has_value() || (A.Kat && !IstiKat(*A.Kat, *B.Kat)))
+    return false;
+  for (std::size_t i = 0; i < A.Stupovi.size(); ++i) {
+    const TMjestoStupa a = i < A.Mjesta.size() ? A.Mjesta[i] : TMjestoStupa{};
+    const TMjestoStupa b = i < B.Mjesta.size() ? B.Mjesta[i] : TMjestoStupa{};
+    if (!IstiUlaz(A.Stupovi[i], B.Stupovi[i]) || !IstoMjesto(a, b)) return false;
+  }
+  return true;
 }
 
 bool IstiUlaz(const TUlaz& A, const TUlaz& B) {

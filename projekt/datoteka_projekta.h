@@ -3,6 +3,7 @@
 // where each column is a TUlaz object as the headless command reads it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 
 #include "engine/projekt.h"
 #include "engine/zapisi.h"
+#include "kat/kat.h"
 
 inline constexpr const char* FormatProjekta = "zelvarinta-projekt";
 // The newest format this program reads and the one it writes.
@@ -20,6 +22,8 @@ inline constexpr const char* NastavakProjekta = ".zelvarinta";
 struct TProjekt {
   TPodaciProjekta Podaci;
   std::vector<TUlaz> Stupovi;  // in project order
+  std::optional<TKat> Kat;     // the floor ("Kat"), when the project has one
+  std::vector<TMjestoStupa> Mjesta;  // each column's place on the floor; empty: none is on it
 };
 
 // The file's text: indented JSON, every double written so that it reads back exactly.
@@ -39,3 +43,6 @@ TProjekt UcitajProjekt(const std::string& Datoteka);
 
 // Same label, enumerations and every number bit for bit (as the file keeps them).
 bool IstiUlaz(const TUlaz& A, const TUlaz& B);
+
+// Same data, columns (IstiUlaz), floor and places, bit for bit.
+bool IstiProjekt(const TProjekt& A, const TProjekt& B);

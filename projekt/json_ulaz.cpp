@@ -39,13 +39,6 @@ std::string VrstaVrijednosti(const json& v) {
   throw TGreskaUlaza(Mjesto + "ključ " + Navedi(Kljuc) + ": " + Poruka);
 }
 
-double Broj(const json& v, const std::string& Mjesto, std::string_view Kljuc) {
-  if (!v.is_number())
-    Greska(Mjesto, Kljuc, "očekuje se broj, zadan je " + VrstaVrijednosti(v));
-  const double x = v.get<double>();
-  if (!std::isfinite(x)) Greska(Mjesto, Kljuc, "broj je izvan raspona");
-  return x;
-}
 
 std::string Tekst(const json& v, const std::string& Mjesto, std::string_view Kljuc) {
   if (!v.is_string())
@@ -99,7 +92,7 @@ std::vector<TOtvor> OtvoriIzJsona(const json& v, const std::string& Mjesto) {
       const auto k = std::find_if(std::begin(kljucevi), std::end(kljucevi),
                                   [&](const TKljucOtvora& p) { return p.Ime == kljuc; });
       if (k == std::end(kljucevi)) throw TGreskaUlaza(m + "nepoznat ključ " + Navedi(kljuc));
-      t.*(k->Clan) = Broj(vrijednost, m, kljuc);
+      t.*(k->Clan) = BrojIzJsona(vrijednost, m, kljuc);
       k->Zadan = true;
     }
     const bool x = kljucevi[0].Zadan, y = kljucevi[1].Zadan, a = kljucevi[2].Zadan,
@@ -129,9 +122,9 @@ std::vector<TKombinacija> Kombinacije(const json& v, const std::string& Mjesto,
       if (!v[i].contains(obvezan)) throw TGreskaUlaza(mjesto + "nedostaje ključ " + Navedi(obvezan));
     for (const auto& [kljuc, x] : v[i].items()) {
       if (kljuc == "Naziv") k.Naziv = Tekst(x, mjesto, kljuc);
-      else if (kljuc == "VEd") k.VEd = Broj(x, mjesto, kljuc);
-      else if (kljuc == "Mx") k.Mx = Broj(x, mjesto, kljuc);
-      else if (kljuc == "My") k.My = Broj(x, mjesto, kljuc);
+      else if (kljuc == "VEd") k.VEd = BrojIzJsona(x, mjesto, kljuc);
+      else if (kljuc == "Mx") k.Mx = BrojIzJsona(x, mjesto, kljuc);
+      else if (kljuc == "My") k.My = BrojIzJsona(x, mjesto, kljuc);
       else throw TGreskaUlaza(mjesto + "nepoznat ključ " + Navedi(kljuc));
     }
     lista.push_back(std::move(k));
@@ -140,6 +133,14 @@ std::vector<TKombinacija> Kombinacije(const json& v, const std::string& Mjesto,
 }
 
 }  // namespace
+
+double BrojIzJsona(const json& v, const std::string& Mjesto, std::string_view Kljuc) {
+  if (!v.is_number())
+    Greska(Mjesto, Kljuc, "očekuje se broj, zadan je " + VrstaVrijednosti(v));
+  const double x = v.get<double>();
+  if (!std::isfinite(x)) Greska(Mjesto, Kljuc, "broj je izvan raspona");
+  return x;
+}
 
 TUlaz UlazIzJsona(const json& Objekt, const std::string& Mjesto) {
   if (!Objekt.is_object())
@@ -168,7 +169,7 @@ TUlaz UlazIzJsona(const json& Objekt, const std::string& Mjesto) {
                                       [&](const TPoljeUlaza& p) { return p.Ime == kljuc; });
       if (polje == PoljaUlaza.end())
         throw TGreskaUlaza(Mjesto + "nepoznat ključ " + Navedi(kljuc));
-      u.*(polje->Clan) = Broj(v, Mjesto, kljuc);
+      u.*(polje->Clan) = BrojIzJsona(v, Mjesto, kljuc);
     }
   }
   return u;
@@ -193,6 +194,8 @@ TUlazi UcitajUlaze(std::string_view Tekst) {
     ulazi.Projekt = true;
     ulazi.Stupci = std::move(projekt.Stupovi);
     ulazi.Podaci = std::move(projekt.Podaci);
+    ulazi.Kat = std::move(projekt.Kat);
+    ulazi.Mjesta = std::move(projekt.Mjesta);
   } else if (dok.is_object()) {
     ulazi.Stupci.push_back(UlazIzJsona(dok));
   } else {

@@ -1,6 +1,7 @@
 // Reading the input records of the headless command from JSON.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 
 #include "engine/projekt.h"
 #include "engine/zapisi.h"
+#include "kat/kat.h"
 
 // Malformed JSON, an unknown key or a value of the wrong type or range.
 // The message is one line naming the position or the key.
@@ -23,11 +25,16 @@ struct TGreskaUlaza : std::runtime_error {
 // optional Mx, My. Mjesto prefixes the messages ("" for a single object).
 TUlaz UlazIzJsona(const nlohmann::json& Objekt, const std::string& Mjesto = "");
 
+// A finite number under Kljuc; throws TGreskaUlaza naming Mjesto and the key.
+double BrojIzJsona(const nlohmann::json& v, const std::string& Mjesto, std::string_view Kljuc);
+
 struct TUlazi {
   std::vector<TUlaz> Stupci;  // in input order
   bool Niz = false;           // the input was an array (even of one object) or a project
   bool Projekt = false;       // the input was a project file
   TPodaciProjekta Podaci;     // of a project file
+  std::optional<TKat> Kat;    // the floor of a project file
+  std::vector<TMjestoStupa> Mjesta;  // of a project file: one per column
 };
 
 // One JSON object, an array of them, or a project file (an object with "Format").

@@ -9,6 +9,7 @@
 #include "engine/proracun.h"
 #include "engine/radnici.h"
 #include "report/sazetak.h"
+#include "projekt/kat_projekta.h"
 
 namespace {
 
@@ -166,7 +167,10 @@ void TModelProjekta::Otvori(const std::string& Datoteka) {
       u.Oznaka = nova;
     }
     novi.Stupovi.push_back(NoviStup(std::move(u)));
+    const std::size_t i = novi.Stupovi.size() - 1;
+    if (i < projekt.Mjesta.size()) novi.Stupovi.back().Mjesto = projekt.Mjesta[i];
   }
+  novi.Kat_ = std::move(projekt.Kat);
   // A project always has a column to edit.
   if (novi.Stupovi.empty()) novi.Stupovi.push_back(NoviStup(ZadaniUlaz()));
   novi.Podaci_ = std::move(projekt.Podaci);
@@ -270,7 +274,9 @@ void TModelProjekta::PostaviUlaz(const TUlaz& Ulaz) {
   TUlaz u = Ulaz;
   UskladiOpterecenje(u);
   if (IstiUlaz(s.Ulaz, u) && !s.UlazNeispravan) return;
+  const TMjestoStupa mjesto = s.Mjesto;
   s = NoviStup(std::move(u));
+  s.Mjesto = mjesto;
   Promijenjeno_ = true;
 }
 
@@ -279,7 +285,9 @@ void TModelProjekta::PostaviUlazStupa(std::size_t i, TUlaz Ulaz) {
   UskladiOpterecenje(Ulaz);
   if (IstiUlaz(s.Ulaz, Ulaz) && !s.UlazNeispravan) return;
   const bool racunat = s.ImaRezultat || !s.Greska.empty();
+  const TMjestoStupa mjesto = s.Mjesto;
   s = NoviStup(std::move(Ulaz));
+  s.Mjesto = mjesto;
   if (racunat) Izracunaj(s);
   Promijenjeno_ = true;
 }
@@ -313,9 +321,38 @@ void TModelProjekta::OznaciGreskuUlaza(const std::string& Poruka) {
   s.UlazNeispravan = true;
 }
 
+TDodatakKata TModelProjekta::PripremiNaKatu(TStupProjekta& Stup) const {
+  std::vector<TUlaz> ulazi;
+  std::vector<TMjestoStupa> mjesta;
+  ulazi.reserve(Stupovi.size() + 1);
+  mjesta.reserve(Stupovi.size() + 1);
+  for (const TStupProjekta& s : Stupovi)
+    if (&s != &Stup) {
+      ulazi.push_back(s.Ulaz);
+      mjesta.push_back(s.Mjesto);
+    }
+  ulazi.push_back(Stup.Ulaz);
+  mjesta.push_back(Stup.Mjesto);
+  std::vector<TDodatakKata> dodaci = PripremiZaProracun(*Kat_, ulazi, mjesta);
+  Stup.UlazProracuna = std::move(ulazi.back());
+  return std::move(dodaci.back());
+}
+
 void TModelProjekta::Izracunaj(TStupProjekta& Stup) {
   if (Stup.UlazNeispravan) return;  // its message stays until the input is corrected
-  ProracunajKombinacije(Stup.Ulaz, Stup.Rez);
+  if (Kat_ && Stup.Mjesto.NaKatu) {
+    const TDodatakKata dodatak = PripremiNaKatu(Stup);
+    Racunaj(Stup, &dodatak);
+  } else {
+    Racunaj(Stup, nullptr);
+  }
+}
+
+void TModelProjekta::Racunaj(TStupProjekta& Stup, const TDodatakKata* Dodatak) {
+  if (!Dodatak) Stup.UlazProracuna = Stup.Ulaz;
+  Stup.KutProracuna = Dodatak ? Dodatak->KutProracuna : 0;
+  if (Dodatak) ProracunajSDodatkom(Stup.UlazProracuna, *Dodatak, Stup.Rez);
+  else ProracunajKombinacije(Stup.Ulaz, Stup.Rez);
   Stup.ImaRezultat = Stup.Rez.Izracunato;
   Stup.Greska.clear();
   if (!Stup.ImaRezultat) {
@@ -334,7 +371,9 @@ int TModelProjekta::UveziReakcije(const TReakcije& Reakcije) {
     if (i < Stupovi.size()) {
       UskladiOpterecenje(ulazi[i]);
       if (IstiUlaz(Stupovi[i].Ulaz, ulazi[i])) continue;
+      const TMjestoStupa mjesto = Stupovi[i].Mjesto;
       Stupovi[i] = NoviStup(std::move(ulazi[i]));
+      Stupovi[i].Mjesto = mjesto;
     } else {
       Stupovi.push_back(NoviStup(std::move(ulazi[i])));
     }
@@ -349,14 +388,29 @@ void TModelProjekta::ProracunajSve() {
   // Each column's calculation is a pure function of its own input, written to its own
   // element: the threads share nothing, and the results are those of one thread. A
   // column takes microseconds, so the threads take blocks of them.
+  // The floor is derived once for all its columns.
+  std::vector<TDodatakKata> dodaci;
+  if (Kat_) {
+    std::vector<TUlaz> ulazi;
+    std::vector<TMjestoStupa> mjesta;
+    for (const TStupProjekta& s : Stupovi) {
+      ulazi.push_back(s.Ulaz);
+      mjesta.push_back(s.Mjesto);
+    }
+    dodaci = PripremiZaProracun(*Kat_, ulazi, mjesta);
+    for (std::size_t i = 0; i < Stupovi.size(); ++i) Stupovi[i].UlazProracuna = std::move(ulazi[i]);
+  }
   constexpr std::size_t Blok = 64;
   const std::size_t blokova = (Stupovi.size() + Blok - 1) / Blok;
   const unsigned radnika = Stupovi.size() < NajmanjeZaParalelniProracun ? 1 : BrojJezgri();
   ParalelnoRedom(
       blokova, radnika, blokova,
       [&](std::size_t b, unsigned) {
-        for (std::size_t i = b * Blok; i < std::min(Stupovi.size(), (b + 1) * Blok); ++i)
-          Izracunaj(Stupovi[i]);
+        for (std::size_t i = b * Blok; i < std::min(Stupovi.size(), (b + 1) * Blok); ++i) {
+          TStupProjekta& s = Stupovi[i];
+          if (s.UlazNeispravan) continue;
+          Racunaj(s, Kat_ && s.Mjesto.NaKatu ? &dodaci[i] : nullptr);
+        }
       },
       [](std::size_t) {});
 }
@@ -366,5 +420,27 @@ TProjekt TModelProjekta::Projekt() const {
   p.Podaci = Podaci_;
   p.Stupovi.reserve(Stupovi.size());
   for (const TStupProjekta& s : Stupovi) p.Stupovi.push_back(s.Ulaz);
+  p.Kat = Kat_;
+  if (std::any_of(Stupovi.begin(), Stupovi.end(), [](const TStupProjekta& s) { return s.Mjesto.NaKatu; }))
+    for (const TStupProjekta& s : Stupovi) p.Mjesta.push_back(s.Mjesto);
   return p;
+}
+
+void TModelProjekta::PostaviKat(std::optional<TKat> Kat) {
+  if (Kat.has_value() == Kat_.has_value() && (!Kat || IstiKat(*Kat, *Kat_))) return;
+  Kat_ = std::move(Kat);
+  Promijenjeno_ = true;
+  bool racunat = false;
+  for (const TStupProjekta& s : Stupovi) racunat = racunat || s.ImaRezultat || !s.Greska.empty();
+  if (racunat) ProracunajSve();
+}
+
+void TModelProjekta::PostaviMjesto(std::size_t i, const TMjestoStupa& Mjesto) {
+  TStupProjekta& s = Stupovi.at(i);
+  if (IstoMjesto(s.Mjesto, Mjesto)) return;
+  const bool racunat = s.ImaRezultat || !s.Greska.empty();
+  s.Mjesto = Mjesto;
+  Promijenjeno_ = true;
+  // a column moved may now overlap another or come clear of it
+  if (racunat) ProracunajSve();
 }

@@ -3,17 +3,24 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/projekt.h"
 #include "engine/reakcije.h"
 #include "engine/zapisi.h"
+#include "kat/kat.h"
 #include "projekt/datoteka_projekta.h"
 #include "report/sazetak.h"
 
 struct TStupProjekta {
   TUlaz Ulaz;
+  TMjestoStupa Mjesto;  // its place on the project's floor
+  // What the engine calculated: Ulaz itself, or for a column on the floor its
+  // input in the calculation axes with the derived position, ax, ay, openings, h.
+  TUlaz UlazProracuna;
+  double KutProracuna = 0;  // degrees, from the floor's x to the calculation's x
   TRez Rez{};
   bool ImaRezultat = false;  // Rez is a finished calculation of Ulaz
   std::string Greska;        // why the last calculation failed; empty when it did not
@@ -61,6 +68,11 @@ class TModelProjekta {
   void Spremi(const std::string& Datoteka);
 
   const TPodaciProjekta& Podaci() const { return Podaci_; }
+  // The floor; a new one recalculates every column that was calculated.
+  const std::optional<TKat>& Kat() const { return Kat_; }
+  void PostaviKat(std::optional<TKat> Kat);
+  // The place of column i; it is calculated again when it was.
+  void PostaviMjesto(std::size_t i, const TMjestoStupa& Mjesto);
   void PostaviPodatke(const TPodaciProjekta& Podaci);
 
   std::size_t BrojStupova() const { return Stupovi.size(); }
@@ -117,8 +129,12 @@ class TModelProjekta {
 
  private:
   void Izracunaj(TStupProjekta& Stup);
+  // The floor's input and additions of Stup, which need not be in Stupovi yet.
+  TDodatakKata PripremiNaKatu(TStupProjekta& Stup) const;
+  static void Racunaj(TStupProjekta& Stup, const TDodatakKata* Dodatak);
 
   TPodaciProjekta Podaci_;
+  std::optional<TKat> Kat_;
   std::vector<TStupProjekta> Stupovi;
   std::size_t Odabran_ = 0;
   std::string Datoteka_;

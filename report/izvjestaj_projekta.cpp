@@ -17,6 +17,7 @@
 #include "report/stilovi.h"
 #include "report/podaci_projekta.h"
 #include "report/sazetak.h"
+#include "drawing/slika_kata.h"
 #include "report/tablice.h"
 #include "report/xml_tekst.h"
 
@@ -233,9 +234,21 @@ std::vector<std::string> Zaglavlja(const TPodaciProjekta& Podaci,
   return z;
 }
 
+// The floor plan after the summary, on a page of its own.
+void TlocrtKata(const TKatIzvjestaja& Kat, std::string& Png) {
+  int visina = 0;
+  SlikaTlocrtaKataPng(*Kat.Kat, Kat.Stupovi, 2400, visina, Png);
+  NaslovNaNovojStranici(WRun("Tlocrt kata"), "Heading1");
+  WSlika("rId8", 1, 2400, visina,
+         "Tlocrt kata: stupovi u boji ishoda s najvećom iskorištenošću η, kontrolni opsezi u1 i "
+         "armatura za proboj (mm)", 2,
+         std::min(SirinaSlikeEmu, 0.85 * VisinaStraniceEmu * 2400 / std::max(visina, 1)));
+}
+
 bool SpremiProjekt(const std::string& Datoteka, const TPodaciProjekta& Podaci,
                    const std::vector<TStupIzvjestaja>& Stupovi, std::time_t Sada,
-                   TUcitajBitmapu Logo, const TTijekIzvjestaja& Tijek, bool Sazeti) {
+                   TUcitajBitmapu Logo, const TTijekIzvjestaja& Tijek, bool Sazeti,
+                   const TKatIzvjestaja* Kat) {
   const auto prekinuto = [&] { return Tijek.Prekid && Tijek.Prekid->load(); };
   if (prekinuto()) return false;
   const std::optional<std::tm> vrijeme = VrijemeZapisa(Sada);
@@ -252,6 +265,8 @@ bool SpremiProjekt(const std::string& Datoteka, const TPodaciProjekta& Podaci,
   NaslovnaStranica(Podaci, Stupovi, vrijeme, Sazeti);
   Sadrzaj(Stupovi, redniIzracunatog);
   Sazetak(Stupovi);
+  std::string pngKata;
+  if (Kat && Kat->Kat) TlocrtKata(*Kat, pngKata);
   Iskaz(Stupovi);
   // the compact form is signed under its summary: each column's page is full
   if (Sazeti) WPotpisi(Podaci, DatumIzvjestaja(vrijeme));
@@ -273,6 +288,7 @@ bool SpremiProjekt(const std::string& Datoteka, const TPodaciProjekta& Podaci,
         Podaci.Projektant,
         [&](const TDodajSliku& DodajSliku) {
           if (!logo.Png.empty()) DodajSliku({"rId9", "media/logo.png"}, logo.Png);
+          if (!pngKata.empty()) DodajSliku({"rId8", "media/tlocrt_kata.png"}, pngKata);
           ParalelnoRedom(
               Stupovi.size(), radnika, dijelovi.size(),
               [&](std::size_t i, unsigned Radnik) {
@@ -319,12 +335,14 @@ bool SpremiProjekt(const std::string& Datoteka, const TPodaciProjekta& Podaci,
 
 bool SpremiIzvjestajProjekta(const std::string& Datoteka, const TPodaciProjekta& Podaci,
                              const std::vector<TStupIzvjestaja>& Stupovi, std::time_t Sada,
-                             TUcitajBitmapu Logo, const TTijekIzvjestaja& Tijek) {
-  return SpremiProjekt(Datoteka, Podaci, Stupovi, Sada, Logo, Tijek, false);
+                             TUcitajBitmapu Logo, const TTijekIzvjestaja& Tijek,
+                             const TKatIzvjestaja* Kat) {
+  return SpremiProjekt(Datoteka, Podaci, Stupovi, Sada, Logo, Tijek, false, Kat);
 }
 
 bool SpremiSazetiIzvjestajProjekta(const std::string& Datoteka, const TPodaciProjekta& Podaci,
                                    const std::vector<TStupIzvjestaja>& Stupovi, std::time_t Sada,
-                                   TUcitajBitmapu Logo, const TTijekIzvjestaja& Tijek) {
-  return SpremiProjekt(Datoteka, Podaci, Stupovi, Sada, Logo, Tijek, true);
+                                   TUcitajBitmapu Logo, const TTijekIzvjestaja& Tijek,
+                                   const TKatIzvjestaja* Kat) {
+  return SpremiProjekt(Datoteka, Podaci, Stupovi, Sada, Logo, Tijek, true, Kat);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/projekt.h"
+#include "drawing/tlocrt_kata.h"
 #include "engine/zapisi.h"
 #include "report/izvjestaj.h"
 
@@ -31,6 +32,12 @@ struct TTijekIzvjestaja {
   const std::atomic<bool>* Prekid = nullptr;  // once set: stop, write no file
 };
 
+// The project's floor: its plan follows the summary of both forms.
+struct TKatIzvjestaja {
+  const TKat* Kat = nullptr;
+  std::vector<TStupTlocrtaKata> Stupovi;
+};
+
 // Sada and Logo as for SpremiIzvjestaj. The columns' pictures and chapters are made on
 // Tijek.Poslova threads; the file's bytes do not depend on their number. Returns false
 // when cancelled (then no file is left, an existing file untouched). Throws
@@ -38,14 +45,16 @@ struct TTijekIzvjestaja {
 // made (then no file is written); the write is atomic.
 bool SpremiIzvjestajProjekta(const std::string& Datoteka, const TPodaciProjekta& Podaci,
                              const std::vector<TStupIzvjestaja>& Stupovi, std::time_t Sada = 0,
-                             TUcitajBitmapu Logo = nullptr, const TTijekIzvjestaja& Tijek = {});
+                             TUcitajBitmapu Logo = nullptr, const TTijekIzvjestaja& Tijek = {},
+                             const TKatIzvjestaja* Kat = nullptr);
 
 // The compact form, "Sažeti izvještaj projekta": the same front pages, then one page
 // per calculated column with its input, the key values and the plan, no derivations.
 bool SpremiSazetiIzvjestajProjekta(const std::string& Datoteka, const TPodaciProjekta& Podaci,
                                    const std::vector<TStupIzvjestaja>& Stupovi,
                                    std::time_t Sada = 0, TUcitajBitmapu Logo = nullptr,
-                                   const TTijekIzvjestaja& Tijek = {});
+                                   const TTijekIzvjestaja& Tijek = {},
+                                   const TKatIzvjestaja* Kat = nullptr);
 
 // The error text of a failed column: its message, else the engine's error lines.
 std::string GreskaStupa(const TStupIzvjestaja& Stup);

@@ -403,3 +403,44 @@ TEST(Naredba, PrevelikaDatotekaSeNeCita) {
   }
   std::filesystem::remove(velika);
 }
+
+// A project with a floor: each column's case comes from the plan, and --json
+// says what was derived and what the engine was given.
+TEST(Naredba, StupoviNaTlocrtuKata) {
+  const char* const projekt = R"({"Format": "zelvarinta-projekt", "Verzija": 1,
+    "Kat": {"Obris": [[-300, -300], [12300, -300], [12300, 6300], [-300, 6300]], "h": 240,
+            "Otvori": [{"Vrsta": "voOkrugli", "x": 6000, "y": 700, "D": 200}]},
+    "Stupovi": [
+      {"Oznaka": "K", "X": 12000, "Y": 6000, "VEd": 300, "Mx": 10, "My": 0, "BetaNacin": "bnIzMomenata"},
+      {"Oznaka": "R", "X": 6000, "Y": 0, "Kut": 90, "VEd": 500},
+      {"Oznaka": "V", "X": 20000, "Y": 0},
+      {"Oznaka": "H", "Polozaj": "poRubni", "ax": 50}]})";
+  const Ishod i = Pokreni(projekt, {"--json"});
+  EXPECT_EQ(i.Kod, IzlazGreskeProracuna);
+  const auto r = Retci(i.Izlaz);
+  ASSERT_EQ(r.size(), 4u);
+  const json k = json::parse(r[0]), rub = json::parse(r[1]), van = json::parse(r[2]),
+             rucni = json::parse(r[3]);
+  ASSERT_TRUE(k.contains("Kat"));
+  EXPECT_EQ(k["Kat"]["Polozaj"], "poKutni");
+  EXPECT_EQ(k["Kat"]["ax"], 100.0);
+  EXPECT_EQ(k["Kat"]["KutProracuna"], 180.0);
+  EXPECT_EQ(k["Kat"]["Uzeto"]["h"], 240.0);
+  // Mx = 10 kNm along the floor's x is -10 in axes turned half round
+  EXPECT_EQ(k["Kat"]["Uzeto"]["Mx"], -10.0);
+  EXPECT_DOUBLE_EQ(k["ex"].get<double>(), -1000.0 * 10 / 300);
+  EXPECT_EQ(rub["Kat"]["Polozaj"], "poRubni");
+  ASSERT_EQ(rub["Kat"]["Otvori"].size(), 1u);
+  EXPECT_EQ(rub["Kat"]["Otvori"][0]["OtvorKata"], 1);
+  EXPECT_EQ(rub["Kat"]["Otvori"][0]["x"], 700.0);  // the floor's y is the column's x
+  EXPECT_FALSE(van["Izracunato"]);
+  EXPECT_EQ(van["Greske"][0], "Stup V je izvan ploče.");
+  EXPECT_FALSE(rucni.contains("Kat"));
+  EXPECT_TRUE(rucni["Izracunato"]);
+
+  // the summary of a column on the floor says which way its axes point
+  const Ishod s = Pokreni(projekt);
+  EXPECT_NE(s.Izlaz.find("os x proračuna zakrenuta je za 180,0° od osi x kata"), std::string::npos)
+      << s.Izlaz;
+  EXPECT_NE(s.Greske.find("Stup V je izvan ploče."), std::string::npos);
+}
