@@ -57,7 +57,7 @@ void Otvori(TIfcCitac& C, TIfcModel& M, TIfcPloca& P, const std::vector<std::uin
         o.Ime = ime;
         o.Dno = k.Dno;
         o.Vrh = k.Vrh;
-        o.Izvor = k.Izvor + (k.Mreza ? " (konveksna ovojnica)" : "");
+        o.Izvor = k.Izvor + (k.Priblizno ? " (približno)" : "");
         if (k.Krug) {
           o.Krug = true;
           o.Sredina = k.Kr.Sredina;
@@ -161,9 +161,9 @@ void CitajPloce(TIfcCitac& C, TIfcModel& M, const TVeze& V, const TImenaEtaza& E
         p.Vrh = k.Vrh;
         p.h = k.Vrh - k.Dno;
         p.Izvor = k.Izvor;
-        if (k.Mreza) {
+        if (k.Priblizno) {
           p.Priblizno = true;
-          p.Napomene.push_back("obris je konveksna ovojnica mreže, debljina iz njezine visine");
+          p.Napomene.push_back("obris je konveksna ovojnica tijela, debljina iz njegove visine");
         }
         for (const auto& s : k.Supljine) {
           TIfcOtvor o;
@@ -180,71 +180,71 @@ void CitajPloce(TIfcCitac& C, TIfcModel& M, const TVeze& V, const TImenaEtaza& E
 }
 
 void CitajStupce(TIfcCitac& C, TIfcModel& M, const TVeze& V, const TImenaEtaza& Etaze) {
-  ZaSvakiElement(C, M, {"IFCCOLUMN", "IFCCOLUMNSTANDARDCASE"},
-                 [&](const TInstancaStep& i, const TAtributi& a) {
-                   TIfcStup s;
-                   s.Broj = i.Broj;
-                   s.Guid = TIfcCitac::Tekst(a[0]);
-                   s.Ime = TIfcCitac::Tekst(a[2]);
-                   s.Oznaka = TIfcCitac::Tekst(a[7]);
-                   s.Etaza = Etaza(V, Etaze, i.Broj);
-                   const TTijelo t = CitajTijelo(C, a[6], i, C.ObjektnaPostava(a[5], i));
-                   if (t.Komadi.empty()) BezTijela("stup", t);
-                   s.Napomene = t.Napomene;
-                   s.Dno = 1e300;
-                   s.Vrh = -1e300;
-                   std::vector<TT2> sve;
-                   for (const TKomad& k : t.Komadi) {
-                     s.Dno = std::min(s.Dno, k.Dno);
-                     s.Vrh = std::max(s.Vrh, k.Vrh);
-                     sve.insert(sve.end(), k.Obris.begin(), k.Obris.end());
-                   }
-                   const TKomad& k = t.Komadi[0];
-                   TPravokutnik pr;
-                   if (t.Komadi.size() == 1 && !k.Mreza && k.Pravokutnik) {
-                     s.Oblik = ioPravokutni;
-                     s.Polozaj = k.Prav.Sredina;
-                     s.cx = k.Prav.a;
-                     s.cy = k.Prav.b;
-                     s.Kut = k.Prav.Kut;
-                     s.Izvor = k.Izvor;
-                     s.Tlocrt = k.Obris;
-                   } else if (t.Komadi.size() == 1 && !k.Mreza && k.Krug) {
-                     s.Oblik = ioKruzni;
-                     s.Polozaj = k.Kr.Sredina;
-                     s.D = 2 * k.Kr.R;
-                     s.Izvor = k.Izvor;
-                     s.Tlocrt = k.Obris;
-                   } else if (t.Komadi.size() == 1 && !k.Mreza && JePravokutnik(k.Obris, 0.5, pr)) {
-                     s.Oblik = ioPravokutni;
-                     s.Polozaj = pr.Sredina;
-                     s.cx = pr.a;
-                     s.cy = pr.b;
-                     s.Kut = pr.Kut;
-                     s.Izvor = k.Izvor + ", pravokutni poligon";
-                     s.Tlocrt = k.Obris;
-                   } else {
-                     s.Tlocrt = KonveksnaOvojnica(sve);
-                     const TPravokutnik r = NajmanjiPravokutnik(s.Tlocrt);
-                     const TKrug kr = NajmanjiKrug(s.Tlocrt);
-                     s.Priblizno = true;
-                     s.Izvor = t.Komadi.size() == 1 ? k.Izvor
-                                                    : std::to_string(t.Komadi.size()) + " tijela";
-                     if (std::numbers::pi * kr.R * kr.R < r.a * r.b) {
-                       s.Oblik = ioKruzni;
-                       s.Polozaj = kr.Sredina;
-                       s.D = 2 * kr.R;
-                       s.Izvor += "; najmanji krug oko tlocrta";
-                     } else {
-                       s.Oblik = ioPravokutni;
-                       s.Polozaj = r.Sredina;
-                       s.cx = r.a;
-                       s.cy = r.b;
-                       s.Kut = r.Kut;
-                       s.Izvor += "; najmanji pravokutnik oko tlocrta";
-                     }
-                   }
-                   if (s.Oblik == ioPravokutni) Kut45(s);
-                   M.Stupci.push_back(std::move(s));
-                 });
+  ZaSvakiElement(
+      C, M, {"IFCCOLUMN", "IFCCOLUMNSTANDARDCASE"},
+      [&](const TInstancaStep& i, const TAtributi& a) {
+        TIfcStup s;
+        s.Broj = i.Broj;
+        s.Guid = TIfcCitac::Tekst(a[0]);
+        s.Ime = TIfcCitac::Tekst(a[2]);
+        s.Oznaka = TIfcCitac::Tekst(a[7]);
+        s.Etaza = Etaza(V, Etaze, i.Broj);
+        const TTijelo t = CitajTijelo(C, a[6], i, C.ObjektnaPostava(a[5], i));
+        if (t.Komadi.empty()) BezTijela("stup", t);
+        s.Napomene = t.Napomene;
+        s.Dno = 1e300;
+        s.Vrh = -1e300;
+        std::vector<TT2> sve;
+        for (const TKomad& k : t.Komadi) {
+          s.Dno = std::min(s.Dno, k.Dno);
+          s.Vrh = std::max(s.Vrh, k.Vrh);
+          sve.insert(sve.end(), k.Obris.begin(), k.Obris.end());
+        }
+        const TKomad& k = t.Komadi[0];
+        TPravokutnik pr;
+        if (t.Komadi.size() == 1 && !k.Priblizno && k.Pravokutnik) {
+          s.Oblik = ioPravokutni;
+          s.Polozaj = k.Prav.Sredina;
+          s.cx = k.Prav.a;
+          s.cy = k.Prav.b;
+          s.Kut = k.Prav.Kut;
+          s.Izvor = k.Izvor;
+          s.Tlocrt = k.Obris;
+        } else if (t.Komadi.size() == 1 && !k.Priblizno && k.Krug) {
+          s.Oblik = ioKruzni;
+          s.Polozaj = k.Kr.Sredina;
+          s.D = 2 * k.Kr.R;
+          s.Izvor = k.Izvor;
+          s.Tlocrt = k.Obris;
+        } else if (t.Komadi.size() == 1 && !k.Priblizno && JePravokutnik(k.Obris, 0.5, pr)) {
+          s.Oblik = ioPravokutni;
+          s.Polozaj = pr.Sredina;
+          s.cx = pr.a;
+          s.cy = pr.b;
+          s.Kut = pr.Kut;
+          s.Izvor = k.Izvor + ", pravokutni poligon";
+          s.Tlocrt = k.Obris;
+        } else {
+          s.Tlocrt = KonveksnaOvojnica(sve);
+          const TPravokutnik r = NajmanjiPravokutnik(s.Tlocrt);
+          const TKrug kr = NajmanjiKrug(s.Tlocrt);
+          s.Priblizno = true;
+          s.Izvor = t.Komadi.size() == 1 ? k.Izvor : std::to_string(t.Komadi.size()) + " tijela";
+          if (std::numbers::pi * kr.R * kr.R < r.a * r.b) {
+            s.Oblik = ioKruzni;
+            s.Polozaj = kr.Sredina;
+            s.D = 2 * kr.R;
+            s.Izvor += "; najmanji krug oko tlocrta";
+          } else {
+            s.Oblik = ioPravokutni;
+            s.Polozaj = r.Sredina;
+            s.cx = r.a;
+            s.cy = r.b;
+            s.Kut = r.Kut;
+            s.Izvor += "; najmanji pravokutnik oko tlocrta";
+          }
+        }
+        if (s.Oblik == ioPravokutni) Kut45(s);
+        M.Stupci.push_back(std::move(s));
+      });
 }

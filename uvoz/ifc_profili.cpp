@@ -244,6 +244,30 @@ TProfil CitajProfil(const TIfcCitac& C, const TStepVrijednost& Ref, const TInsta
     if (t == "IFCROUNDEDRECTANGLEPROFILEDEF") r.Napomena = "zaobljeni uglovi zanemareni";
     return r;
   }
+  // steel sections: by the box around them, centred on their position
+  static const struct {
+    const char* Tip;
+    int Sirina, Visina;  // attribute of the width (-1: as the depth) and of the depth
+  } celicni[] = {{"IFCISHAPEPROFILEDEF", 3, 4},
+                 {"IFCLSHAPEPROFILEDEF", 4, 3},
+                 {"IFCUSHAPEPROFILEDEF", 4, 3},
+                 {"IFCCSHAPEPROFILEDEF", 4, 3},
+                 {"IFCTSHAPEPROFILEDEF", 4, 3}};
+  for (const auto& c : celicni) {
+    if (t != c.Tip) continue;
+    const TAtributi a = C.Atr(p, 5);
+    r.Postava = C.Postava(a[2], p);
+    const double d = C.Broj(a[static_cast<std::size_t>(c.Visina)], p) * C.Mm;
+    const TStepVrijednost& w = a[static_cast<std::size_t>(c.Sirina)];
+    const double b = w.Vrsta == svPrazno ? d : C.Broj(w, p) * C.Mm;
+    if (!(b > 0 && d > 0)) C.Greska(p, "mjere profila moraju biti veće od nule.");
+    r.Okvir = true;
+    for (TV3 k : {TV3{-b / 2, -d / 2, 0}, TV3{b / 2, -d / 2, 0}, TV3{b / 2, d / 2, 0},
+                  TV3{-b / 2, d / 2, 0}})
+      r.Obris.push_back(T2(Tocka(r.Postava, k)));
+    r.Napomena = "čelični profil, uzet po okviru";
+    return r;
+  }
   if (t == "IFCARBITRARYCLOSEDPROFILEDEF" || t == "IFCARBITRARYPROFILEDEFWITHVOIDS") {
     const TAtributi a = C.Atr(p, t == "IFCARBITRARYCLOSEDPROFILEDEF" ? 3 : 4);
     r.Obris = CitajKrivulju(C, a[2], p);

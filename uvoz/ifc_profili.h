@@ -9,6 +9,7 @@ struct TProfil {
   std::vector<std::vector<TT2>> Supljine;
   bool Pravokutnik = false;  // rectangle XDim × YDim, centred on Postava
   bool Krug = false;         // circle of radius R, centred on Postava
+  bool Okvir = false;        // a steel section taken by its bounding box
   double a = 0, b = 0, R = 0;
   TPolozaj3 Postava;  // the profile's own 2D position (rectangle, circle)
   std::string Izvor;

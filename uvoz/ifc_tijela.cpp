@@ -29,7 +29,7 @@ void Orijentiraj(std::vector<TT2>& P, bool Ccw) {
 
 TKomad IzMreze(const std::vector<TV3>& Tocke, const TPolozaj3& M, std::string Izvor) {
   TKomad k;
-  k.Mreza = true;
+  k.Priblizno = true;
   k.Izvor = std::move(Izvor);
   std::vector<TT2> t;
   k.Dno = 1e300;
@@ -75,6 +75,7 @@ TKomad Istiskivanje(TIfcCitac& C, const TInstancaStep& I, const TPolozaj3& T) {
       Orijentiraj(w, false);
       k.Supljine.push_back(std::move(w));
     }
+    k.Priblizno = pr.Okvir;
     k.Dno = std::min(M.O.z, M.O.z + pomak.z);
     k.Vrh = std::max(M.O.z, M.O.z + pomak.z);
     const TPolozaj3 P = Slozi(M, pr.Postava);

@@ -138,7 +138,7 @@ TEST(Ifc, NeispravniElementiSeNavodeSRazlogom) {
       {"#20=IFCLOCALPLACEMENT($,#99);\n#30=IFCCOLUMN('g',$,'S',$,$,#20,#11,'S',$);\n",
        "#99, a takve instance nema"},
       {"#30=IFCCOLUMN('g',$,'S',$,$,#5,#11,'S',$);\n", "očekuje se IFCLOCALPLACEMENT"},
-      {"#20=IFCLOCALPLACEMENT($,#6);\n#21=IFCISHAPEPROFILEDEF(.AREA.,$,$,200.,300.,8.,12.,$);\n"
+      {"#20=IFCLOCALPLACEMENT($,#6);\n#21=IFCELLIPSEPROFILEDEF(.AREA.,$,$,200.,300.);\n"
        "#22=IFCEXTRUDEDAREASOLID(#21,#6,#8,3000.);\n#23=IFCSHAPEREPRESENTATION($,'Body','"
        "SweptSolid',(#22));\n"
        "#24=IFCPRODUCTDEFINITIONSHAPE($,$,(#23));\n#30=IFCCOLUMN('g',$,'S',$,$,#20,#24,'S',$);\n",
