@@ -304,7 +304,8 @@ void TFrmMain::IzvjestajProjektaKlik() {
     std::vector<TStupIzvjestaja> Stupovi;
     for (std::size_t i = 0; i < Model.BrojStupova(); ++i) {
       const TStupProjekta& s = Model.Stup(i);
-      Stupovi.push_back({&s.Ulaz, &s.Rez, s.UlazNeispravan ? s.Greska : std::string()});
+      Stupovi.push_back({s.ImaRezultat ? &s.UlazProracuna : &s.Ulaz, &s.Rez,
+                         s.UlazNeispravan ? s.Greska : std::string()});
     }
     const int Ukupno = static_cast<int>(std::min<std::size_t>(Stupovi.size(), INT_MAX));
     QProgressDialog Dijalog(QStringLiteral("Izvještaj projekta..."), QStringLiteral("Odustani"), 0, Ukupno, this);

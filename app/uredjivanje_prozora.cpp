@@ -95,7 +95,8 @@ void TFrmMain::PrikaziOdabrani(bool PostaviPanel) {
     }
   }
   const TStupProjekta& s = Model.Stup(i);
-  Ulaz = s.Ulaz;
+  // a column on the floor is drawn and reported as the engine took it
+  Ulaz = s.ImaRezultat ? s.UlazProracuna : s.Ulaz;
   Rez = s.Rez;
   ImaRezultat = s.ImaRezultat && GreskaPanela.isEmpty();
   OmoguciIzlaze();

@@ -10,6 +10,7 @@
 #include "codec/png.h"
 #include "drawing/platno_dxf.h"
 #include "drawing/platno_qt.h"
+#include "drawing/crtez.h"
 
 void SlikaTlocrtaKataPng(const TKat& Kat, const std::vector<TStupTlocrtaKata>& Stupovi, int Sirina,
                          int& Visina, std::string& Png) {
@@ -43,6 +44,8 @@ std::string DxfTlocrtaKata(const TKat& Kat, const std::vector<TStupTlocrtaKata>&
   constexpr int Sirina = 400000;
   TPlatnoDxf platno(Sirina);
   platno.PlanKata();
+  // labels 2,5 mm tall on a floor plotted at 1:100
+  platno.VelicinaTeksta(VisinaTekstaZa(Sirina), 250);
   CrtajTlocrtKata(platno, Sirina, VisinaTlocrtaKata(Sirina, Kat), Kat, Stupovi);
   return platno.Dokument();
 }

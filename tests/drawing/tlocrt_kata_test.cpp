@@ -30,7 +30,9 @@ struct TMaliKat {
       for (const double x : {0.0, 6000.0, 12000.0}) {
         TUlaz u = ZadaniUlaz();
         u.Oznaka = "S" + std::to_string(++n);
-        u.VEd = y == 3000 && x != 6000 ? 750 : 420;
+        // loads that need studs at a corner, an edge and inside
+        const bool rubX = x != 6000, rubY = y != 3000;
+        u.VEd = rubX && rubY ? 180 : rubX || rubY ? 300 : 600;
         u.cy = 500;
         if (n == 5) {
           u.Oblik = obOkrugli;
