@@ -1,5 +1,7 @@
 #include "app/tablica_projekta.h"
 
+#include <algorithm>
+
 #include <QBrush>
 #include <QColor>
 #include <QIcon>
@@ -112,7 +114,7 @@ QVariant TTablicaProjekta::data(const QModelIndex& Indeks, int Uloga) const {
         case spKombinacija: return k ? Tekst(k->Naziv.empty() ? std::string("K1") : k->Naziv) : QString();
         case spVEd: return k ? Tekst(FormatBroj(k->VEd, 1)) : QString();
         case spBeta: return s.ImaRezultat ? Tekst(FormatBroj(s.Rez.beta, 3)) : QString();
-        case spEta: return s.ImaRezultat ? Tekst(FormatBroj(NajvecaIskoristenost(s.Rez), 2)) : QString();
+        case spEta: return s.ImaRezultat ? Tekst(EtaTekst(s.Rez)) : QString();
         case spProvjera: return s.ImaRezultat ? Tekst(NazivProvjere(s.Rez)) : QString();
         case spIshod: return Tekst(TekstIshoda(Ishod));
       }
@@ -123,7 +125,8 @@ QVariant TTablicaProjekta::data(const QModelIndex& Indeks, int Uloga) const {
         case spVEd: return k ? k->VEd : -1.0;
         case spBeta: return s.ImaRezultat ? s.Rez.beta : -1.0;
         case spEta: return s.ImaRezultat ? NajvecaIskoristenost(s.Rez) : -1.0;
-        case spIshod: return Tezina(Ishod) * 1e6 + (s.ImaRezultat ? NajvecaIskoristenost(s.Rez) : 0.0);
+        // a rule without a ratio (η infinite) sorts as the worst of its outcome
+        case spIshod: return Tezina(Ishod) * 1e6 + (s.ImaRezultat ? std::min(NajvecaIskoristenost(s.Rez), 1e5) : 0.0);
         default: return data(Indeks, Qt::DisplayRole);
       }
     case Qt::TextAlignmentRole:

@@ -19,6 +19,7 @@
 #include "app/tablica_projekta.h"
 #include "app/ulazni_panel.h"
 #include "engine/poruke.h"
+#include "report/rezultati.h"
 #include "report/sazetak.h"
 
 namespace {

@@ -21,6 +21,7 @@
 #include "report/imena_datoteka.h"
 #include "report/izvjestaj.h"
 #include "report/izvjestaj_projekta.h"
+#include "report/rezultati.h"
 #include "report/sazetak.h"
 
 const char* const UputaCli =

@@ -143,7 +143,7 @@ void CrtajTlocrtTemelja(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const 
   Platno.Sloj(TSloj::Tekst);
   const std::string razlog = RazlogNeuspjeha(Rez);
   const std::string poruka =
-      Rez.Stanje == stNijePotrebna ? "Temelj zadovoljava, η = " + FormatBroj(t.EtaKrit, 2) : razlog;
+      Rez.Stanje == stNijePotrebna ? "Temelj zadovoljava, η = " + EtaTekst(Rez) : razlog;
   if (!poruka.empty()) {
     Platno.Font.Podebljan = true;
     P.VisinaTeksta = UCijeli(1.25 * T);

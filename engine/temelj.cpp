@@ -7,6 +7,7 @@
 #include "beta.h"
 #include "format_broj.h"
 #include "poruke.h"
+#include "provjera_ulaza.h"
 #include "presjek.h"
 
 namespace {
@@ -115,6 +116,31 @@ bool SveKonacnoTemelja(TRez& Rez) {
   return false;
 }
 
+// The checks of a footing with their verdicts: the column face (6.4.5(3)) and
+// the critical perimeter (6.50), named by its distance.
+std::vector<TProvjera> ProvjereTemelja(const TRez& Rez) {
+  const TRezTemelja& t = Rez.Temelj;
+  TProvjera lice;
+  lice.Vrsta = pvRdMax;
+  lice.Naziv = "vRd,max";
+  lice.Mjesto = "Rub stupa";
+  lice.Omjer = "vEd,0 / vRd,max";
+  lice.vEd = Rez.vEd0;
+  lice.vRd = Rez.vRdMax;
+  lice.Eta = Rez.vRdMax > 0 ? Rez.vEd0 / Rez.vRdMax : 0;
+  lice.Zadovoljava = !(Rez.vEd0 > Rez.vRdMax);
+  TProvjera opseg;
+  opseg.Vrsta = pvRdc;
+  opseg.Naziv = "vRd (a = " + FormatBroj(Rez.d > 0 ? t.aKrit / Rez.d : 0, 2) + "d)";
+  opseg.Mjesto = "Kritični opseg (a = " + FormatBroj(t.aKrit, 0) + " mm)";
+  opseg.Omjer = "vEd / vRd";
+  opseg.vEd = t.vEdKrit;
+  opseg.vRd = t.vRdKrit;
+  opseg.Eta = t.EtaKrit;
+  opseg.Zadovoljava = !(t.EtaKrit > 1);
+  return {lice, opseg};
+}
+
 // One thickness, without the search for hPotrebno.
 void ProracunajJednom(const TUlaz& U, TRez& Rez) {
   Rez = TRez{};
@@ -168,6 +194,7 @@ void ProracunajJednom(const TUlaz& U, TRez& Rez) {
   Rez.vEd0 = Rez.beta * Rez.VEdN / (Rez.u0 * Rez.d);
   if (!SveKonacnoTemelja(Rez)) return;
   Rez.Izracunato = true;
+  t.Provjere = ProvjereTemelja(Rez);
   if (Rez.vEd0 > Rez.vRdMax)
     Rez.Stanje = stPrekoracenVRdMax;
   else if (t.EtaKrit > 1)

@@ -14,9 +14,9 @@ inline constexpr std::array<std::string_view, 3> ImenaBetaNacin{"bnPriblizno", "
                                                                 "bnRucno"};
 inline constexpr std::array<std::string_view, 2> ImenaVrstaArmature{"vaMozdanici", "vaVilice"};
 inline constexpr std::array<std::string_view, 2> ImenaElement{"elPloca", "elTemelj"};
-inline constexpr std::array<std::string_view, 5> ImenaStanje{
+inline constexpr std::array<std::string_view, 6> ImenaStanje{
     "stNijePotrebna", "stPotrebna", "stPrekoracenVRdMax", "stNemaRasporeda",
-    "stPovecatiDebljinu"};
+    "stPovecatiDebljinu", "stPrekoracenKMax"};
 inline constexpr std::array<std::string_view, 6> ImenaMjerodavnaProvjera{
     "pvRdMax", "pvKMax", "pvRdc", "pvRdcs", "pvDebljina", "pvRaspored"};
 inline constexpr std::array<std::string_view, 10> ImenaBetaSlucaj{

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/polja_ulaza.h"
+#include "engine/provjera.h"
 #include "imena_enuma.h"
 
 namespace {
@@ -44,6 +45,18 @@ ordered_json RezUJson(const TRez& r) {
   j["Napomene"] = RedoviPoruka(r.Napomene);
   j["Stanje"] = Ime(ImenaStanje, r.Stanje);
   j["MjerodavnaProvjera"] = Ime(ImenaMjerodavnaProvjera, r.MjerodavnaProvjera);
+  j["Iskoristenost"] = r.Iskoristenost;
+  // every check that applies with its verdict: a failing design names them all
+  ordered_json provjere = ordered_json::array();
+  if (r.Izracunato)
+    for (const TProvjera& p : ProvjereRezultata(r))
+      provjere.push_back(ordered_json{{"Provjera", Ime(ImenaMjerodavnaProvjera, p.Vrsta)},
+                                      {"Naziv", p.Naziv},
+                                      {"vEd", p.vEd},
+                                      {"vRd", p.vRd},
+                                      {"Iskoristenost", EtaProvjere(p)},
+                                      {"Zadovoljava", p.Zadovoljava}});
+  j["Provjere"] = std::move(provjere);
   j["PolaX"] = r.PolaX;
   j["PolaY"] = r.PolaY;
   j["dx"] = r.dx;
@@ -153,7 +166,8 @@ ordered_json RezUJson(const TRez& r) {
                                        {"vEd0", k.vEd0},
                                        {"vEd1", k.vEd1},
                                        {"Iskoristenost0", k.Iskoristenost0},
-                                       {"Iskoristenost1", k.Iskoristenost1}});
+                                       {"Iskoristenost1", k.Iskoristenost1},
+                                       {"Iskoristenost", k.Iskoristenost}});
   j["Kombinacije"] = std::move(kombinacije);
   j["Mjerodavna"] = r.Mjerodavna;
   // a footing's own keys; a slab's output stays as it was

@@ -123,11 +123,9 @@ void Sazetak(const std::vector<TStupIzvjestaja>& Stupovi) {
                                  WRun(FormatBroj(VEd, 0))};
     if (Izracunat(s)) {
       const TRez& r = *s.Rez;
-      // the governing check and its utilisation; the slab and layout checks have no ratio
-      const double eta = IskoristenostProvjere(r, r.MjerodavnaProvjera);
-      const bool bezOmjera = r.MjerodavnaProvjera == pvDebljina || r.MjerodavnaProvjera == pvRaspored;
+      // the governing check and its utilisation; the slab and layout rules have no ratio
       red.push_back(WRun(FormatBroj(r.beta, 3)));
-      red.push_back(WRun(bezOmjera ? "-" : FormatBroj(eta, 2)));
+      red.push_back(WRun(EtaTekst(r)));
       red.push_back(WRun(NazivProvjere(r)));
       const bool prolazi = r.Stanje == stNijePotrebna || r.Stanje == stPotrebna;
       red.push_back(prolazi ? WRun(IshodTekst(r)) : WRunB(IshodTekst(r)));
@@ -142,9 +140,13 @@ void Sazetak(const std::vector<TStupIzvjestaja>& Stupovi) {
   WTekst("&#951;: najveća iskorištenost, omjer djelovanja i nosivosti provjere koja je "
          "mjerodavna (vRd,max uz rub stupa, na opsegu u1 vRd,c bez armature, vRd,cs i "
          "kmax·vRd,c uz armaturu).");
-  for (std::size_t i = 0; i < Stupovi.size(); ++i)
-    if (Izracunat(Stupovi[i]) && !RazlogNeuspjeha(*Stupovi[i].Rez).empty())
-      WTekst(Oznaka(Stupovi[i], i + 1) + ": " + RazlogNeuspjeha(*Stupovi[i].Rez));
+  // every failing check of a failing column, the governing one first
+  for (std::size_t i = 0; i < Stupovi.size(); ++i) {
+    if (!Izracunat(Stupovi[i]) || RazlogNeuspjeha(*Stupovi[i].Rez).empty()) continue;
+    std::string razlog = RazlogNeuspjeha(*Stupovi[i].Rez);
+    for (const std::string& ostali : OstaliNeuspjesi(*Stupovi[i].Rez)) razlog += " " + ostali;
+    WTekst(Oznaka(Stupovi[i], i + 1) + ": " + razlog);
+  }
 }
 
 void Iskaz(const std::vector<TStupIzvjestaja>& Stupovi) {

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "engine/format_broj.h"
+#include "engine/provjera.h"
 #include "report/izvjestaj_stupa.h"
 #include "report/kombinacije.h"
 #include "report/omml.h"
 #include "report/poglavlja_provjera.h"
 #include "report/poglavlja_ulaz.h"
+#include "report/redovi_sazetka.h"
 #include "report/sazetak.h"
 #include "report/sazetak_temelja.h"
 #include "report/tablice.h"
@@ -103,22 +105,22 @@ void PoglavljeRubStupaTemelja(const TUlaz& U, const TRez& R) {
 }
 
 void PoglavljeZakljucakTemelja(const TRez& R) {
-  const TRezTemelja& t = R.Temelj;
   WNaslov1("7. Zaključak");
   TablicaPocetak({3200, 1500, 1450, 700, 2220});
   TablicaRed({WRunB("Provjera"), WRunB("Djelovanje [MPa]"), WRunB("Nosivost [MPa]"), WRunB("&#951;"),
               WRunB("Rezultat")},
              true);
-  TablicaRed({WRun("Rub stupa: vEd,0 / vRd,max"), WRun(Broj(R.vEd0, 3)), WRun(Broj(R.vRdMax, 3)),
-              WRun(Broj(OmjerIskoristenosti(R.vEd0, R.vRdMax), 2)), WRun(OcjenaTekst(!(R.vEd0 > R.vRdMax)))},
-             false);
-  TablicaRed({WRun("Kritični opseg (a = " + Broj(t.aKrit, 0) + " mm): vEd / vRd"), WRun(Broj(t.vEdKrit, 3)),
-              WRun(Broj(t.vRdKrit, 3)), WRun(Broj(t.EtaKrit, 2)), WRun(OcjenaTekst(!(t.EtaKrit > 1)))},
-             false);
+  // every check the footing's result carries, as the engine judged it
+  for (const TProvjera& p : ProvjereRezultata(R))
+    TablicaRed({WRun(p.Mjesto + ": " + p.Omjer), WRun(Broj(p.vEd, 3)), WRun(Broj(p.vRd, 3)),
+                WRun(EtaTekst(EtaProvjere(p))), WRun(OcjenaTekst(p.Zadovoljava))},
+               false);
   TablicaKraj();
-  WTekst("Iskorištenost na kritičnom opsegu: &#951; = " + Broj(t.EtaKrit, 2) + " (a = " +
-         Broj(R.d > 0 ? t.aKrit / R.d : 0, 2) + "d).");
+  const TProvjera m = MjerodavnaProvjeraRezultata(R);
+  WTekst("Najveća iskorištenost: &#951; = " + EtaTekst(EtaProvjere(m)) + " – " + m.Mjesto + ": " + m.Omjer +
+         ".");
   WOdlomak(WRunB(IshodTemelja(R)), "");
+  for (const std::string& red : OstaliNeuspjesi(R)) WTekst(red);
   if (R.Stanje != stNijePotrebna) WOdlomak(WRunB(PotrebnaDebljinaTekst(R) + "."), "");
   if (!R.Napomene.empty()) {
     WNaslov2("Napomene");

@@ -148,7 +148,7 @@ void OdabraniRaspored(const TUlaz& Ulaz, const TRez& Rez, const std::string& dTe
 }  // namespace
 
 bool ImaPoglavljeArmatura(const TRez& Rez) {
-  return Rez.Stanje != stNijePotrebna && Rez.Stanje != stPrekoracenVRdMax;
+  return Rez.Stanje == stPotrebna || Rez.Stanje == stNemaRasporeda;
 }
 
 void PoglavljeArmatura(const TUlaz& Ulaz, const TRez& Rez) {

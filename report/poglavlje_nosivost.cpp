@@ -4,6 +4,7 @@
 
 #include "report/omml.h"
 #include "report/poglavlja_provjera.h"
+#include "report/redovi_sazetka.h"
 #include "report/sazetak.h"
 #include "report/tablice.h"
 #include "report/xml_tekst.h"

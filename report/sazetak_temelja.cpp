@@ -1,9 +1,8 @@
 #include "sazetak_temelja.h"
 
 #include "engine/format_broj.h"
-#include "engine/poruke.h"
-#include "report/kombinacije.h"
-#include "report/sazetak.h"
+#include "engine/provjera.h"
+#include "report/redovi_sazetka.h"
 
 std::string IshodTemelja(const TRez& Rez) {
   switch (Rez.Stanje) {
@@ -22,7 +21,8 @@ std::string PotrebnaDebljinaTekst(const TRez& Rez) {
 
 std::vector<std::string> SazetakTemelja(const TUlaz& Ulaz, const TRez& Rez) {
   const TRezTemelja& t = Rez.Temelj;
-  std::vector<std::string> r = RedoviKombinacija(Rez);
+  const TMjerodavnaProvjera m = MjerodavnaProvjeraRezultata(Rez).Vrsta;
+  std::vector<std::string> r;
   r.push_back("Temelj samac " + FormatBroj(Ulaz.Bx, 0) + " × " + FormatBroj(Ulaz.By, 0) +
               " × " + FormatBroj(Ulaz.h, 0) + " mm");
   DodajRedak(r, "Statička visina d", 1, Rez.d, "mm");
@@ -40,17 +40,14 @@ std::vector<std::string> SazetakTemelja(const TUlaz& Ulaz, const TRez& Rez) {
   DodajRedak(r, "vEd", 3, t.vEdKrit, "MPa");
   DodajRedak(r, "vRd,c", 3, Rez.vRdc, "MPa");
   DodajRedak(r, "vRd = vRd,c 2d/a", 3, t.vRdKrit,
-             "MPa (η = " + FormatBroj(t.EtaKrit, 2) + ")");
+             "MPa (η = " + FormatBroj(t.EtaKrit, 2) + ")" + (m == pvRdc ? " ← mjerodavna" : ""));
   r.emplace_back();
   DodajRedak(r, "vEd,0", 3, Rez.vEd0, "MPa");
-  DodajRedak(r, "vRd,max", 3, Rez.vRdMax, "MPa" + Eta(Rez.vEd0, Rez.vRdMax));
+  DodajRedak(r, "vRd,max", 3, Rez.vRdMax, "MPa" + Eta(Rez.vEd0, Rez.vRdMax, m == pvRdMax));
   r.emplace_back();
   r.push_back(IshodTemelja(Rez));
+  for (std::string& red : OstaliNeuspjesi(Rez)) r.push_back(std::move(red));
   if (Rez.Stanje != stNijePotrebna) r.push_back(PotrebnaDebljinaTekst(Rez));
-  if (!Rez.Napomene.empty()) {
-    r.emplace_back();
-    r.emplace_back("NAPOMENE");
-    for (std::string& red : RedoviPoruka(Rez.Napomene)) r.push_back(std::move(red));
-  }
+  DodajNapomene(r, Rez.Napomene);
   return r;
 }

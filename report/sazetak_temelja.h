@@ -6,7 +6,8 @@
 
 #include "engine/zapisi.h"
 
-// Lines of the summary of a calculated footing (Rez.Temelj.Postoji).
+// Lines of the summary of a calculated footing (Rez.Temelj.Postoji), after its
+// combinations; the governing check marked, every failing one named.
 std::vector<std::string> SazetakTemelja(const TUlaz& Ulaz, const TRez& Rez);
 
 // "NE ZADOVOLJAVA: povećajte debljinu temelja" and the other outcomes of a footing.

@@ -9,6 +9,7 @@
 #include "report/izvjestaj_stupa.h"
 #include "report/poglavlja_temelja.h"
 #include "report/poglavlja_ulaz.h"
+#include "report/redovi_sazetka.h"
 #include "report/sazetak.h"
 #include "report/tablice.h"
 #include "report/visina_bloka.h"
@@ -64,11 +65,11 @@ void KljucneVrijednosti(const TUlaz& Ulaz, const TRez& Rez) {
       if (Rez.vEd1 > Rez.vRdc) red("vEd,1 / kmax·vRd,c", Omjer(Rez.vEd1, Rez.kMaxVRdc));
     }
   }
-  const TMjerodavnaProvjera m = Rez.MjerodavnaProvjera;
-  if (m != pvDebljina && m != pvRaspored)
-    red("Najveća iskorištenost &#951;",
-        FormatBroj(IskoristenostProvjere(Rez, m), 2) + " (" + NazivProvjere(Rez) + ")");
-  const std::string razlog = RazlogNeuspjeha(Rez);
+  // η and the governing check as every output gives them; a rule without a ratio has none
+  const TProvjera m = MjerodavnaProvjeraRezultata(Rez);
+  if (m.vRd > 0) red("Najveća iskorištenost &#951;", EtaTekst(m.Eta) + " (" + m.Naziv + ")");
+  std::string razlog = RazlogNeuspjeha(Rez);
+  for (const std::string& ostali : OstaliNeuspjesi(Rez)) razlog += " " + ostali;
   TablicaRed({WRunB("Ishod"), WRunB(IshodTekst(Rez)) + (razlog.empty() ? "" : WRun(": " + razlog))},
              false);
   if (Rez.Stanje == stPotrebna) red("Usvojeno", RasporedTekst(Ulaz, Rez));

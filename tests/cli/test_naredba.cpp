@@ -17,6 +17,7 @@
 #include "cli/naredba.h"
 #include "engine/proracun.h"
 #include "engine/verzija.h"
+#include "report/rezultati.h"
 #include "report/sazetak.h"
 #include "tests/izvrsi.h"
 
@@ -59,7 +60,10 @@ TEST(Naredba, EmptyObjectIsTheWorkedExample) {
   const Ishod i = Pokreni("{}");
   EXPECT_EQ(i.Kod, IzlazUspjeh);
   EXPECT_EQ(i.Izlaz, Sazetak(ZadaniUlaz()));
-  EXPECT_EQ(Retci(i.Izlaz)[20], "Usvojeno: 16 krakova × 3 opsega = 48 kom");
+  // headed by the label and VEd
+  EXPECT_EQ(Retci(i.Izlaz)[0], "Stup S1");
+  EXPECT_EQ(Retci(i.Izlaz)[1], "Sila VEd                            700,0 kN");
+  EXPECT_EQ(Retci(i.Izlaz)[22], "Usvojeno: 16 krakova × 3 opsega = 48 kom");
   EXPECT_EQ(i.Greske, "");
 }
 
@@ -76,9 +80,10 @@ TEST(Naredba, ArrayHeadsEachSummaryWithItsLabel) {
   const Ishod i =
       Pokreni(R"([{"Oznaka": "A"}, )" + std::string(Neispravan) + R"(, {"VEd": 300}])");
   EXPECT_EQ(i.Kod, IzlazGreskeProracuna);
-  TUlaz treci = ZadaniUlaz();
+  TUlaz prvi = ZadaniUlaz(), treci = ZadaniUlaz();
+  prvi.Oznaka = "A";
   treci.VEd = 300;
-  EXPECT_EQ(i.Izlaz, "=== A ===\n" + Sazetak(ZadaniUlaz()) + "=== S1 ===\n" + Sazetak(treci));
+  EXPECT_EQ(i.Izlaz, "=== A ===\n" + Sazetak(prvi) + "=== S1 ===\n" + Sazetak(treci));
   EXPECT_EQ(Retci(i.Greske).at(0), "=== B ===");
   EXPECT_EQ(Retci(i.Greske).size(), 3u);
 
@@ -217,13 +222,16 @@ TEST(Naredba, KombinacijeUJsonu) {
   for (const auto& [kljuc, v] : poRedu["Kombinacije"][1].items()) kljucevi.push_back(kljuc);
   EXPECT_EQ(kljucevi, (std::vector<std::string>{"Naziv", "VEd", "Mx", "My", "beta", "BetaVEd",
                                                  "vEd0", "vEd1", "Iskoristenost0",
-                                                 "Iskoristenost1"}));
+                                                 "Iskoristenost1", "Iskoristenost"}));
   EXPECT_EQ(k["Naziv"], "ULS2");
   EXPECT_EQ(k["Mx"], 120.0);
   EXPECT_EQ(j["beta"], k["beta"]);
   EXPECT_EQ(j["VEdN"], 650000.0);
   EXPECT_EQ(k["BetaVEd"].get<double>(), k["beta"].get<double>() * 650);
   EXPECT_EQ(k["Iskoristenost1"].get<double>(), j["vEd1"].get<double>() / j["vRdcs"].get<double>());
+  // the governing combination's η is the column's
+  EXPECT_EQ(k["Iskoristenost"], j["Iskoristenost"]);
+  EXPECT_EQ(k["Iskoristenost"].get<double>(), j["vEd1"].get<double>() / j["kMaxVRdc"].get<double>());
 
   const Ishod odbijen = Pokreni(
       R"({"Kombinacije": [{"Naziv": "ULS1", "VEd": 700}, {"Naziv": "ULS2", "VEd": -1}]})");

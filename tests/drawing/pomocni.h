@@ -18,9 +18,11 @@ inline TUlaz UlazNijePotrebna() {
   u.VEd = 250;
   return u;
 }
+// vRd,max governs: vEd,0/vRd,max 2,09 over vEd,1/(kmax·vRd,c) 1,97 with kmax 2,5.
 inline TUlaz UlazPrekoracen() {
   TUlaz u = ZadaniUlaz();
   u.VEd = 2500;
+  u.kMax = 2.5;
   return u;
 }
 inline TUlaz UlazNemaRasporeda() {

@@ -87,7 +87,7 @@ TEST(Raspored, DebljaSipkaDajeNapomenuORazmaku) {
 
 TEST(Raspored, OkrugliUnutarnjiStup) {
   // vEd,1 = 1.506 vRd,c: above the recommended kmax 1.5
-  EXPECT_EQ(Izracunaj(Ulaz([](TUlaz& u) { u.Oblik = obOkrugli; })).Stanje, stPrekoracenVRdMax);
+  EXPECT_EQ(Izracunaj(Ulaz([](TUlaz& u) { u.Oblik = obOkrugli; })).Stanje, stPrekoracenKMax);
   const TRez r = Izracunaj(Ulaz([](TUlaz& u) {
     u.Oblik = obOkrugli;
     u.kMax = 2.0;
@@ -153,7 +153,7 @@ TEST(Raspored, NemaRasporeda) {
     });
   };
   EXPECT_FALSE(Izracunaj(stup(200, 6, 1.5)).Izracunato);
-  EXPECT_EQ(Izracunaj(stup(400, 6, 1.5)).Stanje, stPrekoracenVRdMax);
+  EXPECT_EQ(Izracunaj(stup(400, 6, 1.5)).Stanje, stPrekoracenKMax);
   const TRez r = Izracunaj(stup(400, 4, 2.0));
   EXPECT_TRUE(r.Izracunato);
   EXPECT_EQ(r.Stanje, stNemaRasporeda);

@@ -68,8 +68,9 @@ TEST(Temelj, TablicaRucnihProracuna) {
       {"aMax < 2d", Temelj(400, 400, 1200, 1300, 600, 16, 150, 30, 900), 534, 0.39235, 400,
        194.64, 2822.96, 590442, 559.360, 1.0, 0.37106, 2.15284, 0.17236, 1.05337,
        stNijePotrebna},
+      // vRd,max fails too (vEd,0 4,117 over 3,600), but the perimeter at 1,83 governs
       {"pada", Temelj(400, 400, 3000, 3000, 400, 16, 150, 25, 2200), 334, 0.45914, 668, 506.08,
-       4779.77, 1774328, 1766.275, 1.0, 1.10638, 0.60604, 1.82558, 4.11677, stPrekoracenVRdMax},
+       4779.77, 1774328, 1766.275, 1.0, 1.10638, 0.60604, 1.82558, 4.11677, stPovecatiDebljinu},
   };
   for (const TSlucaj& s : slucajevi) {
     SCOPED_TRACE(s.Naziv);

@@ -110,7 +110,7 @@ TEST(JsonIzlaz, EveryFieldInRecordOrder) {
   Proracunaj(ZadaniUlaz(), rez);
   const std::vector<std::string> ocekivano{
       "Izracunato", "Greske",     "Napomene",     "Stanje",       "MjerodavnaProvjera",
-      "PolaX",      "PolaY",
+      "Iskoristenost", "Provjere", "PolaX",      "PolaY",
       "dx",         "dy",         "d",            "rhoLx",        "rhoLy",        "rhoL",
       "asx",        "asy",        "Obris",        "BrojSegmenata", "Zatvoren",    "bEkv",
       "u0",         "u1",         "uoutEf",       "rOut",         "fcd",          "fywd",

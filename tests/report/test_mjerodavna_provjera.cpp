@@ -15,6 +15,7 @@
 #include "engine/format_broj.h"
 #include "engine/provjera.h"
 #include "report/izvjestaj.h"
+#include "report/rezultati.h"
 #include "report/sazetak.h"
 #include "pokretanje.h"
 #include "xml_provjera.h"
@@ -105,7 +106,6 @@ const char* const RazloziNeuspjeha[] = {RdMax, KMax, Debljina, Raspored};
 const char* const IzvjestajRdMax = "Presjek ne zadovoljava uz rub stupa";
 const char* const IzvjestajKMax =
     "Presjek ne zadovoljava na kontrolnom opsegu u1: vEd,1 je veće od kmax · vRd,c";
-const char* const ZakljucciIzvjestaja[] = {IzvjestajRdMax, IzvjestajKMax};
 
 TEST(MjerodavnaProvjera, IstaUTlocrtuDxfuSazetkuIIzvjestaju) {
   zvtest::PokreniQt();
@@ -120,11 +120,14 @@ TEST(MjerodavnaProvjera, IstaUTlocrtuDxfuSazetkuIIzvjestaju) {
       {"nije potrebna", UlazNijePotrebna(), stNijePotrebna, pvRdc, nullptr, "vEd,1 / vRd,c"},
       {"kmax prolazi", ZadaniUlaz(), stPotrebna, pvKMax, nullptr, "vEd,1 / kmax · vRd,c"},
       {"vRd,cs", Debljine(250, 2.0, 550), stPotrebna, pvRdcs, nullptr, "vEd,1 / vRd,cs"},
+      // both fail; vRd,max at 2,09 governs over kmax·vRd,c at 1,97
       {"vRd,max", UlazPrekoracen(), stPrekoracenVRdMax, pvRdMax, RdMax, IzvjestajRdMax},
-      {"S7 kmax", Debljine(200, 1.5, 900), stPrekoracenVRdMax, pvKMax, KMax, IzvjestajKMax},
+      // both fail; kmax·vRd,c at 3,29 governs over vRd,max at 2,09
+      {"vRd,max i kmax", Debljine(250, 1.5, 2500), stPrekoracenKMax, pvKMax, KMax, IzvjestajKMax},
+      {"S7 kmax", Debljine(200, 1.5, 900), stPrekoracenKMax, pvKMax, KMax, IzvjestajKMax},
       {"debljina", Debljine(180, 1.5, 400), stNemaRasporeda, pvDebljina, Debljina,
        "NE ZADOVOLJAVA: Ploča tanja od 200 mm"},
-      {"kmax tanka", Debljine(180, 1.5, 550), stPrekoracenVRdMax, pvKMax, KMax, IzvjestajKMax},
+      {"kmax tanka", Debljine(180, 1.5, 550), stPrekoracenKMax, pvKMax, KMax, IzvjestajKMax},
       {"raspored", UlazNemaRasporeda(), stNemaRasporeda, pvRaspored, Raspored,
        "NE ZADOVOLJAVA: Nije pronađen raspored"},
   };
@@ -154,11 +157,11 @@ TEST(MjerodavnaProvjera, IstaUTlocrtuDxfuSazetkuIIzvjestaju) {
                  : "\nNajveća iskorištenost: η = " +
                        FormatBroj(IskoristenostProvjere(r, s.Provjera), 2) + " (" + s.Zakljucak + ").\n";
     EXPECT_NE(izvjestaj.find(zakljucak), std::string::npos) << zakljucak << izvjestaj;
-    for (const char* t : ZakljucciIzvjestaja)
-      EXPECT_EQ(izvjestaj.find(t) != std::string::npos, s.Zakljucak == t) << t;
-    // the report's table of checks: vRd,max fails only where it governs, and
-    // kmax·vRd,c where it governs a failure
-    const bool rdMax = s.Razlog == RdMax, kMax = s.Razlog == KMax;
+    // the conclusion names every check that fails, the table judges each as the engine did
+    const bool rdMax = r.vEd0 > r.vRdMax, kMax = r.vEd1 > r.vRdc && r.vEd1 > r.kMaxVRdc;
+    EXPECT_EQ(izvjestaj.find(IzvjestajRdMax) != std::string::npos, rdMax);
+    EXPECT_EQ(izvjestaj.find(IzvjestajKMax) != std::string::npos, kMax);
+    EXPECT_EQ(sazetak.find("Ne zadovoljava ni provjera") != std::string::npos, rdMax && kMax) << sazetak;
     const std::string rub = Redak(izvjestaj, "Rub stupa: vEd,0 / vRd,max | ");
     EXPECT_TRUE(rub.ends_with(rdMax ? " | NE ZADOVOLJAVA" : " | zadovoljava")) << izvjestaj;
     if (kMax) {
@@ -237,10 +240,17 @@ TEST(MjerodavnaProvjera, TemeljIstaUSvimIzlazima) {
     EXPECT_TRUE(iz.Plan.ImaTekst("u " + a));
     EXPECT_NE(iz.Dxf.find("\nu " + a + "\n"), std::string::npos);
     EXPECT_NE(iz.Sazetak.find("KRITIČNI OPSEG " + a), std::string::npos);
-    EXPECT_NE(iz.Izvjestaj.find("\nIskorištenost na kritičnom opsegu: η = " +
-                                FormatBroj(r.Temelj.EtaKrit, 2) + " " + a + ".\n"),
+    // the conclusion's η is the governing check's, as in the summary
+    const std::string mjerodavna = s.Provjera == pvRdc
+                                       ? "Kritični opseg (a = " + FormatBroj(r.Temelj.aKrit, 0) + " mm): vEd / vRd"
+                                       : "Rub stupa: vEd,0 / vRd,max";
+    EXPECT_NE(iz.Izvjestaj.find("\nNajveća iskorištenost: η = " + FormatBroj(NajvecaIskoristenost(r), 2) +
+                                " – " + mjerodavna + ".\n"),
               std::string::npos)
         << iz.Izvjestaj;
+    EXPECT_NE(iz.Sazetak.find("(η = " + FormatBroj(NajvecaIskoristenost(r), 2) + ") ← mjerodavna\n"),
+              std::string::npos)
+        << iz.Sazetak;
   }
   fs::remove_all(Mapa);
 }

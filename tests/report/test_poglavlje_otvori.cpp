@@ -10,6 +10,7 @@
 #include "engine/sklonidba.h"
 #include "report/poglavlja_provjera.h"
 #include "report/poglavlja_ulaz.h"
+#include "report/rezultati.h"
 #include "report/sazetak.h"
 #include "xml_provjera.h"
 

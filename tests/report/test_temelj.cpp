@@ -11,6 +11,7 @@
 #include "report/izvjestaj_stupa.h"
 #include "report/tablice.h"
 #include "report/xml_tekst.h"
+#include "report/rezultati.h"
 #include "report/sazetak.h"
 #include "pokretanje.h"
 #include "xml_provjera.h"
