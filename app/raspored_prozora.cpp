@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/glavni_prozor.h"
-#include "app/izbornik.h"
+#include "app/postavke_programa.h"
 #include "app/tablica_projekta.h"
 
 namespace {
