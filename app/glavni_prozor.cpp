@@ -255,6 +255,20 @@ QWidget* TFrmMain::NapraviTablicuProjekta() {
   TablicaStupova->horizontalHeader()->setStretchLastSection(true);
   // columns start narrow and grow to their texts
   TablicaStupova->horizontalHeader()->setDefaultSectionSize(40);
+  // A right click on the header chooses the columns shown (kept with the layout).
+  QHeaderView* Zaglavlje = TablicaStupova->horizontalHeader();
+  Zaglavlje->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Zaglavlje, &QHeaderView::customContextMenuRequested, this, [this, Zaglavlje](const QPoint& Mjesto) {
+    QMenu Izbor(this);
+    Izbor.setObjectName(QStringLiteral("IzborStupaca"));
+    for (int s = spOznaka + 1; s < BrojStupacaProjekta; ++s) {
+      QAction* a = Izbor.addAction(ModelTablice->headerData(s, Qt::Horizontal, Qt::DisplayRole).toString());
+      a->setCheckable(true);
+      a->setChecked(!Zaglavlje->isSectionHidden(s));
+      connect(a, &QAction::toggled, Zaglavlje, [Zaglavlje, s](bool Da) { Zaglavlje->setSectionHidden(s, !Da); });
+    }
+    Izbor.exec(Zaglavlje->mapToGlobal(Mjesto));
+  });
   Stupac->addWidget(TablicaStupova, 1);
   StatusStupova = new QLabel(PanelProjekta);
   StatusStupova->setObjectName(QStringLiteral("StatusStupova"));
