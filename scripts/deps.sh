@@ -7,8 +7,8 @@ PAKETI=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   fonts-liberation fonts-dejavu-core fonts-crosextra-carlito
   unzip python3 libxml2-utils
-  libpng-dev zlib1g-dev
-  python3-docx python3-ezdxf pandoc libreoffice-writer libreoffice-math poppler-utils
+  libpng-dev zlib1g-dev libboost-dev
+  python3-docx python3-ezdxf python3-pil pandoc libreoffice-writer libreoffice-math libreoffice-draw poppler-utils
   xvfb xauth
   locales
 )
