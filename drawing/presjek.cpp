@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/iskaz_armature.h"
 #include "engine/raspored.h"
 #include "drawing/temelj_presjek.h"
 
@@ -253,22 +254,27 @@ void CrtajPresjek(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& 
   }
   // the rows along the chosen rail, the first on the cut
   double prvi = 0, zadnji = 0;
-  int redova = 0;
+  int redova = 0, prviRed = 0;
   for (const TSipkaPresjeka& sp : sipke)
     if (!L.Krakovi.empty() && sp.Krak == L.Krakovi.front()) {
-      if (redova++ == 0) prvi = sp.s;
+      if (redova++ == 0) {
+        prvi = sp.s;
+        prviRed = sp.Red;
+      }
       zadnji = sp.s;
     }
   KotaH(P, X(sA), X(sB), yDim, yCol, yCol, stup, redova > 0);
   if (redova > 0) {
     KotaH(P, X(prvi), X(zadnji), yDim, Y(0), Y(0), TekstRedova(redova, Rez.sr));
     yDim += UCijeli(2.0 * T);
-    KotaH(P, X(sB), X(prvi), yDim, Y(0), Y(0), NatpisBroja("s0=", Rez.s0));
+    // a rail starting farther out: its first stud's own distance, not s0
+    KotaH(P, X(sB), X(prvi), yDim, Y(0), Y(0),
+          prviRed == 0 ? NatpisBroja("s0=", Rez.s0) : NatpisBroja("", prvi - sB));
   }
   if (Armatura) {
     Platno.Sloj(TSloj::Tekst);
     Natpis(P, UCijeli(0.6 * T), H - T,
-           "Armatura: " + NaslovArmature(Ulaz, Rez) + ", ukupno " +
+           "Armatura: " + OpisBrojaSipki(Rez) + ", @" + BrojZaCrtez(Ulaz.fiSw) + ", ukupno " +
                std::to_string(BrojSipki(Rez)) + " kom, visina " +
                BrojZaCrtez(Rez.VisinaSipke) + " mm",
            paLijevo, BojaCrna, false);

@@ -107,6 +107,10 @@ struct TKrak {
   // before the stud whose head would come closer than c to the opening's
   // face; 0: every row.
   std::int32_t Redova = 0;
+  // First row that carries a stud: where rails converge at a column's corner
+  // a rail may start farther out, so that its first head keeps clear of the
+  // heads of its neighbours.
+  std::int32_t Od = 0;
 };
 using TKrakovi = std::vector<TKrak>;
 using TDoubles = std::vector<double>;

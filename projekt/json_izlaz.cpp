@@ -108,7 +108,8 @@ ordered_json RezUJson(const TRez& r) {
   j["Opsezi"] = r.Opsezi;
   ordered_json krakovi = ordered_json::array();
   for (const TKrak& k : r.Krakovi)
-    krakovi.push_back(ordered_json{{"Segment", k.Segment}, {"Param", k.Param}});
+    krakovi.push_back(
+        ordered_json{{"Segment", k.Segment}, {"Param", k.Param}, {"Redova", k.Redova}, {"Od", k.Od}});
   j["Krakovi"] = std::move(krakovi);
   j["Asw1"] = r.Asw1;
   j["AswPot"] = r.AswPot;

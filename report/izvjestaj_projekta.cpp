@@ -154,6 +154,7 @@ void Iskaz(const std::vector<TStupIzvjestaja>& Stupovi) {
   Tijelo += "<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr>" +
             Oznacen(OznakaIskaza, 2, WRun("Iskaz armature za proboj")) + "</w:p>";
   TablicaIskazaProjekta(IskazProjekta(spec));
+  TablicaKrakovaProjekta(KrakoviProjekta(spec));
 }
 
 }  // namespace

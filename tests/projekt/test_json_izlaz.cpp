@@ -97,8 +97,10 @@ void ProvjeriPovratak(const TRez& r) {
   for (std::size_t i = 0; i < r.Opsezi.size(); ++i) IstiBroj(j["Opsezi"][i], r.Opsezi[i], "Opsezi");
   ASSERT_EQ(j.at("Krakovi").size(), r.Krakovi.size());
   for (std::size_t i = 0; i < r.Krakovi.size(); ++i) {
-    EXPECT_EQ(j["Krakovi"][i].size(), 2u);
+    EXPECT_EQ(j["Krakovi"][i].size(), 4u);
     EXPECT_EQ(j["Krakovi"][i].at("Segment").get<int>(), r.Krakovi[i].Segment);
+    EXPECT_EQ(j["Krakovi"][i].at("Redova").get<int>(), r.Krakovi[i].Redova);
+    EXPECT_EQ(j["Krakovi"][i].at("Od").get<int>(), r.Krakovi[i].Od);
     IstiBroj(j["Krakovi"][i].at("Param"), r.Krakovi[i].Param, "Param");
   }
 }

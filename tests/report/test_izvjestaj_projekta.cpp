@@ -154,7 +154,7 @@ TEST_F(IzvjestajProjekta, PythonDocxSeesTitlePageSummaryAndOneChapterSetPerCalcu
   EXPECT_EQ(sazetak[2][4], FormatBroj(NajvecaIskoristenost(r2), 2));
   EXPECT_EQ(sazetak[2][5], "kmax·vRd,c");
   EXPECT_EQ(sazetak[2][6], "zadovoljava uz armaturu");
-  EXPECT_EQ(sazetak[2][7], "16 krakova x 3 opsega");
+  EXPECT_EQ(sazetak[2][7], "16 krakova × 3 opsega");
   EXPECT_EQ(sazetak[3][6].get<std::string>().rfind("greška: Debljina ploče mora biti najmanje 100 mm.", 0), 0u)
       << sazetak[3][6];
   EXPECT_EQ(sazetak[4][6], "greška: Neispravan broj u polju \"VEd\".");
