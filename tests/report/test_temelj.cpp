@@ -129,16 +129,17 @@ TEST(TemeljSazetiIzvjestaj, UlazIKriticniOpsegTemelja) {
   for (const char* s : {"Ploča", "moždanici", "Promjer armature za proboj", "Tlocrt stupa"})
     EXPECT_EQ(t.find(s), std::string::npos) << s << "\n" << t;
   // it fails: the thickness that would pass, and one-way shear among the values
-  EXPECT_NE(t.find("Potrebna debljina | Potrebna debljina temelja (ista armatura i zaštitni sloj): h = " +
+  EXPECT_NE(t.find("Potrebna debljinaPotrebna debljina temelja (ista armatura i zaštitni sloj): h = " +
                    FormatBroj(r.Temelj.hPotrebno, 0) + " mm"),
             std::string::npos)
       << t;
-  EXPECT_NE(t.find("Posmik na d od lica: vEd / vRd,c | "), std::string::npos) << t;
+  EXPECT_NE(t.find("Posmik na d od lica: vEd / vRd,c0,719 / 0,484 MPa (η = 1,48)"), std::string::npos) << t;
 }
 
 // The section's caption names the moments only when there are any.
 TEST(TemeljIzvjestaj, NatpisPresjeka) {
   TUlaz u = Temelj();
+  u.Mx = 150;
   EXPECT_EQ(NatpisPresjekaTemelja(u), "Presjek A-A temelja kroz stup i neto tlak tla od VEd i momenata (mm)");
   u.Mx = u.My = 0;
   EXPECT_EQ(NatpisPresjekaTemelja(u), "Presjek A-A temelja kroz stup i neto tlak tla od VEd (mm)");
