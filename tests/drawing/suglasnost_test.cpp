@@ -249,11 +249,12 @@ TEST(Suglasnost, DxfDijeloviOpsegaKaoUProracunu) {
       f << "duljina OPSEG_U1_NEUCINKOVIT " << r.u1Puni - r.u1 << "\n";
       f << "duljina OPSEG_UOUT " << r.uoutEf << "\n";
       f << "duljina OPSEG_UOUT_NEUCINKOVIT " << r.uOutPuni - r.uoutEf << "\n";
-      f << "tekst Mjere u mm, mjerilo 1:1\n";
+      f << "tekst Mjere u mm, crtež 1:1; tekst za ispis u mjerilu 1:20\n";
+      f << "visine " << VisinaNatpisaDxf << ' ' << VisinaNaslovaDxf << "\n";
       ZapisiOtvore(f, s.Ulaz);
       f << "tekst " << (s.Ulaz.Oznaka.empty() ? "Zgrada A" : "Zgrada A, stup " + s.Ulaz.Oznaka) << "\n";
       std::string naslov = NaslovArmature(s.Ulaz, r);
-      naslov.replace(naslov.find('@'), 1, "%%c");
+      naslov.replace(naslov.find('@'), 1, "Ø");
       f << "tekst " << naslov << "\n";
       for (const TKrak& k : r.Krakovi) {
         TTocka p, u;
