@@ -133,7 +133,7 @@ std::vector<std::string> Putanje(const std::string& Putanja, const char* Nastava
   if (!Ulazi.Niz) return {Putanja};
   std::error_code ec;
   fs::create_directories(Putanja, ec);
-  if (!fs::is_directory(Putanja))
+  if (!fs::is_directory(Putanja, ec))
     throw TGreskaUlaza(std::string(OpisMape) + " se ne može stvoriti: " + Putanja);
   std::vector<std::string> oznake;
   for (const TUlaz& u : Ulazi.Stupci) oznake.push_back(u.Oznaka);
