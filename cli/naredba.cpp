@@ -18,6 +18,7 @@
 #include "projekt/json_izlaz.h"
 #include "projekt/json_ulaz.h"
 #include "serija.h"
+#include "uvoz/ifc_kat.h"
 #include "report/imena_datoteka.h"
 #include "report/izvjestaj.h"
 #include "report/izvjestaj_projekta.h"
@@ -28,6 +29,7 @@ const char* const UputaCli =
     "                         [--docx PUTANJA] [--dxf PUTANJA] [--reactions TABLICA.csv]\n"
     "                         [--project-report IZVJESTAJ.docx]\n"
     "                         [--project-report-short IZVJESTAJ.docx] [-j N] [DATOTEKA]\n"
+    "       zelvarinta-cli --ifc MODEL.ifc [--ifc-slab PLOČA]\n"
     "Čita JSON objekt (ili niz objekata) s poljima TUlaz iz DATOTEKE ili sa\n"
     "standardnog ulaza i ispisuje sažetak rezultata, ili sa --json sva polja\n"
     "TRez (jedan JSON objekt po retku).\n"
@@ -42,6 +44,10 @@ const char* const UputaCli =
     "--project-report-short sprema sažeti izvještaj projekta: sažetak, iskaz\n"
     "armature i po jednu stranicu za svaki stup.\n"
     "-j N, --jobs N: broj niti za izvještaje i velike nizove (zadano i najviše: broj jezgri).\n"
+    "--ifc ispisuje etaže i ploče modela zgrade (IFC2X3, IFC4, IFC4X3) i završava;\n"
+    "uz --ifc-slab (ime, GlobalId ili #broj ploče) ispisuje pregled ploče: obris,\n"
+    "otvore, stupove ispod nje s oblikom, mjerom, položajem i izvorom, te što je\n"
+    "približno ili preskočeno.\n"
     "--version ispisuje verziju programa.\n"
     "Izlazni kod: 0 proračun završen, 1 proračun s greškama,\n"
     "2 pogrešna upotreba, neispravan ulaz ili neuspjelo spremanje.\n";
@@ -138,6 +144,21 @@ unsigned ProcitajBrojPoslova(const std::string& Opcija, const std::string& Tekst
   return n;
 }
 
+// --ifc: the model's storeys and slabs, or with --ifc-slab the review of one slab.
+int IspisiIfc(const TOpcije& Opcije, std::ostream& Izlaz, std::ostream& Greske) {
+  try {
+    const TIfcModel m = UcitajIfc(Opcije.Ifc);
+    const auto redovi = Opcije.IfcPloca.empty()
+                            ? PopisModela(m)
+                            : UvozKata(m, NadjiPlocu(m, Opcije.IfcPloca)).Pregled;
+    for (const std::string& red : redovi) Izlaz << ZaTerminal(red) << '\n';
+  } catch (const std::runtime_error& e) {
+    Greske << Program << ZaTerminal(e.what()) << '\n';
+    return IzlazGreskaUlaza;
+  }
+  return IzlazUspjeh;
+}
+
 }  // namespace
 
 TOpcije ProcitajOpcije(const std::vector<std::string>& Argumenti) {
@@ -148,7 +169,8 @@ TOpcije ProcitajOpcije(const std::vector<std::string>& Argumenti) {
     const std::string& a = Argumenti[i];
     if (!bezOpcija && a.size() > 1 && a[0] == '-') {
       if (a == "--plan" || a == "--section" || a == "--docx" || a == "--dxf" ||
-          a == "--reactions" || a == "--project-report" || a == "--project-report-short") {
+          a == "--reactions" || a == "--project-report" || a == "--project-report-short" ||
+          a == "--ifc" || a == "--ifc-slab") {
         if (i + 1 >= Argumenti.size() || Argumenti[i + 1].empty())
           throw TGreskaUpotrebe("opcija " + a + " traži putanju");
         std::string& cilj = a == "--plan"      ? o.Tlocrt
@@ -157,6 +179,8 @@ TOpcije ProcitajOpcije(const std::vector<std::string>& Argumenti) {
                             : a == "--docx"    ? o.Docx
                             : a == "--reactions" ? o.Reakcije
                             : a == "--project-report" ? o.ProjektDocx
+                            : a == "--ifc" ? o.Ifc
+                            : a == "--ifc-slab" ? o.IfcPloca
                                                : o.SazetiDocx;
         cilj = Argumenti[++i];
       } else if (a == "-j" || a == "--jobs") {
@@ -195,6 +219,9 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
       Izlaz << ProgramIVerzija << '\n';
       return IzlazUspjeh;
     }
+    if (!opcije.IfcPloca.empty() && opcije.Ifc.empty())
+      throw TGreskaUpotrebe("--ifc-slab traži i --ifc s modelom");
+    if (!opcije.Ifc.empty()) return IspisiIfc(opcije, Izlaz, Greske);
     // more threads than cores only cost memory and time
     if (opcije.Poslova > BrojJezgri()) {
       Greske << Program << "-j " << opcije.Poslova << ": računalo ima " << BrojJezgri()
