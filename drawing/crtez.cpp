@@ -491,7 +491,9 @@ bool PocniPogled(TPogled& P, int& W, int& H, const TRez& Rez, int VisinaTeksta) 
   H = std::clamp(H, 0, 1 << 20);
   OcistiPlatno(P.Platno, W, H);
   if (!Rez.Izracunato) return false;
-  P.VisinaTeksta = VisinaTeksta > 0 ? std::clamp(VisinaTeksta, 6, 200) : VisinaTekstaZa(W);
+  // a size asked for is bounded by the canvas: a screen's font, or a CAD view's
+  // text of a fixed height in millimetres on its very wide canvas
+  P.VisinaTeksta = VisinaTeksta > 0 ? std::clamp(VisinaTeksta, 6, std::max(200, W / 8)) : VisinaTekstaZa(W);
   P.FaktorLinije = FaktorLinijeZa(W);
   P.Sirina = W;
   P.Visina = H;

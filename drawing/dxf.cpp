@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cctype>
 #include <cmath>
-#include <cstdint>
 
 #include "engine/utf8.h"
 
@@ -20,26 +18,6 @@ void Dodaj(std::string& Izlaz, int Kod, const std::string& Vrijednost) {
   Izlaz += '\n';
   Izlaz += Vrijednost;
   Izlaz += '\n';
-}
-
-// The letters of code page 1250 a Croatian text needs.
-char Cp1250(char32_t z) {
-  switch (z) {
-    case U'č': return '\xE8';
-    case U'Č': return '\xC8';
-    case U'ć': return '\xE6';
-    case U'Ć': return '\xC6';
-    case U'đ': return '\xF0';
-    case U'Đ': return '\xD0';
-    case U'š': return '\x9A';
-    case U'Š': return '\x8A';
-    case U'ž': return '\x9E';
-    case U'Ž': return '\x8E';
-    case U'°': return '\xB0';
-    case U'×': return '\xD7';
-    case U'·': return '\xB7';
-    default: return 0;
-  }
 }
 
 }  // namespace
@@ -61,20 +39,17 @@ std::string DxfTekst(const std::string& Utf8) {
   std::string r;
   for (std::size_t i = 0; i < Utf8.size();) {
     char32_t z = SljedeciZnakUtf8(Utf8, i);
-    if (z == U'\uFFFD') z = U'?';  // a malformed or cut byte
+    if (z == U'\uFFFD' || z > 0xFFFF) z = U'?';  // a malformed byte; \U+ takes four digits
     if (z < 0x20 || z == 0x7F) {
       r += ' ';
-    } else if (z < 0x80) {
+    } else if (z < 0x80 && z != U'\\') {
       r += static_cast<char>(z);
-    } else if (const char c = Cp1250(z)) {
-      r += c;
     } else {
-      char buf[16];
-      auto [kraj, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<std::uint32_t>(z), 16);
-      std::string hex(buf, ec == std::errc() ? kraj : buf);
-      for (char& h : hex) h = static_cast<char>(std::toupper(static_cast<unsigned char>(h)));
-      if (hex.size() < 4) hex.insert(0, 4 - hex.size(), '0');
-      r += "\\U+" + hex;
+      // Every reader decodes \U+XXXX, whatever code page it assumes (or ignores);
+      // a backslash too, so that no text of the user's reads as an escape.
+      constexpr char Hex[] = "0123456789ABCDEF";
+      r += "\\U+";
+      for (int pomak = 12; pomak >= 0; pomak -= 4) r += Hex[(z >> pomak) & 0xF];
     }
   }
   return r;
@@ -180,7 +155,14 @@ void TDxfPisac::TekstPoravnat(const std::string& Sloj, double x, double y, int V
     Tocka(11, x, y);
     Kod(73, std::to_string(Okomito));
   }
-  if (Sirina > 0) ProsiriGranice(x0 + Sirina, y0 + Visina);
+  if (Sirina > 0) {
+    // The text's box by its alignment point, a tenth wider for a reader whose
+    // substitute font sets the capitals a little smaller than Arial's.
+    const double w = 1.1 * Sirina, xa = poravnat ? x : x0;
+    const double lijevo = xa - w * Vodoravno / 2;
+    ProsiriGranice(lijevo, y0);
+    ProsiriGranice(lijevo + w, y0 + Visina);
+  }
   BezPonavljanja(pocetak);
 }
 

@@ -32,12 +32,12 @@ class TDxfPisac {
   // Counter-clockwise from Kut1 to Kut2, degrees.
   void Luk(const std::string& Sloj, double x, double y, double r, double Kut1, double Kut2);
   void Polilinija(const std::string& Sloj, const std::vector<TDxfVrh>& Vrhovi, bool Zatvorena);
-  // Left end of the baseline at (x, y); Tekst in UTF-8, written in code page 1250.
+  // Left end of the baseline at (x, y); Tekst in UTF-8, written as DxfTekst.
   void Tekst(const std::string& Sloj, double x, double y, double Visina, const std::string& Tekst);
   // Placed by its alignment point (x, y): Vodoravno 0 left, 1 centre, 2 right;
   // Okomito 0 baseline, 1 bottom, 2 middle, 3 top (DXF 72 and 73). (x0, y0):
   // the left end of the baseline, where a reader that ignores alignment puts it;
-  // Sirina its width, so the extents hold the whole text.
+  // Sirina its width, so the extents hold the whole text in any reader's font.
   void TekstPoravnat(const std::string& Sloj, double x, double y, int Vodoravno, int Okomito,
                      double x0, double y0, double Visina, const std::string& Tekst,
                      double Sirina = 0);
@@ -72,6 +72,8 @@ class TDxfPisac {
 // A real number as DXF wants it: a decimal point whatever the locale, at most
 // six decimals, no trailing zeros; a non-finite value becomes 0.
 std::string DxfBroj(double Vrijednost);
-// UTF-8 to code page 1250 (the Croatian letters); other characters beyond it
-// become \U+XXXX, control characters a blank.
+// UTF-8 to the ASCII a DXF text holds: every other character (the Croatian
+// letters, ×, °, Ø, Greek) and the backslash as \U+XXXX, which every reader
+// decodes whatever code page it assumes; control characters a blank, a
+// character beyond U+FFFF "?".
 std::string DxfTekst(const std::string& Utf8);

@@ -7,7 +7,7 @@
 
 #include "codec/datoteka.h"
 #include "drawing/crtez.h"
-#include "drawing/presjek.h"
+#include "drawing/pogled_presjeka.h"
 #include "drawing/slike.h"
 #include "drawing/tlocrt.h"
 #include "engine/obris.h"
@@ -183,12 +183,17 @@ void TPlatnoDxf::Tekst(int x, int y, const std::string& Tekst) {
 bool TPlatnoDxf::TekstUzTocku(int x, int y, int Poravnanje, const std::string& Tekst) {
   if (!Spreman()) return true;
   // A CAD text's height is that of its capitals: those of the plan's font at
-  // Font.Visina pixels to the em.
-  const double h = VisinaVelikihSlova * Font.Visina / Mjerilo_;
+  // Font.Visina pixels to the em, or the fixed height of the view's text size.
+  const double h = TekstPx_ > 0 && TekstMm_ > 0 ? TekstMm_ * Font.Visina / TekstPx_
+                                                : VisinaVelikihSlova * Font.Visina / Mjerilo_;
   const int vodoravno = std::clamp(Poravnanje, 0, 2);
-  const double w = SirinaTeksta(Tekst) / Mjerilo_;
+  const double w = SirinaArial(Tekst) * h / VisinaVelikihSlova;
+  // the diameter sign as a character of its own, not "%%c", which not every reader knows
+  std::string t = Tekst;
+  for (std::size_t i = t.find("%%c"); i != std::string::npos; i = t.find("%%c", i + 2))
+    t.replace(i, 3, "Ø");
   Pisac_.TekstPoravnat(ImeSloja(), Xmm(x), Ymm(y), vodoravno, 2, Xmm(x) - w * vodoravno / 2,
-                       Ymm(y) - h / 2, h, Tekst, w);
+                       Ymm(y) - h / 2, h, t, w);
   return true;
 }
 
@@ -234,8 +239,13 @@ bool TPlatnoDxf::DioOpsegaMm(const TSegment& s, double t0, double t1, double a) 
 }
 
 std::string TPlatnoDxf::Dokument() const {
-  // The dash patterns of the screen (in FaktorLinije pixels), in millimetres.
-  const double mm = Mjerilo_ > 0 ? FaktorLinijeZa(Sirina_) / Mjerilo_ : 1;
+  // The dash patterns of the screen (in FaktorLinije pixels), in millimetres:
+  // in the screen's proportion to the text, so with texts of a fixed height
+  // every file has the same line types.
+  const double mm = TekstPx_ > 0 && TekstMm_ > 0
+                        ? FaktorLinijeZa(Sirina_) / VisinaTekstaZa(Sirina_) * TekstMm_ / VisinaVelikihSlova
+                    : Mjerilo_ > 0 ? FaktorLinijeZa(Sirina_) / Mjerilo_
+                                   : 1;
   auto uzorak = [&](TUzorak u) {
     std::vector<double> r;
     bool crta = true;
@@ -259,20 +269,60 @@ std::string TPlatnoDxf::Dokument() const {
                          s);
 }
 
+namespace {
+
+// The text size in pixels at which a view's capitals are VisinaNatpisaDxf
+// millimetres tall. A view fits its scale to its text margins, so the scale
+// follows the text size (piecewise linearly); the size is found by secant
+// steps on trial layouts. Crtaj(Platno, T) draws the view with texts of T px.
+template <class TCrtaj>
+int VisinaTekstaPogleda(const TCrtaj& Crtaj) {
+  const double em = VisinaNatpisaDxf / VisinaVelikihSlova;
+  const double najvise = SirinaDxf / 8.0;  // PocniPogled's bound
+  const auto razlika = [&](double T) {
+    TPlatnoDxf proba(SirinaDxf);
+    Crtaj(proba, UCijeli(T));
+    return T - em * proba.Mjerilo();
+  };
+  double t0 = SirinaDxf / 58.0, t1 = t0 / 2;
+  double f0 = razlika(t0), f1 = razlika(t1);
+  for (int i = 0; i < 8 && std::fabs(t1 - t0) >= 0.5 && f1 != f0; ++i) {
+    const double t2 = std::clamp(t1 - f1 * (t1 - t0) / (f1 - f0), 6.0, najvise);
+    t0 = t1;
+    f0 = f1;
+    t1 = t2;
+    f1 = razlika(t1);
+  }
+  // a multiple of 4, so a notice's 1.25 times is whole
+  return std::max(8, 4 * UCijeli(t1 / 4));
+}
+
+}  // namespace
+
 std::string DxfTlocrta(const TUlaz& Ulaz, const TRez& Rez, const std::string& Projekt) {
   TPlatnoDxf Platno(SirinaDxf);
-  CrtajTlocrt(Platno, SirinaDxf, VisinaSlikeTlocrta(SirinaDxf, Ulaz, Rez), Ulaz, Rez);
+  const auto tlocrt = [&](TPlatnoDxf& C, int T) {
+    CrtajTlocrt(C, SirinaDxf, VisinaSlikeTlocrta(SirinaDxf, Ulaz, Rez, T), Ulaz, Rez, T);
+  };
+  const auto presjek = [&](TPlatnoDxf& C, int T) {
+    CrtajPresjek(C, SirinaDxf, VisinaSlikePresjeka(SirinaDxf, Ulaz, Rez, T), Ulaz, Rez, T);
+  };
+  if (!Rez.Izracunato) return Platno.Dokument();
+  const int T = VisinaTekstaPogleda(tlocrt);
+  Platno.VelicinaTeksta(T, VisinaNatpisaDxf);
+  tlocrt(Platno, T);
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  if (Rez.Izracunato && Platno.Granice(x1, y1, x2, y2)) {
+  if (Platno.Granice(x1, y1, x2, y2)) {
     // The title above the plan, one TEXT a line, 1:1 in millimetres.
-    const double v = std::clamp((x2 - x1) / 60, 25.0, 100.0);
+    const double v = VisinaNaslovaDxf;
     std::vector<std::string> naslov;
     std::string prvi = Projekt;
     if (!Ulaz.Oznaka.empty()) prvi += (prvi.empty() ? "Stup " : ", stup ") + Ulaz.Oznaka;
     if (!prvi.empty()) naslov.push_back(prvi);
-    naslov.push_back(Rez.Temelj.Postoji ? "Proboj temelja samca, EN 1992-1-1 6.4.2(2) i 6.4.4(2)"
+    naslov.push_back(Rez.Temelj.Postoji ? "Proboj temelja samca, EN 1992-1-1 6.4.2(2) i 6.4.4(2), posmik 6.2.2"
                                         : "Proboj ploče, EN 1992-1-1 6.4 i 9.4.3");
-    naslov.push_back("Mjere u mm, mjerilo 1:1");
+    naslov.push_back("Mjere u mm, crtež 1:1; tekst za ispis u mjerilu 1:" +
+                     std::to_string(static_cast<int>(MjeriloIspisaDxf)));
     // the extents hold the plan's texts whole; the title a line's gap above them
     double y = y2 + 2.5 * v;
     for (auto i = naslov.rbegin(); i != naslov.rend(); ++i, y += 1.8 * v)
@@ -280,14 +330,16 @@ std::string DxfTlocrta(const TUlaz& Ulaz, const TRez& Rez, const std::string& Pr
                                    SirinaArial(*i) * v / VisinaVelikihSlova);
     // The section below the plan, its column under the plan's where the cut
     // is along x; a first pass finds its height.
-    const int hp = VisinaSlikePresjeka(SirinaDxf, Ulaz, Rez);
+    const int Tp = VisinaTekstaPogleda(presjek);
     TPlatnoDxf Proba(SirinaDxf);
     Proba.PocniPresjek(0, 0);
-    CrtajPresjek(Proba, SirinaDxf, hp, Ulaz, Rez);
+    Proba.VelicinaTeksta(Tp, VisinaNatpisaDxf);
+    presjek(Proba, Tp);
     double sx1 = 0, sy1 = 0, sx2 = 0, sy2 = 0;
     if (Proba.Granice(sx1, sy1, sx2, sy2)) {
       Platno.PocniPresjek(0, y1 - 3 * v - sy2);
-      CrtajPresjek(Platno, SirinaDxf, hp, Ulaz, Rez);
+      Platno.VelicinaTeksta(Tp, VisinaNatpisaDxf);
+      presjek(Platno, Tp);
     }
   }
   return Platno.Dokument();

@@ -10,6 +10,13 @@
 #include "drawing/platno.h"
 #include "engine/zapisi.h"
 
+// Heights of the DXF's texts in millimetres of the drawing (the capitals, DXF
+// code 40), the same for every plan and section whatever its size: plotted at
+// 1:MjeriloIspisaDxf the labels and dimensions are 2,5 mm, the title 3,5 mm.
+constexpr double MjeriloIspisaDxf = 20;
+constexpr double VisinaNatpisaDxf = 2.5 * MjeriloIspisaDxf;
+constexpr double VisinaNaslovaDxf = 3.5 * MjeriloIspisaDxf;
+
 class TPlatnoDxf : public TPlatno {
  public:
   // Sirina: the pixel width the view is drawn at; dashes scale with it as on screen.
@@ -31,6 +38,16 @@ class TPlatnoDxf : public TPlatno {
   bool LinijaMm(double x1, double y1, double x2, double y2) override;
   bool DioOpsegaMm(const TSegment& S, double t0, double t1, double a) override;
   bool PiseZnakPromjera() const override { return true; }
+
+  // Texts of VisinaTeksta pixels, the view's text size, are written VisinaMm
+  // tall and others in proportion (a notice of 1.25 times); unset, a text is
+  // as tall as the view's mapping makes its pixels.
+  void VelicinaTeksta(int VisinaTeksta, double VisinaMm) {
+    TekstPx_ = VisinaTeksta;
+    TekstMm_ = VisinaMm;
+  }
+  // Pixels per millimetre of the view drawn last (0: none yet).
+  double Mjerilo() const { return Mjerilo_; }
 
   // What follows is the section: its layers take the prefix "PRESJEK_" and
   // its world is moved by (dx, dy) mm, below the plan.
@@ -54,6 +71,8 @@ class TPlatnoDxf : public TPlatno {
   TSloj Sloj_ = TSloj::Ostalo;
   int Sirina_ = 0;
   double Mjerilo_ = 0, PomakX_ = 0, PomakY_ = 0;
+  int TekstPx_ = 0;
+  double TekstMm_ = 0;
   bool Presjek_ = false;
   double dx_ = 0, dy_ = 0;
 };
@@ -63,7 +82,7 @@ const std::string& ImeSlojaDxf(TSloj Sloj);
 
 // The plan of one result with section A-A below it as a DXF file, world
 // millimetres 1:1, under a title with the project's name (when given) and
-// the column's label.
+// the column's label; texts of the heights above.
 std::string DxfTlocrta(const TUlaz& Ulaz, const TRez& Rez, const std::string& Projekt = {});
 // The same written to Datoteka through SpremiDatoteku (throws std::runtime_error).
 void SpremiDxf(const std::string& Datoteka, const TUlaz& Ulaz, const TRez& Rez,

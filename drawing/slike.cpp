@@ -9,20 +9,20 @@
 #include "codec/png.h"
 #include "drawing/crtez.h"
 #include "drawing/platno_qt.h"
-#include "drawing/presjek.h"
+#include "drawing/pogled_presjeka.h"
 #include "drawing/tlocrt.h"
 
-int VisinaSlikeTlocrta(int W, const TUlaz& Ulaz, const TRez& Rez) {
+int VisinaSlikeTlocrta(int W, const TUlaz& Ulaz, const TRez& Rez, int VisinaTeksta) {
   const TGraniceTlocrta g = GraniceTlocrta(Rez, Ulaz);
   // The plan's world margins, 150 mm on each side; the text size unrounded.
-  const double t = W / 58.0;
+  const double t = VisinaTeksta > 0 ? VisinaTeksta : W / 58.0;
   const double s = (W - 9 * t) / (g.xMax - g.xMin + 300);
   return std::min(UCijeli(1.15 * W), UCijeli((g.yMax - g.yMin + 300) * s + 10.4 * t));
 }
 
-int VisinaSlikePresjeka(int W, const TUlaz& Ulaz, const TRez& Rez) {
+int VisinaSlikePresjeka(int W, const TUlaz& Ulaz, const TRez& Rez, int VisinaTeksta) {
   const TGranicePresjeka g = GranicePresjeka(Ulaz, Rez);
-  const double t = W / 58.0;
+  const double t = VisinaTeksta > 0 ? VisinaTeksta : W / 58.0;
   const double s = (W - 15 * t) / (g.xDesno - g.xLijevo);
   // Exactly the content: the world height 3.8 h at the scale the width allows,
   // and the text margins; no white band under a wide, thin section.

@@ -16,8 +16,10 @@ struct TRadnoSlike {
   TPngRadno Png;
 };
 
-int VisinaSlikeTlocrta(int W, const TUlaz& Ulaz, const TRez& Rez);
-int VisinaSlikePresjeka(int W, const TUlaz& Ulaz, const TRez& Rez);
+// The height of a view W pixels wide whose texts are VisinaTeksta pixels (0: the
+// size for W, VisinaTekstaZa).
+int VisinaSlikeTlocrta(int W, const TUlaz& Ulaz, const TRez& Rez, int VisinaTeksta = 0);
+int VisinaSlikePresjeka(int W, const TUlaz& Ulaz, const TRez& Rez, int VisinaTeksta = 0);
 
 // How a picture is made: its width in pixels (the drawing scales with it) and
 // whether it is written as a palette PNG (RedoviUPngPaleta), a third of the bytes.

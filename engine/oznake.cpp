@@ -16,28 +16,10 @@ std::u32string Dekodiraj(std::string_view s) {
   return r;
 }
 
-void Dodaj(std::string& r, char32_t z) {
-  if (z < 0x80) {
-    r += static_cast<char>(z);
-  } else if (z < 0x800) {
-    r += static_cast<char>(0xC0 | (z >> 6));
-    r += static_cast<char>(0x80 | (z & 0x3F));
-  } else if (z < 0x10000) {
-    r += static_cast<char>(0xE0 | (z >> 12));
-    r += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
-    r += static_cast<char>(0x80 | (z & 0x3F));
-  } else {
-    r += static_cast<char>(0xF0 | (z >> 18));
-    r += static_cast<char>(0x80 | ((z >> 12) & 0x3F));
-    r += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
-    r += static_cast<char>(0x80 | (z & 0x3F));
-  }
-}
-
 std::string Kodiraj(const std::u32string& s) {
   std::string r;
   r.reserve(s.size());
-  for (const char32_t z : s) Dodaj(r, z);
+  for (const char32_t z : s) DodajZnakUtf8(r, z);
   return r;
 }
 
@@ -202,6 +184,20 @@ std::string Nfc(std::string_view Tekst) {
 }
 
 std::string NormiranaOznaka(std::string_view Oznaka) { return Nfc(ObreziRazmake(Oznaka)); }
+
+std::string KljucOznake(std::string_view Oznaka) {
+  const bool ascii = std::all_of(Oznaka.begin(), Oznaka.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii || NeispravanUtf8(Oznaka)) {
+    std::string k(Oznaka);
+    for (char& z : k)
+      if (z >= 'A' && z <= 'Z') z = static_cast<char>(z + 32);
+    return k;
+  }
+  std::u32string k = NfcZnakova(Dekodiraj(Oznaka));
+  for (char32_t& z : k) z = MaloSlovo(z);
+  return Kodiraj(NfcZnakova(k));
+}
 
 std::string KljucSlicnosti(std::string_view Oznaka) {
   std::u32string k;

@@ -1,8 +1,10 @@
 #include "provjera.h"
 
+#include <algorithm>
 #include <span>
 
 #include "format_broj.h"
+#include "temelj.h"
 
 namespace {
 
@@ -26,6 +28,7 @@ double IskoristenostProvjere(const TRez& Rez, TMjerodavnaProvjera Provjera) {
     // a footing: vEd/vRd at its critical perimeter (6.50, 6.51)
     case pvRdc: return Rez.Temelj.Postoji ? Rez.Temelj.EtaKrit : Omjer(Rez.vEd1, Rez.vRdc);
     case pvRdcs: return Omjer(Rez.vEd1, Rez.vRdcs);
+    case pvPosmik: return std::max(Rez.Temelj.PosmikX.Eta, Rez.Temelj.PosmikY.Eta);
     case pvDebljina:
     case pvRaspored: break;
   }
@@ -33,6 +36,8 @@ double IskoristenostProvjere(const TRez& Rez, TMjerodavnaProvjera Provjera) {
 }
 
 double NajvecaIskoristenost(const TRez& Rez) {
+  // a footing carries its own: vRd,max, the critical perimeter, one-way shear
+  if (Rez.Temelj.Postoji) return Rez.Temelj.Eta;
   double najveca = 0;
   for (TMjerodavnaProvjera p : ProvjereStanja(Rez.Stanje))
     if (IskoristenostProvjere(Rez, p) > najveca) najveca = IskoristenostProvjere(Rez, p);
@@ -40,6 +45,10 @@ double NajvecaIskoristenost(const TRez& Rez) {
 }
 
 void OdrediMjerodavnuProvjeru(TRez& Rez) {
+  if (Rez.Temelj.Postoji) {
+    Rez.MjerodavnaProvjera = Rez.Temelj.Mjerodavna;
+    return;
+  }
   switch (Rez.Stanje) {
     case stPrekoracenVRdMax:
       Rez.MjerodavnaProvjera = Rez.vEd0 > Rez.vRdMax ? pvRdMax : pvKMax;
@@ -74,6 +83,7 @@ std::string NazivProvjere(TMjerodavnaProvjera Provjera) {
     case pvRdcs: return "vRd,cs";
     case pvDebljina: return "debljina ploče";
     case pvRaspored: return "raspored armature";
+    case pvPosmik: return "posmik (6.2.2)";
   }
   return "";
 }
@@ -85,8 +95,7 @@ std::string NazivProvjere(const TRez& Rez) {
 }
 
 std::string RazlogNeuspjeha(const TRez& Rez) {
-  if (Rez.Stanje == stPovecatiDebljinu)
-    return "Prekoračena nosivost na kritičnom opsegu temelja: povećajte debljinu temelja.";
+  if (Rez.Temelj.Postoji) return RazlogNeuspjehaTemelja(Rez);
   if (Rez.Stanje != stPrekoracenVRdMax && Rez.Stanje != stNemaRasporeda) return "";
   switch (Rez.MjerodavnaProvjera) {
     case pvRdMax: return "Prekoračena nosivost vRd,max, nedozvoljeno područje.";
@@ -94,7 +103,8 @@ std::string RazlogNeuspjeha(const TRez& Rez) {
     case pvDebljina: return "Ploča tanja od 200 mm ne smije imati armaturu za proboj (9.3.2(1)).";
     case pvRaspored: return "Nije pronađen raspored armature koji zadovoljava 9.4.3.";
     case pvRdc:
-    case pvRdcs: break;
+    case pvRdcs:
+    case pvPosmik: break;
   }
   return "";
 }

@@ -32,3 +32,21 @@ char32_t SljedeciZnakUtf8(std::string_view Tekst, std::size_t& Pos) {
   Pos += n;
   return z;
 }
+
+void DodajZnakUtf8(std::string& r, char32_t z) {
+  if (z < 0x80) {
+    r += static_cast<char>(z);
+  } else if (z < 0x800) {
+    r += static_cast<char>(0xC0 | (z >> 6));
+    r += static_cast<char>(0x80 | (z & 0x3F));
+  } else if (z < 0x10000) {
+    r += static_cast<char>(0xE0 | (z >> 12));
+    r += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
+    r += static_cast<char>(0x80 | (z & 0x3F));
+  } else {
+    r += static_cast<char>(0xF0 | (z >> 18));
+    r += static_cast<char>(0x80 | ((z >> 12) & 0x3F));
+    r += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
+    r += static_cast<char>(0x80 | (z & 0x3F));
+  }
+}

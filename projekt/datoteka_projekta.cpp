@@ -10,6 +10,7 @@
 #include "engine/polja_ulaza.h"
 #include "projekt/json_izlaz.h"
 #include "projekt/json_ulaz.h"
+#include "projekt/ulazni_dokument.h"
 
 namespace {
 
@@ -114,6 +115,8 @@ TProjekt UcitajProjekt(const std::string& Datoteka) {
     return ProjektIzJsona(ParsirajJson(tekst));
   } catch (const TGreskaUlaza& e) {
     throw TGreskaUlaza(Datoteka + ": " + e.what());
+  } catch (const std::bad_alloc&) {
+    throw TGreskaUlaza(Datoteka + ": nema dovoljno memorije za čitanje projekta");
   }
 }
 

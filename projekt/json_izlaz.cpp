@@ -1,6 +1,7 @@
 #include "json_izlaz.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/polja_ulaza.h"
 #include "imena_enuma.h"
@@ -171,6 +172,12 @@ ordered_json RezUJson(const TRez& r) {
     j["aMax"] = t.aMax;
     j["sigmaTla"] = t.sigmaTla;
     j["hPotrebno"] = t.hPotrebno;
+    j["betaIzracunati"] = t.betaIzracunati;
+    j["Odrezan"] = t.Odrezan;
+    for (const auto& [ime, p] : {std::pair{"PosmikX", &t.PosmikX}, std::pair{"PosmikY", &t.PosmikY}})
+      j[ime] = ordered_json{{"l", p->l},     {"b", p->b},     {"sigma", p->sigma},
+                            {"VEd", p->VEd}, {"vEd", p->vEd}, {"Eta", p->Eta}};
+    j["Eta"] = t.Eta;
   }
   return j;
 }

@@ -10,6 +10,7 @@
 #include "report/poglavlja_temelja.h"
 #include "report/poglavlja_ulaz.h"
 #include "report/sazetak.h"
+#include "report/sazetak_temelja.h"
 #include "report/tablice.h"
 #include "report/visina_bloka.h"
 #include "report/xml_tekst.h"
@@ -51,6 +52,8 @@ void KljucneVrijednosti(const TUlaz& Ulaz, const TRez& Rez) {
     red("&#946;", FormatBroj(t.betaKrit, 3));
     red("vEd,0 / vRd,max", Omjer(Rez.vEd0, Rez.vRdMax));
     red("vEd / vRd = vRd,c·2d/a", Omjer(t.vEdKrit, t.vRdKrit));
+    const TPosmikTemelja& p = t.PosmikX.Eta >= t.PosmikY.Eta ? t.PosmikX : t.PosmikY;
+    if (p.l > 0) red("Posmik na d od lica: vEd / vRd,c", Omjer(p.vEd, Rez.vRdc));
   } else {
     red("Opsezi u0 / u1", FormatBroj(Rez.u0, 0) + " / " + FormatBroj(Rez.u1, 0) + " mm");
     red("&#946;", FormatBroj(Rez.beta, 3));
@@ -72,6 +75,7 @@ void KljucneVrijednosti(const TUlaz& Ulaz, const TRez& Rez) {
   TablicaRed({WRunB("Ishod"), WRunB(IshodTekst(Rez)) + (razlog.empty() ? "" : WRun(": " + razlog))},
              false);
   if (Rez.Stanje == stPotrebna) red("Usvojeno", RasporedTekst(Ulaz, Rez));
+  if (Rez.Temelj.Postoji && Rez.Stanje != stNijePotrebna) red("Potrebna debljina", PotrebnaDebljinaTekst(Rez));
   TablicaKraj();
 }
 

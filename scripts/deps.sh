@@ -2,13 +2,13 @@
 # Installs the Debian 12 packages the build and the tests need (as root), skipping what is there.
 set -euo pipefail
 PAKETI=(
-  g++ cmake make ccache
+  g++ cmake make ccache dpkg-dev
   qt6-base-dev libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   fonts-liberation fonts-dejavu-core fonts-crosextra-carlito
   unzip python3 libxml2-utils
-  libpng-dev zlib1g-dev
-  python3-docx python3-ezdxf pandoc libreoffice-writer libreoffice-math poppler-utils
+  libpng-dev zlib1g-dev libboost-dev
+  python3-docx python3-ezdxf python3-pil pandoc libreoffice-writer libreoffice-math libreoffice-draw poppler-utils
   xvfb xauth
   locales
 )

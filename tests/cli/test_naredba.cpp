@@ -7,7 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <regex>
+#include <set>
+#include <stdexcept>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -173,6 +176,26 @@ TEST(Naredba, Options) {
   EXPECT_EQ(pomoc.Izlaz, UputaCli);
 }
 
+// The help speaks of the user's files, not of the program's records, and the short
+// and single-dash forms are those the window takes.
+TEST(Naredba, HelpAndVersionAsTheWindowTakesThem) {
+  const std::string uputa = UputaCli;
+  for (const char* unutarnje : {"TUlaz", "TRez"}) EXPECT_EQ(uputa.find(unutarnje), std::string::npos);
+  for (const char* dio : {"niz stupova", "datoteku projekta (.zelvarinta)", "-v, --version", "-h, --help"})
+    EXPECT_NE(uputa.find(dio), std::string::npos) << dio;
+  for (const char* pomoc : {"-h", "--help", "-help"}) EXPECT_EQ(Pokreni("", {pomoc}).Izlaz, UputaCli);
+  for (const char* verzija : {"-v", "--version", "-version"})
+    EXPECT_EQ(Pokreni("", {verzija}).Izlaz, std::string("Zelvarinta ") + VerzijaPrograma + "\n");
+}
+
+// What the library or the system throws reaches the user in Croatian.
+TEST(Naredba, SystemFaultsInCroatian) {
+  EXPECT_EQ(PorukaIznimke(std::bad_alloc()), "nema dovoljno memorije");
+  EXPECT_EQ(PorukaIznimke(std::length_error("basic_string::_M_create")), "nema dovoljno memorije");
+  EXPECT_EQ(PorukaIznimke(std::runtime_error("datoteka se ne može otvoriti")), "datoteka se ne može otvoriti");
+  EXPECT_EQ(PorukaIznimke(std::logic_error("vector::_M_range_check")), "neočekivana greška programa");
+}
+
 // --version answers before any input is read, in the form packages and scripts expect.
 TEST(Naredba, Version) {
   const Ishod i = Pokreni("{neispravan", {"--json", "--version"});
@@ -310,6 +333,35 @@ TEST(Naredba, BinaryEndToEnd) {
   for (const auto& p : {ulaz, izlaz, greske, slika, docx}) std::filesystem::remove(p);
 }
 
+// A project's labels are one in NFC, as in the window: the decomposed "Č1" is renamed
+// and said, one row of reactions loads one column, and the file names hold neither a
+// second spelling of a name nor a direction override.
+TEST(Naredba, OznakeProjektaJedinstveneUNfc) {
+  namespace fs = std::filesystem;
+  const fs::path mapa = fs::path(testing::TempDir()) / ("zv_nfc_" + std::to_string(getpid()));
+  fs::remove_all(mapa);
+  fs::create_directories(mapa);
+  const std::string slozeno = "\u010C1", rastavljeno = "C\u030C1", obrnuto = "S1\u202Excod.exe";
+  const std::string projekt = R"({"Format": "zelvarinta-projekt", "Verzija": 1, "Stupovi": [{"Oznaka": ")" +
+                              slozeno + R"("}, {"Oznaka": ")" + rastavljeno + R"("}, {"Oznaka": ")" + obrnuto +
+                              R"("}]})";
+  const fs::path tablica = mapa / "r.csv";
+  std::ofstream(tablica) << "Stup;Kombinacija;VEd\n" << rastavljeno << ";ULS;812\n";
+  const Ishod i = Pokreni(projekt, {"--json", "--reactions", tablica.string(), "--dxf", (mapa / "d").string()});
+  EXPECT_EQ(i.Kod, IzlazUspjeh) << i.Greske;
+  EXPECT_EQ(i.Greske, "zelvarinta-cli: oznaka stupa se ponavlja, preimenovan je: " + rastavljeno + " -> " +
+                          rastavljeno + " (2)\n");
+  const auto retci = Retci(i.Izlaz);
+  ASSERT_EQ(retci.size(), 3u);
+  EXPECT_EQ(json::parse(retci[0])["Kombinacije"][0]["VEd"], 812);
+  EXPECT_EQ(json::parse(retci[1])["Kombinacije"][0]["VEd"], ZadaniUlaz().VEd);
+  std::set<std::string> imena;
+  for (const auto& d : fs::directory_iterator(mapa / "d")) imena.insert(d.path().filename().string());
+  EXPECT_EQ(imena, (std::set<std::string>{"Zelvarinta_" + slozeno + ".dxf", "Zelvarinta_" + slozeno + " (2).dxf",
+                                          "Zelvarinta_S1_xcod.exe.dxf"}));
+  fs::remove_all(mapa);
+}
+
 // A project file's reports carry its data: the title block, the designer as the
 // author and the signature block; an array of columns gives reports without them.
 TEST(Naredba, IzvjestajiProjektaNoseNjegovePodatke) {
@@ -402,4 +454,11 @@ TEST(Naredba, PrevelikaDatotekaSeNeCita) {
     EXPECT_NE(i.Greske.find("datoteka ima 300,0 MB, a čita se najviše 256,0 MB"), std::string::npos) << i.Greske;
   }
   std::filesystem::remove(velika);
+  // a device has no size to look at: it is read up to the limit
+  for (const std::vector<std::string>& argumenti :
+       {std::vector<std::string>{"/dev/zero"}, {"--reactions", "/dev/zero"}}) {
+    const Ishod i = Pokreni("{}", argumenti);
+    EXPECT_EQ(i.Kod, IzlazGreskaUlaza);
+    EXPECT_NE(i.Greske.find("datoteka ima više od 256,0 MB, koliko se najviše čita"), std::string::npos) << i.Greske;
+  }
 }

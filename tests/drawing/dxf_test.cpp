@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -29,11 +30,19 @@ TEST(DxfBroj, DecimalnaTockaBezSuvisnihNula) {
   for (const auto& [v, s] : Slucajevi) EXPECT_EQ(DxfBroj(v), s) << v;
 }
 
-TEST(DxfTekst, HrvatskaSlovaUKodnojStranici1250) {
-  EXPECT_EQ(DxfTekst("čćđšž ČĆĐŠŽ"), "\xE8\xE6\xF0\x9A\x9E \xC8\xC6\xD0\x8A\x8E");
-  EXPECT_EQ(DxfTekst("Ø10 \xE2\x82\xAC"), "\\U+00D810 \\U+20AC");
-  EXPECT_EQ(DxfTekst("a\nb\tc"), "a b c");
-  EXPECT_EQ(DxfTekst("kraj \xC4"), "kraj ?");  // cut in the middle of a character
+// Every character beyond ASCII as \U+XXXX, which every reader decodes, whatever
+// code page it assumes: LibreOffice reads code page 1250 as 437 ("ploΦe").
+TEST(DxfTekst, SveIzvanAsciijaKaoUnicode) {
+  const std::pair<const char*, const char*> Slucajevi[] = {
+      {"čćđšž", "\\U+010D\\U+0107\\U+0111\\U+0161\\U+017E"},
+      {"ČĆĐŠŽ", "\\U+010C\\U+0106\\U+0110\\U+0160\\U+017D"},
+      {"3 × 22, 45°, Ø10 · σ", "3 \\U+00D7 22, 45\\U+00B0, \\U+00D810 \\U+00B7 \\U+03C3"},
+      {"\xE2\x82\xAC \xF0\x9F\x98\x80", "\\U+20AC ?"},  // beyond four hex digits: "?"
+      {"a\\U+0041", "a\\U+005CU+0041"},  // a backslash typed is no escape
+      {"a\nb\tc", "a b c"},
+      {"kraj \xC4", "kraj ?"},  // cut in the middle of a character
+  };
+  for (const auto& [utf8, dxf] : Slucajevi) EXPECT_EQ(DxfTekst(utf8), dxf) << utf8;
 }
 
 // A label is written by the point the plan places it by: its left end, centre
@@ -83,6 +92,21 @@ TUlaz SVilicama() {
   return u;
 }
 
+TUlaz Mali() {
+  TUlaz u = ZadaniUlaz();
+  u.cx = u.cy = 250;
+  u.VEd = 120;
+  return u;
+}
+
+TUlaz VelikiTemelj() {
+  TUlaz u = ZadaniUlaz();
+  u.Element = elTemelj;
+  u.Bx = u.By = 4500;  // 0,9 m thick under 2500 kN
+  u.h = 900, u.VEd = 2500;
+  return u;
+}
+
 // A rectangle on the side the cut crosses and a circle on the diagonal.
 TUlaz SOtvorima(TVrstaArmature Vrsta) {
   TUlaz u = ZadaniUlaz();
@@ -105,6 +129,9 @@ TEST(DxfTlocrta, CitacDxfaPotvrdjujeGeometriju) {
       {"otvori_vilice", SOtvorima(vaVilice), stPotrebna, "otvor"},
       {"prekoracen", UlazPrekoracen(), stPrekoracenVRdMax,
        "Prekoračena nosivost vRd,max, nedozvoljeno područje."},
+      // a small plan and a large one: the texts as tall as in every other
+      {"mali", Mali(), stNijePotrebna, "Armatura za proboj nije potrebna."},
+      {"temelj", VelikiTemelj(), stNijePotrebna, "TLOCRT TEMELJA"},
   };
   const fs::path Mapa = fs::temp_directory_path() / ("zv_dxf_" + std::to_string(::getpid()));
   fs::create_directories(Mapa);
@@ -119,10 +146,11 @@ TEST(DxfTlocrta, CitacDxfaPotvrdjujeGeometriju) {
       const bool Vilice = s.Ulaz.VrstaArmature == vaVilice;
       std::ofstream f(Ocekivano);
       f.precision(17);
-      f << "u1 " << r.u1 << "\n";
+      if (!r.Temelj.Postoji) f << "u1 " << r.u1 << "\n";  // a footing has its own perimeters
       f << "sloj " << (Vilice ? "VILICE" : "MOZDANICI") << "\n";
       f << "r " << (Vilice ? 0.5 : 1.5) * s.Ulaz.fiSw << "\n";
       f << "tekst " << s.Tekst << "\n";
+      f << "visine " << VisinaNatpisaDxf << ' ' << VisinaNaslovaDxf << "\n";
       ZapisiOtvore(f, s.Ulaz);
       if (s.Stanje == stPotrebna)
         for (const TSipka& t : SipkeRasporeda(r)) f << t.T.X << ' ' << t.T.Y << "\n";
@@ -134,6 +162,34 @@ TEST(DxfTlocrta, CitacDxfaPotvrdjujeGeometriju) {
     EXPECT_EQ(kod, 0) << izlaz;
     EXPECT_EQ(izlaz, "OK\n");
   }
+  fs::remove_all(Mapa);
+}
+
+// LibreOffice Draw ignores the code page: the Croatian letters, × and Ø of the
+// title and the labels reach its page as they were typed.
+TEST(DxfTlocrta, LibreOfficeDrawCitaHrvatskaSlova) {
+  if (std::system("command -v soffice >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1 && "
+                  "ls /usr/lib/libreoffice/share/registry/draw.xcd >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "no LibreOffice Draw or pdftotext";
+  TUlaz u = ZadaniUlaz();
+  u.Oznaka = "Č-đ1";
+  const TRez r = Izracunaj(u);
+  ASSERT_EQ(r.Stanje, stPotrebna);
+  const fs::path Mapa = fs::temp_directory_path() / ("zv_dxf_lo_" + std::to_string(::getpid()));
+  fs::remove_all(Mapa);
+  fs::create_directories(Mapa);
+  SpremiDxf((Mapa / "plan.dxf").string(), u, r, "Garaža Šoić");
+  int kod = -1;
+  const std::string log = Izvrsi("cd '" + Mapa.string() + "' && HOME='" + Mapa.string() +
+                                     "' timeout 300 soffice --headless --convert-to pdf plan.dxf 2>&1",
+                                 &kod);
+  ASSERT_EQ(kod, 0) << log;
+  const std::string tekst = Izvrsi("pdftotext '" + (Mapa / "plan.pdf").string() + "' -");
+  std::string naslov = NaslovArmature(u, r);
+  naslov.replace(naslov.find('@'), 1, "Ø");
+  for (const std::string& t : {std::string("Garaža Šoić, stup Č-đ1"), std::string("Proboj ploče"),
+                               std::string("Mjere u mm, crtež 1:1"), naslov})
+    EXPECT_NE(tekst.find(t), std::string::npos) << t << "\n" << tekst;
   fs::remove_all(Mapa);
 }
 

@@ -1,4 +1,4 @@
-#include "drawing/presjek.h"
+#include "drawing/pogled_presjeka.h"
 
 #include <gtest/gtest.h>
 

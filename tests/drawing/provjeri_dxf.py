@@ -3,10 +3,12 @@
 Usage: provjeri_dxf.py FILE.dxf EXPECTED.txt
 EXPECTED.txt: "u1 <mm>", "sloj <layer of the studs>", "r <stud radius>",
 "tekst <a text that must be there>", "duljina <layer> <mm>" (lines and arcs
-of the layer add up to it), "otvor x y a b" or "otvor x y D" per opening
-"krak x1 y1 x2 y2" per rail (its line on KRAKOVI, when any is given)
-and one "x y" line per stud centre.
-Always: no entity written twice, the diameter sign written as %%c, no text
+of the layer add up to it), "otvor x y a b" or "otvor x y D" per opening,
+"visine <labels> <title>" (text heights in mm: dimensions and labels, a notice
+1.25 times, the title), "krak x1 y1 x2 y2" per rail (its line on KRAKOVI, when
+any is given) and one "x y" line per stud centre.
+Always: the file plain ASCII, every character beyond it written as U+XXXX escapes (texts
+are compared decoded), no entity written twice, the diameter sign Ø, no text
 of the plan's TEKST layer (labels, message, legend) crossed by a dimension line,
 every text (but the title) aligned by its middle and inside the extents, the labels "u1 (2d)" and "uout" clear of perimeters, openings, sector lines,
 rails, studs and the column, and in the section clear of the perimeters' lines
@@ -54,10 +56,15 @@ FONT = ImageFont.truetype("/usr/share/fonts/truetype/liberation/LiberationSans-R
 VELIKA = (FONT.getbbox("H")[3] - FONT.getbbox("H")[1]) / 1000.0
 
 
+def tekst(e):
+    """The text as a reader shows it: its U+XXXX escapes decoded."""
+    return ezdxf.decode_dxf_unicode(e.dxf.text)
+
+
 def okvir(e):
     """The box of a TEXT: by its alignment point, capitals of its height, descenders."""
     h = e.dxf.height
-    w = FONT.getlength(e.dxf.text.replace("%%c", "\u00d8")) / 1000.0 * h / VELIKA
+    w = FONT.getlength(tekst(e)) / 1000.0 * h / VELIKA
     ha, va = e.dxf.get("halign", 0), e.dxf.get("valign", 0)
     p = e.dxf.align_point if (ha or va) else e.dxf.insert
     x = p.x - w * {1: 0.5, 2: 1.0}.get(ha, 0.0)
@@ -91,6 +98,9 @@ def crte(e):
 def main():
     doc = ezdxf.readfile(sys.argv[1])
     greske = []
+    with open(sys.argv[1], "rb") as f:
+        if any(b > 0x7F for b in f.read()):
+            greske.append("znak izvan ASCII")
     aud = doc.audit()
     if aud.has_errors:
         greske += ["audit: %s" % e.message for e in aud.errors]
@@ -112,6 +122,8 @@ def main():
             ocek["sloj"] = d[1].strip()
         elif d[0] == "krak":
             ocek.setdefault("krakovi", []).append([float(v) for v in d[1].split()])
+        elif d[0] == "visine":
+            ocek["visine"] = [float(v) for v in d[1].split()]
         else:
             ocek["centri"].append((float(d[0]), float(d[1])))
 
@@ -186,8 +198,18 @@ def main():
             greske.append("dvaput: %r" % (k,))
             break
         vidjeni.add(k)
-    if any("@" in e.dxf.text for e in msp.query("TEXT")):
-        greske.append("znak promjera kao @")
+    if any("@" in e.dxf.text or "%%c" in e.dxf.text for e in msp.query("TEXT")):
+        greske.append("znak promjera kao @ ili %%c")
+
+    # One height for each kind of text, whatever the plan's size: dimensions and
+    # labels, a notice 1.25 times as tall, the title.
+    if "visine" in ocek:
+        natpis, naslov = ocek["visine"]
+        for e in msp.query("TEXT"):
+            sloj = e.dxf.layer.replace("PRESJEK_", "")
+            dopustene = [naslov] if sloj == "NASLOV" else [natpis] if sloj == "KOTE" else [natpis, 1.25 * natpis]
+            if not any(abs(e.dxf.height - v) < 1e-6 for v in dopustene):
+                greske.append("visina %.4f teksta %r" % (e.dxf.height, tekst(e)))
 
     kote = [e for e in msp.query("LINE") if e.dxf.layer == "KOTE"]
     for e in msp.query("TEXT"):
@@ -224,7 +246,7 @@ def main():
     presjek = [("crta",) + c for e in msp if e.dxf.layer in (
         "PRESJEK_OPSEG_U1", "PRESJEK_OPSEG_UOUT", "PRESJEK_MOZDANICI", "PRESJEK_VILICE") for c in crte(e)]
     for e in msp.query("TEXT"):
-        if e.dxf.text not in ("u1 (2d)", "uout"):
+        if tekst(e) not in ("u1 (2d)", "uout"):
             continue
         if e.dxf.layer == "TEKST":
             prepreke = geometrija
@@ -285,7 +307,7 @@ def main():
                           and e.dxf.flags & 1 == 0):
         greske.append("otvor bez srafure")
 
-    tekstovi = [e.dxf.text for e in msp.query("TEXT")]
+    tekstovi = [tekst(e) for e in msp.query("TEXT")]
     for t in ocek["tekst"]:
         if t not in tekstovi:
             greske.append("nema teksta %r" % t)

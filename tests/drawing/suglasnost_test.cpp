@@ -11,6 +11,7 @@
 #include "drawing/dxf.h"
 #include "drawing/linija_presjeka.h"
 #include "drawing/platno_dxf.h"
+#include "drawing/pogled_presjeka.h"
 #include "drawing/presjek.h"
 #include "drawing/tlocrt.h"
 #include "engine/provjera.h"
@@ -248,11 +249,12 @@ TEST(Suglasnost, DxfDijeloviOpsegaKaoUProracunu) {
       f << "duljina OPSEG_U1_NEUCINKOVIT " << r.u1Puni - r.u1 << "\n";
       f << "duljina OPSEG_UOUT " << r.uoutEf << "\n";
       f << "duljina OPSEG_UOUT_NEUCINKOVIT " << r.uOutPuni - r.uoutEf << "\n";
-      f << "tekst Mjere u mm, mjerilo 1:1\n";
+      f << "tekst Mjere u mm, crtež 1:1; tekst za ispis u mjerilu 1:20\n";
+      f << "visine " << VisinaNatpisaDxf << ' ' << VisinaNaslovaDxf << "\n";
       ZapisiOtvore(f, s.Ulaz);
       f << "tekst " << (s.Ulaz.Oznaka.empty() ? "Zgrada A" : "Zgrada A, stup " + s.Ulaz.Oznaka) << "\n";
       std::string naslov = NaslovArmature(s.Ulaz, r);
-      naslov.replace(naslov.find('@'), 1, "%%c");
+      naslov.replace(naslov.find('@'), 1, "Ø");
       f << "tekst " << naslov << "\n";
       for (const TSipka& t : SipkeRasporeda(r)) f << t.T.X << ' ' << t.T.Y << "\n";
     }
