@@ -21,6 +21,7 @@
 #include "projekt/ulazi.h"
 #include "projekt/ulazni_dokument.h"
 #include "serija.h"
+#include "uvoz/ifc_kat.h"
 #include "report/imena_datoteka.h"
 #include "report/izvjestaj.h"
 #include "report/izvjestaj_projekta.h"
@@ -29,6 +30,7 @@
 
 const char* const UputaCli =
     "Upotreba: zelvarinta-cli [mogućnosti] [DATOTEKA]\n"
+    "          zelvarinta-cli --ifc MODEL.ifc [--ifc-slab PLOČA]\n"
     "\n"
     "Proračun proboja stropne ploče i temelja samca (HRN EN 1992-1-1, 6.4 i 9.4.3)\n"
     "bez prozora. DATOTEKA (ili standardni ulaz, kad je nema ili je \"-\") sadrži:\n"
@@ -57,6 +59,11 @@ const char* const UputaCli =
     "                                i po jedna stranica za svaki stup\n"
     "  -j N, --jobs N                broj niti za izvještaje i velike nizove (zadano i\n"
     "                                najviše: broj jezgri)\n"
+    "  --ifc MODEL.ifc               etaže i ploče modela zgrade (IFC2X3, IFC4, IFC4X3);\n"
+    "                                ništa se ne računa\n"
+    "  --ifc-slab PLOČA              uz --ifc: pregled ploče (ime, GlobalId ili #broj):\n"
+    "                                otvori i stupovi ispod nje s oblikom, mjerom,\n"
+    "                                položajem i izvorom, što je približno ili preskočeno\n"
     "  -h, --help                    ispisuje ovu pomoć\n"
     "  -v, --version                 ispisuje naziv i verziju programa\n"
     "  --                            sve iza toga je ime datoteke\n"
@@ -134,7 +141,7 @@ std::vector<std::string> Putanje(const std::string& Putanja, const char* Nastava
   if (!Ulazi.Niz) return {Putanja};
   std::error_code ec;
   fs::create_directories(Putanja, ec);
-  if (!fs::is_directory(Putanja))
+  if (!fs::is_directory(Putanja, ec))
     throw TGreskaUlaza(std::string(OpisMape) + " se ne može stvoriti: " + Putanja);
   std::vector<std::string> oznake;
   for (const TUlaz& u : Ulazi.Stupci) oznake.push_back(u.Oznaka);
@@ -151,6 +158,21 @@ unsigned ProcitajBrojPoslova(const std::string& Opcija, const std::string& Tekst
   if (Tekst.empty() || ec != std::errc() || p != kraj || n < 1 || n > 1024)
     throw TGreskaUpotrebe("opcija " + Opcija + " traži broj niti od 1 do 1024");
   return n;
+}
+
+// --ifc: the model's storeys and slabs, or with --ifc-slab the review of one slab.
+int IspisiIfc(const TOpcije& Opcije, std::ostream& Izlaz, std::ostream& Greske) {
+  try {
+    const TIfcModel m = UcitajIfc(Opcije.Ifc);
+    const auto redovi = Opcije.IfcPloca.empty()
+                            ? PopisModela(m)
+                            : UvozKata(m, NadjiPlocu(m, Opcije.IfcPloca)).Pregled;
+    for (const std::string& red : redovi) Izlaz << ZaTerminal(red) << '\n';
+  } catch (const std::runtime_error& e) {
+    Greske << Program << ZaTerminal(e.what()) << '\n';
+    return IzlazGreskaUlaza;
+  }
+  return IzlazUspjeh;
 }
 
 }  // namespace
@@ -173,7 +195,8 @@ TOpcije ProcitajOpcije(const std::vector<std::string>& Argumenti) {
     const std::string& a = Argumenti[i];
     if (!bezOpcija && a.size() > 1 && a[0] == '-') {
       if (a == "--plan" || a == "--section" || a == "--docx" || a == "--dxf" ||
-          a == "--reactions" || a == "--project-report" || a == "--project-report-short") {
+          a == "--reactions" || a == "--project-report" || a == "--project-report-short" ||
+          a == "--ifc" || a == "--ifc-slab") {
         if (i + 1 >= Argumenti.size() || Argumenti[i + 1].empty())
           throw TGreskaUpotrebe("opcija " + a + " traži putanju");
         std::string& cilj = a == "--plan"      ? o.Tlocrt
@@ -182,6 +205,8 @@ TOpcije ProcitajOpcije(const std::vector<std::string>& Argumenti) {
                             : a == "--docx"    ? o.Docx
                             : a == "--reactions" ? o.Reakcije
                             : a == "--project-report" ? o.ProjektDocx
+                            : a == "--ifc" ? o.Ifc
+                            : a == "--ifc-slab" ? o.IfcPloca
                                                : o.SazetiDocx;
         cilj = Argumenti[++i];
       } else if (a == "-j" || a == "--jobs") {
@@ -220,6 +245,9 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
       Izlaz << ProgramIVerzija << '\n';
       return IzlazUspjeh;
     }
+    if (!opcije.IfcPloca.empty() && opcije.Ifc.empty())
+      throw TGreskaUpotrebe("--ifc-slab traži i --ifc s modelom");
+    if (!opcije.Ifc.empty()) return IspisiIfc(opcije, Izlaz, Greske);
     // more threads than cores only cost memory and time
     if (opcije.Poslova > BrojJezgri()) {
       Greske << Program << "-j " << opcije.Poslova << ": računalo ima " << BrojJezgri()

@@ -29,6 +29,8 @@ struct TOpcije {
   std::string ProjektDocx;  // --project-report: one report of every column
   std::string SazetiDocx;   // --project-report-short: the compact project report
   unsigned Poslova = 0;  // -j/--jobs: worker threads; 0 = one per core
+  std::string Ifc;       // --ifc: a building model whose storeys and slabs are listed
+  std::string IfcPloca;  // --ifc-slab: the slab (name, GlobalId or #number) to review
 };
 
 // Command-line arguments without the program name. Throws TGreskaUpotrebe.

@@ -1,8 +1,11 @@
 #include "provjera.h"
 
 #include <limits>
+#include <algorithm>
+#include <span>
 
 #include "format_broj.h"
+#include "temelj.h"
 
 namespace {
 
@@ -112,6 +115,7 @@ std::string NazivProvjere(TMjerodavnaProvjera Provjera) {
     case pvRdcs: return "vRd,cs";
     case pvDebljina: return "debljina ploče";
     case pvRaspored: return "raspored armature";
+    case pvPosmik: return "posmik (6.2.2)";
   }
   return "";
 }
@@ -126,7 +130,8 @@ std::string RazlogNeuspjeha(const TRez& Rez, const TProvjera& p) {
     case pvDebljina: return "Ploča tanja od 200 mm ne smije imati armaturu za proboj (9.3.2(1)).";
     case pvRaspored: return "Nije pronađen raspored armature koji zadovoljava 9.4.3.";
     case pvRdc:
-    case pvRdcs: break;
+    case pvRdcs:
+    case pvPosmik: break;
   }
   if (Rez.Temelj.Postoji && p.Vrsta == pvRdc)
     return "Prekoračena nosivost na kritičnom opsegu temelja: povećajte debljinu temelja.";

@@ -30,7 +30,8 @@ enum TMjerodavnaProvjera : std::uint8_t {
   pvRdc = 2,       // vEd,1 <= vRd,c, no reinforcement needed (6.4.4)
   pvRdcs = 3,      // vEd,1 <= vRd,cs (6.4.5)
   pvDebljina = 4,  // slab of at least 200 mm with shear reinforcement (9.3.2(1))
-  pvRaspored = 5   // no layout of 9.4.3 found
+  pvRaspored = 5,  // no layout of 9.4.3 found
+  pvPosmik = 6     // a footing's one-way shear at d from the column face (6.2.2)
 };
 
 // One check of a result with its verdict: an action over a resistance (MPa),
@@ -120,6 +121,10 @@ struct TKrak {
   // before the stud whose head would come closer than c to the opening's
   // face; 0: every row.
   std::int32_t Redova = 0;
+  // First row that carries a stud: where rails converge at a column's corner
+  // a rail may start farther out, so that its first head keeps clear of the
+  // heads of its neighbours.
+  std::int32_t Od = 0;
 };
 using TKrakovi = std::vector<TKrak>;
 using TDoubles = std::vector<double>;
@@ -154,15 +159,31 @@ struct TRezKombinacije {
   double Iskoristenost = 0;   // η: the largest of the checks that apply to it
 };
 
+// A footing's one-way shear (6.2.2) on the section at d from the column face
+// across the whole width b, loaded by the net soil pressure over the length l
+// beyond it (mean sigma, kPa), on the side towards the eccentricity.
+// l = 0: the section lies outside the footing, nothing to check.
+struct TPosmikTemelja {
+  double l = 0, b = 0, sigma = 0;
+  double VEd = 0, vEd = 0, Eta = 0;  // kN, MPa, vEd / vRd,c
+};
+
 // A pad footing's punching check (6.4.2(2), 6.4.4(2)) at its critical control
 // perimeter, at distance aKrit from the column face. Postoji only for a footing.
 struct TRezTemelja {
   bool Postoji = false;
   double sigmaTla = 0;  // kPa, VEd / (Bx By)
-  double aMax = 0;      // largest a searched: 2d or the footing's edge
+  double aMax = 0;      // largest a searched: 2d
   double aKrit = 0, uKrit = 0, AKrit = 0, VEdRed = 0, betaKrit = 0;
   double vEdKrit = 0, vRdKrit = 0, EtaKrit = 0;
   double kx = 0, ky = 0, Wx = 0, Wy = 0;  // 6.51 at the critical perimeter
+  double betaIzracunati = 0;  // beta of 6.51 before a larger typed one replaces it
+  bool Odrezan = false;       // the critical perimeter is cut at the footing's edges
+  TPosmikTemelja PosmikX, PosmikY;  // sections across x (width By) and across y (width Bx)
+  // The largest utilisation of vRd,max, the critical perimeter and one-way
+  // shear, and the check that gives it.
+  double Eta = 0;
+  TMjerodavnaProvjera Mjerodavna = pvRdMax;
   double hPotrebno = 0;  // smallest thickness that passes; 0: none up to 3000 mm
   // Every check of the footing with its verdict, in the order of the calculation;
   // the governing check and η are read from them.

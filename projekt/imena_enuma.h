@@ -17,8 +17,8 @@ inline constexpr std::array<std::string_view, 2> ImenaElement{"elPloca", "elTeme
 inline constexpr std::array<std::string_view, 6> ImenaStanje{
     "stNijePotrebna", "stPotrebna", "stPrekoracenVRdMax", "stNemaRasporeda",
     "stPovecatiDebljinu", "stPrekoracenKMax"};
-inline constexpr std::array<std::string_view, 6> ImenaMjerodavnaProvjera{
-    "pvRdMax", "pvKMax", "pvRdc", "pvRdcs", "pvDebljina", "pvRaspored"};
+inline constexpr std::array<std::string_view, 7> ImenaMjerodavnaProvjera{
+    "pvRdMax", "pvKMax", "pvRdc", "pvRdcs", "pvDebljina", "pvRaspored", "pvPosmik"};
 inline constexpr std::array<std::string_view, 10> ImenaBetaSlucaj{
     "bsPriblizno",  "bsRucno",      "bsBezMomenta", "bsJednoosni", "bsDvoosni",
     "bsOkrugli",    "bsRubniPrema", "bsRubniVan",   "bsKutniPrema", "bsKutniVan"};

@@ -1,6 +1,7 @@
 #include "json_izlaz.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/polja_ulaza.h"
 #include "engine/provjera.h"
@@ -121,7 +122,8 @@ ordered_json RezUJson(const TRez& r) {
   j["Opsezi"] = r.Opsezi;
   ordered_json krakovi = ordered_json::array();
   for (const TKrak& k : r.Krakovi)
-    krakovi.push_back(ordered_json{{"Segment", k.Segment}, {"Param", k.Param}});
+    krakovi.push_back(
+        ordered_json{{"Segment", k.Segment}, {"Param", k.Param}, {"Redova", k.Redova}, {"Od", k.Od}});
   j["Krakovi"] = std::move(krakovi);
   j["Asw1"] = r.Asw1;
   j["AswPot"] = r.AswPot;
@@ -184,6 +186,12 @@ ordered_json RezUJson(const TRez& r) {
     j["aMax"] = t.aMax;
     j["sigmaTla"] = t.sigmaTla;
     j["hPotrebno"] = t.hPotrebno;
+    j["betaIzracunati"] = t.betaIzracunati;
+    j["Odrezan"] = t.Odrezan;
+    for (const auto& [ime, p] : {std::pair{"PosmikX", &t.PosmikX}, std::pair{"PosmikY", &t.PosmikY}})
+      j[ime] = ordered_json{{"l", p->l},     {"b", p->b},     {"sigma", p->sigma},
+                            {"VEd", p->VEd}, {"vEd", p->vEd}, {"Eta", p->Eta}};
+    j["Eta"] = t.Eta;
   }
   return j;
 }

@@ -17,6 +17,7 @@
 #include "report/stilovi.h"
 #include "report/podaci_projekta.h"
 #include "report/sazetak.h"
+#include "report/sirine_stupaca.h"
 #include "report/tablice.h"
 #include "report/xml_tekst.h"
 
@@ -95,25 +96,24 @@ void NaslovnaStranica(const TPodaciProjekta& p, const std::vector<TStupIzvjestaj
 // The contents: the summary, the bill and every column with the page its chapter starts on.
 void Sadrzaj(const std::vector<TStupIzvjestaja>& Stupovi, const std::vector<int>& Redni) {
   NaslovNaNovojStranici(WRun("Sadržaj"), "Heading1");
-  TablicaPocetak({800, 1900, 5370, 1000});
-  TablicaRed({WRunB("Br."), WRunB("Oznaka"), WRunB("Oblik i položaj"), WRunB("Str.")}, true);
-  TablicaRed({WRun(""), WRun("Sažetak proračuna"), WRun(""), StranicaOznake(OznakaSazetka)}, false);
-  TablicaRed({WRun(""), WRun("Iskaz armature"), WRun(""), StranicaOznake(OznakaIskaza)}, false);
+  std::vector<std::vector<std::string>> redovi{
+      {WRunB("Br."), WRunB("Oznaka"), WRunB("Oblik i položaj"), WRunB("Str.")},
+      {WRun(""), WRun("Sažetak proračuna"), WRun(""), StranicaOznake(OznakaSazetka)},
+      {WRun(""), WRun("Iskaz armature"), WRun(""), StranicaOznake(OznakaIskaza)}};
   for (std::size_t i = 0; i < Stupovi.size(); ++i)
-    TablicaRed({WRun(std::to_string(i + 1)), WRun(Oznaka(Stupovi[i], i + 1)),
-                WRun(OblikIPolozaj(*Stupovi[i].Ulaz)),
-                Redni[i] >= 0 ? StranicaOznake(OznakaStupa(Redni[i])) : WRun("-")},
-               false);
+    redovi.push_back({WRun(std::to_string(i + 1)), WRun(Oznaka(Stupovi[i], i + 1)),
+                      WRun(OblikIPolozaj(*Stupovi[i].Ulaz)),
+                      Redni[i] >= 0 ? StranicaOznake(OznakaStupa(Redni[i])) : WRun("-")});
+  TablicaPocetak(SirineBezPrelamanjaRijeci({800, 1900, 5370, 1000}, redovi));
+  for (std::size_t i = 0; i < redovi.size(); ++i) TablicaRed(redovi[i], i == 0);
   TablicaKraj();
 }
 
 void Sazetak(const std::vector<TStupIzvjestaja>& Stupovi) {
   NaslovNaNovojStranici(Oznacen(OznakaSazetka, 1, WRun("Sažetak proračuna")), "Heading1");
-  // Wide enough that no number or heading word breaks (9070 twips, the text column).
-  TablicaPocetak({1000, 1560, 800, 700, 700, 1350, 1560, 1400});
-  TablicaRed({WRunB("Oznaka"), WRunB("Oblik i položaj"), WRunB("VEd [kN]"), WRunB("&#946;"),
-              WRunB("&#951;"), WRunB("Mjerodavno"), WRunB("Ishod"), WRunB("Usvojeno")},
-             true);
+  std::vector<std::vector<std::string>> redovi{
+      {WRunB("Oznaka"), WRunB("Oblik i položaj"), WRunB("VEd [kN]"), WRunB("&#946;"), WRunB("&#951;"),
+       WRunB("Mjerodavno"), WRunB("Ishod"), WRunB("Usvojeno")}};
   for (std::size_t i = 0; i < Stupovi.size(); ++i) {
     const TStupIzvjestaja& s = Stupovi[i];
     const TUlaz& u = *s.Ulaz;
@@ -134,8 +134,12 @@ void Sazetak(const std::vector<TStupIzvjestaja>& Stupovi) {
       red.insert(red.end(), {WRun("-"), WRun("-"), WRun("-"),
                              WRunB("greška: ") + WRun(GreskaStupa(s)), WRun("-")});
     }
-    TablicaRed(red, false);
+    redovi.push_back(std::move(red));
   }
+  // 9070 twips, the text column; a label's words are not broken (a column's widest
+  // word sets its least width)
+  TablicaPocetak(SirineBezPrelamanjaRijeci({1000, 1560, 800, 700, 700, 1350, 1560, 1400}, redovi));
+  for (std::size_t i = 0; i < redovi.size(); ++i) TablicaRed(redovi[i], i == 0);
   TablicaKraj();
   WTekst("&#951;: najveća iskorištenost, omjer djelovanja i nosivosti provjere koja je "
          "mjerodavna (vRd,max uz rub stupa, na opsegu u1 vRd,c bez armature, vRd,cs i "
@@ -156,6 +160,7 @@ void Iskaz(const std::vector<TStupIzvjestaja>& Stupovi) {
   Tijelo += "<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr>" +
             Oznacen(OznakaIskaza, 2, WRun("Iskaz armature za proboj")) + "</w:p>";
   TablicaIskazaProjekta(IskazProjekta(spec));
+  TablicaKrakovaProjekta(KrakoviProjekta(spec));
 }
 
 }  // namespace

@@ -73,13 +73,8 @@ std::vector<std::string> SazetakPloce(const TRez& Rez, const TSpecifikacija& Isk
       DodajRedak(r, "vRd,cs", 3, Rez.vRdcs, "MPa" + Eta(Rez.vEd1, Rez.vRdcs, m == pvRdcs));
       kMax();
       r.emplace_back();
-      // rails shortened beside an opening carry fewer rows
-      const std::int64_t komada = BrojSipki(Rez);
-      const std::int64_t punih = static_cast<std::int64_t>(Rez.BrojKrakova) * Rez.BrojOpsega;
-      r.push_back("Usvojeno: " + BrojIImenica(Rez.BrojKrakova, ImKrak) + " × " +
-                  BrojIImenica(Rez.BrojOpsega, ImOpseg) +
-                  (komada < punih ? " − " + std::to_string(punih - komada) + " uz otvor" : "") + " = " +
-                  std::to_string(komada) + " kom");
+      // rails shortened beside an opening, or starting farther out at a corner
+      r.push_back("Usvojeno: " + OpisBrojaSipki(Rez) + " = " + std::to_string(BrojSipki(Rez)) + " kom");
       DodajSpecifikaciju(r, Iskaz);
       break;
     }
@@ -121,6 +116,12 @@ std::map<int, long long> KraciPoRedovima(const TRez& Rez) {
   return krakova;
 }
 
+// Rails that start farther out at a column's corner.
+long long KasnijihKrakova(const TRez& Rez) {
+  return std::count_if(Rez.Krakovi.begin(), Rez.Krakovi.end(),
+                       [&](const TKrak& k) { return PrviRedKraka(Rez, k) > 0; });
+}
+
 }  // namespace
 
 std::string UsvojenoTekst(const TRez& Rez) {
@@ -130,8 +131,10 @@ std::string UsvojenoTekst(const TRez& Rez) {
   if (Rez.Stanje != stPotrebna) return "-";
   long long kracih = 0;
   for (const auto& grupa : KraciPoRedovima(Rez)) kracih += grupa.second;
-  return BrojIImenica(Rez.BrojKrakova, ImKrak) + " x " + BrojIImenica(Rez.BrojOpsega, ImOpseg) +
-         (kracih > 0 ? ", kraći uz otvor: " + BrojIImenica(kracih, ImKrak) : "");
+  const long long kasnijih = KasnijihKrakova(Rez);
+  return BrojIImenica(Rez.BrojKrakova, ImKrak) + " × " + BrojIImenica(Rez.BrojOpsega, ImOpseg) +
+         (kracih > 0 ? ", kraći uz otvor: " + BrojIImenica(kracih, ImKrak) : "") +
+         (kasnijih > 0 ? ", dalje od kuta stupa: " + BrojIImenica(kasnijih, ImKrak) : "");
 }
 
 std::string KraciKraci(const TRez& Rez) {
@@ -142,10 +145,22 @@ std::string KraciKraci(const TRez& Rez) {
   return t;
 }
 
+std::string KasnijiKraci(const TRez& Rez) {
+  std::map<int, long long> krakova;
+  for (const TKrak& k : Rez.Krakovi)
+    if (const int od = PrviRedKraka(Rez, k); od > 0) ++krakova[od + 1];
+  std::string t;
+  for (const auto& [red, broj] : krakova)
+    t += (t.empty() ? "" : ", ") + BrojIImenica(broj, ImKrak) + " od " + std::to_string(red) + ". reda";
+  return t;
+}
+
 std::string RasporedTekst(const TUlaz& Ulaz, const TRez& Rez) {
   if (Rez.Stanje != stPotrebna) return "";
-  const std::string kraci = KraciKraci(Rez);
+  const std::string kraci = KraciKraci(Rez), kasniji = KasnijiKraci(Rez);
+  std::string iznimke = kraci.empty() ? "" : "kraći uz otvor: " + kraci;
+  if (!kasniji.empty()) iznimke += (iznimke.empty() ? "" : "; ") + ("uz kutove stupa " + kasniji);
   return BrojIImenica(Rez.BrojKrakova, ImKrak) + " × " + BrojIImenica(Rez.BrojOpsega, ImOpseg) +
-         (kraci.empty() ? "" : " (kraći uz otvor: " + kraci + ")") + ", Ø" + FormatBroj(Ulaz.fiSw, 0) + ", " + VrstaArmatureTekst(Ulaz) +
+         (iznimke.empty() ? "" : " (" + iznimke + ")") + ", Ø" + FormatBroj(Ulaz.fiSw, 0) + ", " + VrstaArmatureTekst(Ulaz) +
          ", sr = " + FormatBroj(Rez.sr, 0) + " mm, s0 = " + FormatBroj(Rez.s0, 0) + " mm";
 }

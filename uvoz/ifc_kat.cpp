@@ -7,6 +7,7 @@
 
 #include "engine/format_broj.h"
 #include "engine/oznake.h"
+#include "engine/sklonidba.h"
 
 namespace {
 
@@ -41,9 +42,10 @@ std::string OpisOtvora(const TIfcOtvor& o) {
     x0 = std::min(x0, t.x), x1 = std::max(x1, t.x);
     y0 = std::min(y0, t.y), y1 = std::max(y1, t.y);
   }
-  return "poligon s " + std::to_string(o.Obris.size()) + " vrhova, " +
-         FormatBroj(std::abs(Povrsina(o.Obris)) / 1e6, 2) + " m², x " + Mm(x0) + " do " + Mm(x1) +
-         ", y " + Mm(y0) + " do " + Mm(y1);
+  const auto n = static_cast<long long>(o.Obris.size());
+  return "poligon s " + std::to_string(n) + " " + OblikImenice(n, {"vrhom", "vrha", "vrhova"}) +
+         ", " + FormatBroj(std::abs(Povrsina(o.Obris)) / 1e6, 2) + " m², x " + Mm(x0) + " do " +
+         Mm(x1) + ", y " + Mm(y0) + " do " + Mm(y1);
 }
 
 }  // namespace
@@ -59,8 +61,9 @@ const TIfcPloca& NadjiPlocu(const TIfcModel& M, std::string_view N) {
   if (imenom.empty()) {
     s += "nema ploče \"" + std::string(N) + "\".";
   } else {
-    s += "ploča \"" + std::string(N) + "\" ima " + std::to_string(imenom.size()) +
-         " ; odaberite jednu po GUID-u:";
+    const auto n = static_cast<long long>(imenom.size());
+    s += "imenom \"" + std::string(N) + "\" ima " + std::to_string(n) + " " +
+         OblikImenice(n, {"ploča", "ploče", "ploča"}) + "; odaberite jednu po GUID-u:";
     for (const TIfcPloca* p : imenom)
       s += " " + p->Guid + " (#" + std::to_string(p->Broj) + ", " + p->Etaza + ")";
   }
@@ -147,19 +150,21 @@ TUvozKata UvozKata(const TIfcModel& M, const TIfcPloca& P) {
   return u;
 }
 
-std::string PopisModela(const TIfcModel& M) {
-  std::string s = "Model \"" + M.Datoteka + "\", shema " + M.Shema + "\n";
-  for (const TIfcEtaza& e : M.Etaze) s += "Etaža \"" + e.Ime + "\": kota " + Mm(e.Kota) + " mm\n";
+std::vector<std::string> PopisModela(const TIfcModel& M) {
+  std::vector<std::string> r{"Model \"" + M.Datoteka + "\", shema " + M.Shema};
+  for (const TIfcEtaza& e : M.Etaze)
+    r.push_back("Etaža \"" + e.Ime + "\": kota " + Mm(e.Kota) + " mm");
   for (const TIfcPloca& p : M.Ploce) {
-    s += "Ploča \"" + p.Ime + "\" " + p.Guid + " (#" + std::to_string(p.Broj) + ")" +
-         (p.Vrsta.empty() ? "" : ", " + p.Vrsta) + ", etaža \"" + p.Etaza + "\": vrh " + Mm(p.Vrh) +
-         " mm, debljina " + Mm(p.h) + " mm, površina " +
-         FormatBroj(std::abs(Povrsina(p.Obris)) / 1e6, 2) + " m², stupova ispod " +
-         std::to_string(StupciPodPlocom(M, p).size()) + ", otvora " +
-         std::to_string(p.Otvori.size()) + (p.Priblizno ? ", obris približan" : "") + "\n";
+    r.push_back("Ploča \"" + p.Ime + "\" " + p.Guid + " (#" + std::to_string(p.Broj) + ")" +
+                (p.Vrsta.empty() ? "" : ", " + p.Vrsta) + ", etaža \"" + p.Etaza + "\": vrh " +
+                Mm(p.Vrh) + " mm, debljina " + Mm(p.h) + " mm, površina " +
+                FormatBroj(std::abs(Povrsina(p.Obris)) / 1e6, 2) + " m², stupova ispod " +
+                std::to_string(StupciPodPlocom(M, p).size()) + ", otvora " +
+                std::to_string(p.Otvori.size()) + (p.Priblizno ? ", obris približan" : ""));
   }
-  s += "Stupova u modelu: " + std::to_string(M.Stupci.size()) +
-       "; preskočeno elemenata: " + std::to_string(M.Preskoceno.size()) + "\n";
-  for (const TIfcPreskoceno& p : M.Preskoceno) s += "Preskočeno: " + p.Sto + ": " + p.Razlog + "\n";
-  return s;
+  r.push_back("Stupova u modelu: " + std::to_string(M.Stupci.size()) +
+              "; preskočeno elemenata: " + std::to_string(M.Preskoceno.size()));
+  for (const TIfcPreskoceno& p : M.Preskoceno)
+    r.push_back("Preskočeno: " + p.Sto + ": " + p.Razlog);
+  return r;
 }

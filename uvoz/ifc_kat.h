@@ -31,4 +31,4 @@ TUvozKata UvozKata(const TIfcModel& M, const TIfcPloca& P);
 
 // Storeys and slabs (name, storey, elevation, thickness, area, columns under it,
 // openings), one line each, for choosing the slab.
-std::string PopisModela(const TIfcModel& M);
+std::vector<std::string> PopisModela(const TIfcModel& M);

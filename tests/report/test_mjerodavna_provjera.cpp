@@ -193,12 +193,15 @@ TUlaz Temelj(double h, double VEd) {
   return u;
 }
 
-// A footing: its critical perimeter, at a = k d, is named with its distance in
-// every output; a failure gives the same reason in the plan and the DXF and
-// the same outcome in the summary and the report.
+// A footing: one utilisation, the largest of vRd,max, the critical perimeter
+// (named with its distance, a = k d) and one-way shear, from the check that
+// gives it, in every output; a failure gives the same reason in the plan and
+// the DXF, with the thickness that would pass, and the same outcome in the
+// summary and the report.
 TEST(MjerodavnaProvjera, TemeljIstaUSvimIzlazima) {
   zvtest::PokreniQt();
-  const char* const Opseg = "Prekoračena nosivost na kritičnom opsegu temelja: povećajte debljinu temelja.";
+  const char* const Opseg = "Prekoračena nosivost temelja: kritični opseg (a = 1,39d).";
+  const char* const RubStupa = "Prekoračena nosivost temelja: vRd,max uz rub stupa.";
   struct TSlucaj {
     const char* Ime;
     TUlaz Ulaz;
@@ -206,13 +209,16 @@ TEST(MjerodavnaProvjera, TemeljIstaUSvimIzlazima) {
     TMjerodavnaProvjera Provjera;
     const char* Razlog;  // plan and DXF; nullptr for a footing that passes
     const char* Ishod;   // summary and report
+    const char* Eta;     // "η = 0,73 (posmik (6.2.2))"
   } const Slucajevi[] = {
-      {"prolazi", Temelj(520, 1815), stNijePotrebna, pvRdc, nullptr,
-       "Temelj zadovoljava na proboj bez armature."},
+      {"prolazi", Temelj(520, 1815), stNijePotrebna, pvPosmik, nullptr,
+       "Temelj zadovoljava na proboj i posmik bez armature.", "η = 0,73 (posmik (6.2.2))"},
       {"debljina", Temelj(420, 1815), stPovecatiDebljinu, pvRdc, Opseg,
-       "NE ZADOVOLJAVA: povećajte debljinu temelja"},
-      {"vRd,max", Temelj(1500, 9000), stPrekoracenVRdMax, pvRdMax, RdMax,
-       "NE ZADOVOLJAVA: prekoračena nosivost vRd,max uz rub stupa."},
+       "NE ZADOVOLJAVA: povećajte debljinu temelja (prekoračeno: kritični opseg (a = 1,39d)).",
+       "η = 1,03 (vRd (a = 1,39d))"},
+      {"vRd,max", Temelj(1500, 9000), stPrekoracenVRdMax, pvRdMax, RubStupa,
+       "NE ZADOVOLJAVA: povećajte debljinu temelja (prekoračeno: vRd,max uz rub stupa).",
+       "η = 1,09 (vRd,max)"},
   };
   const fs::path Mapa = fs::temp_directory_path() / ("zv_mjerodavna_t_" + std::to_string(::getpid()));
   fs::create_directories(Mapa);
@@ -220,18 +226,26 @@ TEST(MjerodavnaProvjera, TemeljIstaUSvimIzlazima) {
     SCOPED_TRACE(s.Ime);
     TRez r;
     ASSERT_NO_FATAL_FAILURE(IzracunajIProvjeri(s.Ulaz, s.Stanje, s.Provjera, s.Razlog, r));
+    EXPECT_EQ(IskoristenostProvjere(r, r.MjerodavnaProvjera), NajvecaIskoristenost(r));
     const TIzlazi iz = Izlazi(s.Ulaz, r, Mapa / (std::string("t") + std::to_string(&s - Slucajevi) + ".docx"));
-    for (const char* t : {Opseg, RdMax}) {
+    for (const char* t : {Opseg, RubStupa, RdMax}) {
       SCOPED_TRACE(t);
       const bool treba = s.Razlog && std::string(t) == s.Razlog;
       EXPECT_EQ(iz.Plan.ImaTekst(t), treba);
       EXPECT_EQ(iz.Dxf.find("\n" + DxfTekst(t) + "\n") != std::string::npos, treba);
     }
-    const std::string prolazi = "Temelj zadovoljava, η = " + FormatBroj(r.Temelj.EtaKrit, 2);
+    const std::string eta = s.Eta;
+    const std::string prolazi = "Temelj zadovoljava, " + eta;
     EXPECT_EQ(iz.Plan.ImaTekst(prolazi), !s.Razlog);
     EXPECT_EQ(iz.Dxf.find("\n" + DxfTekst(prolazi) + "\n") != std::string::npos, !s.Razlog);
+    const std::string debljina = "Potrebna debljina h = " + FormatBroj(r.Temelj.hPotrebno, 0) + " mm (" +
+                                 eta.substr(0, eta.find(" (")) + ")";
+    EXPECT_EQ(iz.Plan.ImaTekst(debljina), s.Razlog != nullptr) << debljina;
+    EXPECT_EQ(iz.Dxf.find("\n" + DxfTekst(debljina) + "\n") != std::string::npos, s.Razlog != nullptr);
     EXPECT_NE(iz.Sazetak.find("\n" + std::string(s.Ishod) + "\n"), std::string::npos) << iz.Sazetak;
     EXPECT_NE(iz.Izvjestaj.find("\n" + std::string(s.Ishod) + "\n"), std::string::npos) << iz.Izvjestaj;
+    EXPECT_NE(iz.Sazetak.find("\nNajveća iskorištenost " + eta + "\n"), std::string::npos) << iz.Sazetak;
+    EXPECT_NE(iz.Izvjestaj.find("\nNajveća iskorištenost: " + eta + ".\n"), std::string::npos) << iz.Izvjestaj;
     // the critical perimeter by its distance: "vRd (a = 1,08d)" names it as "(a = 1,08d)"
     const std::string a = "(a = " + FormatBroj(r.Temelj.aKrit / r.d, 2) + "d)";
     if (s.Provjera == pvRdc) {
@@ -251,6 +265,7 @@ TEST(MjerodavnaProvjera, TemeljIstaUSvimIzlazima) {
     EXPECT_NE(iz.Sazetak.find("(η = " + FormatBroj(NajvecaIskoristenost(r), 2) + ") ← mjerodavna\n"),
               std::string::npos)
         << iz.Sazetak;
+    EXPECT_EQ(iz.Izvjestaj.find("nedozvoljeno"), std::string::npos);
   }
   fs::remove_all(Mapa);
 }

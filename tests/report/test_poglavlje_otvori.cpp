@@ -121,7 +121,7 @@ TEST(KraciKraci, BrojSipkiKakavJeURasporedu) {
                                      kraci + "), Ø10"),
             std::string::npos)
       << RasporedTekst(u, r);
-  EXPECT_EQ(UsvojenoTekst(r), BrojIImenica(r.BrojKrakova, ImKrak) + " x " + BrojIImenica(r.BrojOpsega, ImOpseg) +
+  EXPECT_EQ(UsvojenoTekst(r), BrojIImenica(r.BrojKrakova, ImKrak) + " × " + BrojIImenica(r.BrojOpsega, ImOpseg) +
                                   ", kraći uz otvor: " + BrojIImenica(kracih, ImKrak));
   const Redovi s = PrikaziRezultate(r);
   const std::string usvojeno = "Usvojeno: " + BrojIImenica(r.BrojKrakova, ImKrak) + " × " +

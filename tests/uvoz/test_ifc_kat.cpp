@@ -58,9 +58,9 @@ TEST(IfcKat, SintetickiKatPostajeKat) {
   EXPECT_TRUE(Sadrzi(u.Pregled, "približno"));
   EXPECT_TRUE(Sadrzi(u.Pregled, "Udubljenje"));
   EXPECT_TRUE(Sadrzi(u.Pregled, "krug D = 300 mm"));
-  const std::string popis = PopisModela(m);
-  EXPECT_NE(popis.find("Ploča \"Ploča 1\""), std::string::npos) << popis;
-  EXPECT_NE(popis.find("stupova ispod 5, otvora 2"), std::string::npos) << popis;
+  const auto popis = PopisModela(m);
+  EXPECT_TRUE(Sadrzi(popis, "Ploča \"Ploča 1\""));
+  EXPECT_TRUE(Sadrzi(popis, "stupova ispod 5, otvora 2"));
 }
 
 TEST(IfcKat, OznakeIzTagaIliImena) {
