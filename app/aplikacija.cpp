@@ -5,10 +5,13 @@
 #include <QTranslator>
 #include <exception>
 
+#include "ikona_programa.h"
 #include "poruke_seam.h"
 
 TAplikacija::TAplikacija(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(NaslovAplikacije);
+  setDesktopFileName(QStringLiteral("zelvarinta"));
+  setWindowIcon(IkonaPrograma());
   UcitajPrijevodQt(*this);
 }
 

@@ -17,19 +17,24 @@
 #include <QUndoStack>
 #include <QAction>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "app/citaj_broj.h"
 #include "app/crtez_tab.h"
+#include "app/ikona_programa.h"
 #include "app/izbornik.h"
+#include "app/postavke_programa.h"
 #include "app/naredbe_uredjivanja.h"
 #include "app/tablica_projekta.h"
 #include "app/poruke_seam.h"
@@ -103,6 +108,7 @@ TFrmMain::~TFrmMain() {
 void TFrmMain::FormCreate(const std::string& ImeLoga) {
   setFont(FontProzora());
   setWindowTitle(NaslovProzora);
+  setWindowIcon(IkonaPrograma());
   resize(SirinaProzora, VisinaProzora);
   if (const QScreen* Zaslon = QGuiApplication::primaryScreen()) {
     const QRect Podrucje = Zaslon->availableGeometry();
@@ -116,7 +122,8 @@ void TFrmMain::FormCreate(const std::string& ImeLoga) {
   auto* Raspored = new QVBoxLayout(this);
   Raspored->setContentsMargins(0, 0, 0, 0);
   Raspored->setSpacing(0);
-  Raspored->setMenuBar(NapraviIzbornik(this));
+  Raspored->setMenuBar(NapraviIzbornik(this, StavkeIzbornika()));
+  PratiKorake(Undo, findChild<QAction*>(QStringLiteral("AkcijaPonisti")), findChild<QAction*>(QStringLiteral("AkcijaPonovi")));
   Razdjelnik = new QSplitter(Qt::Horizontal, this);
   Razdjelnik->setObjectName(QStringLiteral("Razdjelnik"));
   Razdjelnik->setChildrenCollapsible(false);
@@ -141,13 +148,69 @@ void TFrmMain::FormCreate(const std::string& ImeLoga) {
     Brisi->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     TablicaStupova->addAction(Brisi);
   }
-  // The scrolled rows follow the focus, also when Tab moves it.
+  // The scrolled rows follow the focus, also when Tab moves it. A field left ends its edit.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Novi) {
+    ZavrsiUnos();
     if (Novi && UnosSadrzaj->isAncestorOf(Novi)) UnosBox->ensureWidgetVisible(Novi, 8, 24);
   });
+  // Undo and redo end the edit too: what is typed next is a step after them.
+  connect(Undo, &QUndoStack::indexChanged, this, [this] {
+    if (!PanelUModel) ZavrsiUnos();
+  });
+  TablicaStupova->installEventFilter(this);
+  TablicaStupova->viewport()->installEventFilter(this);
 
   OsvjeziPolja();
   NoviProjektPrikazan();
+}
+
+// The menus: "Datoteka", "Uredi", "Stup", "Projekt", "Pomoć"; each command a slot
+// of the window.
+std::vector<TStavkaIzbornika> TFrmMain::StavkeIzbornika() {
+  const auto Kljuc = [](QKeyCombination k) { return QList<QKeySequence>{QKeySequence(k)}; };
+  const QString Datoteka = QStringLiteral("&Datoteka"), Uredi = QStringLiteral("&Uredi"),
+                Stup = QStringLiteral("&Stup");
+  return {
+      {Datoteka, QStringLiteral("Novi"), QStringLiteral("AkcijaNovi"), {QKeySequence::New}, [this] { NoviKlik(); }},
+      {Datoteka, QStringLiteral("Otvori..."), QStringLiteral("AkcijaOtvori"), {QKeySequence::Open},
+       [this] { OtvoriKlik(); }},
+      {Datoteka, QStringLiteral("Spremi"), QStringLiteral("AkcijaSpremi"), {QKeySequence::Save}, [this] { SpremiKlik(); }},
+      {Datoteka, QStringLiteral("Spremi kao..."), QStringLiteral("AkcijaSpremiKao"), Kljuc(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+       [this] { SpremiKaoKlik(); }},
+      {Datoteka, QStringLiteral("Nedavne datoteke"), QStringLiteral("IzbornikNedavne"), {}, {},
+       [this](QMenu* m) {
+         const QStringList Popis = NedavneDatoteke();
+         for (const QString& d : Popis)
+           connect(m->addAction(d), &QAction::triggered, this, [this, d] { OtvoriNedavnu(d); });
+         if (Popis.isEmpty()) m->addAction(QStringLiteral("(nema nedavnih datoteka)"))->setEnabled(false);
+       }},
+      {Datoteka, {}, {}},
+      {Datoteka, QStringLiteral("Izvještaj u Wordu..."), QStringLiteral("AkcijaIzvjestaj"), Kljuc(Qt::CTRL | Qt::Key_R),
+       [this] { IzvjestajKlik(); }},
+      {Datoteka, QStringLiteral("Izvještaj projekta..."), QStringLiteral("AkcijaIzvjestajProjekta"), {},
+       [this] { IzvjestajProjektaKlik(); }},
+      {Datoteka, QStringLiteral("Izvoz u DXF..."), QStringLiteral("AkcijaDxf"), {}, [this] { IzvozDxfKlik(); }},
+      {Datoteka, QStringLiteral("Uvoz reakcija..."), QStringLiteral("AkcijaReakcije"), {}, [this] { UvozReakcijaKlik(); }},
+      {Datoteka, {}, {}},
+      {Datoteka, QStringLiteral("Izlaz"), QStringLiteral("AkcijaIzlaz"), Kljuc(Qt::CTRL | Qt::Key_Q), [this] { close(); }},
+      {Uredi, QStringLiteral("Poništi"), QStringLiteral("AkcijaPonisti"), QKeySequence::keyBindings(QKeySequence::Undo),
+       [this] { Undo->undo(); }},
+      {Uredi, QStringLiteral("Ponovi"), QStringLiteral("AkcijaPonovi"),
+       {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, [this] { Undo->redo(); }},
+      {Stup, QStringLiteral("Dodaj"), QStringLiteral("AkcijaDodaj"),
+       {QKeySequence(Qt::CTRL | Qt::Key_D), QKeySequence(Qt::Key_Insert)}, [this] { DodajKlik(); }},
+      {Stup, QStringLiteral("Udvostruči"), QStringLiteral("AkcijaUdvostruci"), {}, [this] { UdvostruciKlik(); }},
+      {Stup, QStringLiteral("Obriši"), QStringLiteral("AkcijaObrisi"), {}, [this] { ObrisiKlik(); }},
+      {Stup, QStringLiteral("Promijeni odabrane..."), QStringLiteral("AkcijaPromijeniOdabrane"), {},
+       [this] { PromijeniOdabraneKlik(); }},
+      {Stup, {}, {}},
+      {Stup, QStringLiteral("Proračunaj sve"), QStringLiteral("AkcijaProracunajSve"), Kljuc(Qt::Key_F9),
+       [this] { ProracunajSveKlik(); }},
+      {QStringLiteral("&Projekt"), QStringLiteral("Podaci o projektu..."), QStringLiteral("AkcijaPodaciProjekta"), {},
+       [this] { PodaciProjektaKlik(); }},
+      {QStringLiteral("&Pomoć"), QStringLiteral("O programu"), QStringLiteral("AkcijaOProgramu"), {},
+       [this] { OProgramuKlik(); }},
+  };
 }
 
 QWidget* TFrmMain::NapraviTablicuProjekta() {
@@ -192,6 +255,20 @@ QWidget* TFrmMain::NapraviTablicuProjekta() {
   TablicaStupova->horizontalHeader()->setStretchLastSection(true);
   // columns start narrow and grow to their texts
   TablicaStupova->horizontalHeader()->setDefaultSectionSize(40);
+  // A right click on the header chooses the columns shown (kept with the layout).
+  QHeaderView* Zaglavlje = TablicaStupova->horizontalHeader();
+  Zaglavlje->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Zaglavlje, &QHeaderView::customContextMenuRequested, this, [this, Zaglavlje](const QPoint& Mjesto) {
+    QMenu Izbor(this);
+    Izbor.setObjectName(QStringLiteral("IzborStupaca"));
+    for (int s = spOznaka + 1; s < BrojStupacaProjekta; ++s) {
+      QAction* a = Izbor.addAction(ModelTablice->headerData(s, Qt::Horizontal, Qt::DisplayRole).toString());
+      a->setCheckable(true);
+      a->setChecked(!Zaglavlje->isSectionHidden(s));
+      connect(a, &QAction::toggled, Zaglavlje, [Zaglavlje, s](bool Da) { Zaglavlje->setSectionHidden(s, !Da); });
+    }
+    Izbor.exec(Zaglavlje->mapToGlobal(Mjesto));
+  });
   Stupac->addWidget(TablicaStupova, 1);
   StatusStupova = new QLabel(PanelProjekta);
   StatusStupova->setObjectName(QStringLiteral("StatusStupova"));
@@ -242,7 +319,11 @@ void TFrmMain::NapraviLijeviPanel(const std::string& ImeLoga) {
   UnosBox->setWidgetResizable(true);
   UnosSadrzaj = new TUlazniPanel;
   UnosBox->setWidget(UnosSadrzaj);
+  // rows that a wide face made wider than the panel widen it
+  PanelLijevi->setMinimumWidth(std::max(SirinaLijevogPanela, UnosSadrzaj->minimumWidth() +
+                                                                 style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
   connect(UnosSadrzaj, &TUlazniPanel::Promijenjen, this, &TFrmMain::PanelPromijenjen);
+  connect(UnosSadrzaj, &TUlazniPanel::IzmjenaZavrsena, this, &TFrmMain::ZavrsiUnos);
 
   PanelGumbi = new QWidget(PanelLijevi);
   PanelGumbi->setObjectName(QStringLiteral("PanelGumbi"));
@@ -285,12 +366,14 @@ void TFrmMain::NapraviKartice() {
 
 void TFrmMain::OsvjeziPolja() { UnosSadrzaj->OsvjeziPolja(); }
 
-// A menu item is enabled exactly when its button is.
+// A menu item is enabled exactly when its button is; the project's report waits
+// for a field that cannot be read.
 void TFrmMain::OmoguciIzlaze() {
   GumbIzvjestaj->setEnabled(ImaRezultat);
   GumbDxf->setEnabled(ImaRezultat);
   for (const char* Ime : {"AkcijaIzvjestaj", "AkcijaDxf"})
     if (auto* a = findChild<QAction*>(QLatin1String(Ime))) a->setEnabled(ImaRezultat);
+  if (auto* a = findChild<QAction*>(QStringLiteral("AkcijaIzvjestajProjekta"))) a->setEnabled(GreskaPanela.isEmpty());
 }
 
 void TFrmMain::Obavijest(const QString& Tekst) { StatusnaTraka->showMessage(Tekst, 10000); }
@@ -317,6 +400,7 @@ void TFrmMain::PrikaziGreskuCitanja(const std::exception& Greska) {
 
 // "Proračunaj": what every edit already does, at once, with the errors in a box.
 void TFrmMain::ProracunajKlik() {
+  ZavrsiUnos();
   try {
     PanelPromijenjen();
     if (!GreskaPanela.isEmpty()) {

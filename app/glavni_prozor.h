@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/zapisi.h"
 #include "projekt/model_projekta.h"
@@ -29,6 +30,7 @@ class TFilterProjekta;
 class TTablicaProjekta;
 class TUlazniPanel;
 struct TPromjena;
+struct TStavkaIzbornika;
 
 inline const QString NaslovProzora =
     QStringLiteral("Zelvarinta - armatura za proboj ploče (HRN EN 1992-1-1)");
@@ -96,9 +98,11 @@ class TFrmMain : public QWidget {
   void closeEvent(QCloseEvent* Dogadjaj) override;
   void showEvent(QShowEvent* Dogadjaj) override;
   void resizeEvent(QResizeEvent* Dogadjaj) override;
+  bool eventFilter(QObject* Objekt, QEvent* Dogadjaj) override;
 
  private:
   void FormCreate(const std::string& ImeLoga);
+  std::vector<TStavkaIzbornika> StavkeIzbornika();
   QWidget* NapraviTablicuProjekta();
   void NapraviLijeviPanel(const std::string& ImeLoga);
   void NapraviKartice();
@@ -114,7 +118,13 @@ class TFrmMain : public QWidget {
   // The selected column's input (PostaviPanel), result and summary into the panel and the tabs.
   void PrikaziOdabrani(bool PostaviPanel = true);
   void TrenutniRedPromijenjen(const QModelIndex& Trenutni);
-  void OznaciOdabraniURedu();
+  void OznaciOdabraniURedu(bool Samo = false);
+  // The table's rows after a change, without choosing another column.
+  void OsvjeziTablicu(const TPromjena& Promjena);
+  // The edit of a field ends (left, Enter, another command): the next keystroke
+  // starts a step of its own.
+  void ZavrsiUnos();
+  void NajprijeIspravite();
   // After a step of the undo stack: the table, the panel and the results anew.
   void NakonNaredbe(const TPromjena& Promjena);
   std::function<void(const TPromjena&)> NakonKoraka();
@@ -143,6 +153,7 @@ class TFrmMain : public QWidget {
   QString GreskaPanela;
   bool PanelUModel = false;  // a step made from the panel: the panel already shows it
   bool MijenjamOdabir = false;
+  int Unos = 1;  // the edit of a field under way: its keystrokes are one step
   bool RasporedVracen = false;  // the splitters as the user left them
   int SirinaStupaca = 0;        // what the table's columns need, in pixels
 

@@ -1,18 +1,25 @@
-// The menu bar of the main window: "Datoteka", "Uredi", "Stup", "Projekt", "Pomoć".
-// Each command calls a slot of the window; actions are named "Akcija<Slot>".
+// A menu bar built from a list of commands: the menus in the order they first
+// appear, each command an action named as the list says. It knows no window.
 #pragma once
 
-#include <QSettings>
-#include <QStringList>
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <vector>
 
+class QMenu;
 class QMenuBar;
-class TFrmMain;
+class QWidget;
 
-QMenuBar* NapraviIzbornik(TFrmMain* Prozor);
+struct TStavkaIzbornika {
+  QString Izbornik;  // the menu it goes in: "&Datoteka"
+  QString Tekst;     // empty: a separator
+  QString Ime;       // the action's object name ("AkcijaNovi"), or the submenu's
+  QList<QKeySequence> Precaci = {};
+  std::function<void()> Naredba = {};
+  // A submenu, filled anew each time it opens (the recent files).
+  std::function<void(QMenu*)> Podizbornik = {};
+};
 
-// The program's settings (recent files, the window's layout).
-QSettings PostavkePrograma();
-
-// The last five project files, newest first (QSettings "NedavneDatoteke").
-QStringList NedavneDatoteke();
-void ZapamtiNedavnu(const QString& Datoteka);
+QMenuBar* NapraviIzbornik(QWidget* Roditelj, const std::vector<TStavkaIzbornika>& Stavke);

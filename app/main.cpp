@@ -7,10 +7,14 @@
 #include "naredbeni_redak.h"
 
 int main(int argc, char** argv) {
-  // Help and version are answered before Qt starts: they need no display.
+  // Help, version and a wrong command line are answered before Qt starts: they
+  // need no display.
   QStringList Sve;
   for (int i = 0; i < argc; ++i) Sve << QString::fromLocal8Bit(argv[i]);
-  if (const TNaredbeniRedak Prvi = ProcitajNaredbeniRedak(Sve); Prvi.Pomoc || Prvi.Verzija) {
+  if (const TNaredbeniRedak Prvi = ProcitajNaredbeniRedak(Sve, true); !Prvi.Greska.isEmpty()) {
+    std::cerr << Prvi.Greska.toStdString() << "\n\n" << TekstPomoci().toStdString();
+    return 2;
+  } else if (Prvi.Pomoc || Prvi.Verzija) {
     if (Prvi.Pomoc)
       std::cout << TekstPomoci().toStdString();
     else

@@ -9,12 +9,14 @@
 #include <atomic>
 #include <climits>
 #include <exception>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "app/dijalog_podataka_projekta.h"
+#include "app/duljina_oznake.h"
 #include "app/glavni_prozor.h"
-#include "app/izbornik.h"
+#include "app/postavke_programa.h"
 #include "app/dijalog_promjene.h"
 #include "app/naredbe_uredjivanja.h"
 #include "app/tablica_projekta.h"
@@ -134,7 +136,7 @@ bool TFrmMain::ProracunajSveStupove() {
     const TZauzeto Zauzeto;
     Model.ProracunajSve();
   }
-  ModelTablice->Osvjezi();
+  OsvjeziTablicu({});
   // A bad number stays in its edit for the user to correct.
   PrikaziOdabrani(false);
   OsvjeziProjekt();
@@ -156,6 +158,10 @@ void TFrmMain::UvozReakcijaKlik() {
     const QString Ime = PitajDatotekuReakcija(this);
     if (Ime.isEmpty()) return;
     const TReakcije Reakcije = UcitajReakcije(Ime.toStdString());
+    for (const TReakcijeStupa& s : Reakcije.Stupci)
+      if (const QString Preduga = PorukaPredugeOznake(s.Stup, QStringLiteral("u retku %1").arg(s.Redak));
+          !Preduga.isEmpty())
+        throw std::runtime_error(QStringLiteral("%1: %2").arg(Ime, Preduga).toStdString());
     std::size_t Kombinacija = 0;
     for (const TReakcijeStupa& s : Reakcije.Stupci) Kombinacija += s.Kombinacije.size();
     std::vector<TUlaz> Ulazi;
@@ -207,6 +213,7 @@ void TFrmMain::UvozReakcijaKlik() {
 }
 
 bool TFrmMain::SpremiProjekt(bool PitajIme) {
+  ZavrsiUnos();
   if (!PreuzmiPanel()) return false;
   QString Ime = Tekst(Model.Datoteka());
   if (PitajIme || Ime.isEmpty()) {
@@ -250,7 +257,14 @@ void TFrmMain::NoviKlik() {
 bool TFrmMain::Otvori(const QString& Datoteka) {
   try {
     const TZauzeto Zauzeto;
-    Model.Otvori(Datoteka.toStdString());
+    // read aside: a file the window refuses leaves the project on screen as it was
+    TModelProjekta Ucitan;
+    Ucitan.Otvori(Datoteka.toStdString());
+    for (std::size_t i = 0; i < Ucitan.BrojStupova(); ++i)
+      if (const QString Preduga = PorukaPredugeOznake(Ucitan.Stup(i).Ulaz.Oznaka, QString::number(i + 1));
+          !Preduga.isEmpty())
+        throw std::runtime_error(QStringLiteral("%1: %2").arg(Datoteka, Preduga).toStdString());
+    Model = std::move(Ucitan);
     // a floor is read for its results: every column at once (microseconds each)
     Model.ProracunajSve();
   } catch (const std::exception& e) {
@@ -295,6 +309,7 @@ void TFrmMain::closeEvent(QCloseEvent* Dogadjaj) {
 // columns are drawn on every core; the progress dialog's "Odustani" stops the report
 // and leaves no file.
 void TFrmMain::IzvjestajProjektaKlik() {
+  if (!PreuzmiPanel()) return;
   ProracunajSveStupove();
   try {
     const QString Osnova = Model.Datoteka().empty() ? QStringLiteral("projekt")

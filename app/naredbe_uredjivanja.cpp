@@ -1,5 +1,7 @@
 #include "app/naredbe_uredjivanja.h"
 
+#include <QAction>
+#include <QUndoStack>
 #include <QStringList>
 #include <algorithm>
 
@@ -23,7 +25,7 @@ bool IstiOtvori(const std::vector<TOtvor>& A, const std::vector<TOtvor>& B) {
 
 }  // namespace
 
-QString OpisIzmjene(const TUlaz& A, const TUlaz& B) {
+QStringList PoljaIzmjene(const TUlaz& A, const TUlaz& B) {
   QStringList Polja;
   if (A.Oznaka != B.Oznaka) Polja << QStringLiteral("oznake");
   if (A.Oblik != B.Oblik) Polja << QStringLiteral("oblika");
@@ -37,6 +39,12 @@ QString OpisIzmjene(const TUlaz& A, const TUlaz& B) {
   }
   if (Opterecenje) Polja << QStringLiteral("kombinacija");
   if (!IstiOtvori(A.Otvori, B.Otvori)) Polja << QStringLiteral("otvora");
+  if (A.Element != B.Element) Polja << QStringLiteral("elementa");
+  return Polja;
+}
+
+QString OpisIzmjene(const TUlaz& A, const TUlaz& B) {
+  const QStringList Polja = PoljaIzmjene(A, B);
   const QString Stup = Tekst(B.Oznaka.empty() ? A.Oznaka : B.Oznaka);
   if (Polja.size() == 1) return QStringLiteral("promjena %1 (%2)").arg(Polja.front(), Stup);
   return QStringLiteral("promjena stupa %1").arg(Stup);
@@ -51,10 +59,22 @@ QString PopisOznaka(const std::vector<std::string>& Oznake) {
   return s;
 }
 
+void PratiKorake(QUndoStack* Koraci, QAction* Ponisti, QAction* Ponovi) {
+  const auto Osvjezi = [Koraci, Ponisti, Ponovi] {
+    Ponisti->setEnabled(Koraci->canUndo());
+    Ponovi->setEnabled(Koraci->canRedo());
+    Ponisti->setText(Koraci->canUndo() ? QStringLiteral("Poništi: ") + Koraci->undoText() : QStringLiteral("Poništi"));
+    Ponovi->setText(Koraci->canRedo() ? QStringLiteral("Ponovi: ") + Koraci->redoText() : QStringLiteral("Ponovi"));
+  };
+  QObject::connect(Koraci, &QUndoStack::indexChanged, Ponisti, Osvjezi);
+  QObject::connect(Koraci, &QUndoStack::cleanChanged, Ponisti, Osvjezi);
+  Osvjezi();
+}
+
 TNaredbaIzmjene::TNaredbaIzmjene(TModelProjekta& Model, TNakonNaredbe Nakon, std::vector<TStavka> Stavke,
-                                 const QString& Opis, bool Spajanje, QUndoCommand* Roditelj)
+                                 const QString& Opis, int Unos, QUndoCommand* Roditelj)
     : QUndoCommand(Opis, Roditelj), Model(Model), Nakon(std::move(Nakon)), Stavke(std::move(Stavke)),
-      Spajanje(Spajanje) {}
+      Unos(Unos) {}
 
 void TNaredbaIzmjene::Primijeni(bool Naprijed) {
   for (const TStavka& s : Stavke) Model.PostaviUlazStupa(s.Stup, Naprijed ? s.Poslije : s.Prije);
@@ -70,10 +90,23 @@ void TNaredbaIzmjene::undo() { Primijeni(false); }
 
 bool TNaredbaIzmjene::mergeWith(const QUndoCommand* Druga) {
   const auto* d = dynamic_cast<const TNaredbaIzmjene*>(Druga);
-  if (!d || !d->Spajanje || Stavke.size() != 1 || d->Stavke.size() != 1 || d->text() != text() ||
+  if (!d || Unos <= 0 || d->Unos != Unos || Stavke.size() != 1 || d->Stavke.size() != 1 ||
       d->Stavke.front().Stup != Stavke.front().Stup)
     return false;
-  Stavke.front().Poslije = d->Stavke.front().Poslije;
+  TStavka& s = Stavke.front();
+  const TUlaz& Poslije = d->Stavke.front().Poslije;
+  // typed back to where it began: no step at all
+  if (IstiUlaz(s.Prije, Poslije)) {
+    s.Poslije = Poslije;
+    setObsolete(true);
+    return true;
+  }
+  // the same fields as the step so far, or the edit moved on to another one
+  const QStringList Polja = PoljaIzmjene(s.Prije, Poslije);
+  if (Polja != PoljaIzmjene(d->Stavke.front().Prije, Poslije) && Polja != PoljaIzmjene(s.Prije, s.Poslije))
+    return false;
+  s.Poslije = Poslije;
+  setText(OpisIzmjene(s.Prije, s.Poslije));
   return true;
 }
 

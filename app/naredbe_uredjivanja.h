@@ -3,11 +3,15 @@
 // it changes; a deleted column comes back with its result.
 #pragma once
 
+#include <QStringList>
 #include <QUndoCommand>
 #include <functional>
 #include <vector>
 
 #include "projekt/model_projekta.h"
+
+class QAction;
+class QUndoStack;
 
 // What a step changed: columns added or removed (every row anew), or the inputs
 // of the rows listed (none listed: every row, as the project data may show in each).
@@ -18,10 +22,16 @@ struct TPromjena {
 // Called after a step was done or undone.
 using TNakonNaredbe = std::function<void(const TPromjena&)>;
 
+// The fields that differ, as the undo texts name them ("oznake", "h", "kombinacija").
+QStringList PoljaIzmjene(const TUlaz& Prije, const TUlaz& Poslije);
 // "promjena h (S1)", or "promjena stupa S1" when several fields changed.
 QString OpisIzmjene(const TUlaz& Prije, const TUlaz& Poslije);
 // "S3, S4" or "S3, S4, S5 i još 7".
 QString PopisOznaka(const std::vector<std::string>& Oznake);
+
+// "Poništi" and "Ponovi" follow the stack: enabled when they can, each naming its
+// step ("Poništi: brisanje stupova C3, C4").
+void PratiKorake(QUndoStack* Koraci, QAction* Ponisti, QAction* Ponovi);
 
 class TNaredbaIzmjene : public QUndoCommand {
  public:
@@ -29,12 +39,14 @@ class TNaredbaIzmjene : public QUndoCommand {
     std::size_t Stup;
     TUlaz Prije, Poslije;
   };
-  // Spajanje: typing in one field of one column is one step.
+  // Unos: the edit of one field, from the first keystroke until the field is left
+  // (0: none). Steps of one edit of the same fields of one column become one step,
+  // and one that ends where it began leaves none.
   TNaredbaIzmjene(TModelProjekta& Model, TNakonNaredbe Nakon, std::vector<TStavka> Stavke,
-                  const QString& Opis, bool Spajanje = false, QUndoCommand* Roditelj = nullptr);
+                  const QString& Opis, int Unos = 0, QUndoCommand* Roditelj = nullptr);
   void redo() override;
   void undo() override;
-  int id() const override { return Spajanje ? 1 : -1; }
+  int id() const override { return Unos > 0 ? 1 : -1; }
   bool mergeWith(const QUndoCommand* Druga) override;
 
  private:
@@ -42,7 +54,7 @@ class TNaredbaIzmjene : public QUndoCommand {
   TModelProjekta& Model;
   TNakonNaredbe Nakon;
   std::vector<TStavka> Stavke;
-  bool Spajanje;
+  int Unos;
 };
 
 // Columns inserted at their positions in the resulting list (ascending).

@@ -10,13 +10,24 @@ const QCommandLineOption OpcijaPomoci({QStringLiteral("h"), QStringLiteral("help
 const QCommandLineOption OpcijaVerzije({QStringLiteral("v"), QStringLiteral("version")},
                                        QStringLiteral("Ispisuje naziv i verziju programa."));
 
+// The options QGuiApplication and QApplication take for themselves.
+constexpr const char* QtSVrijednoscu[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+    "qwindowtitle", "session", "display", "geometry", "title", "name", "style", "stylesheet", "qmljsdebugger"};
+constexpr const char* QtBezVrijednosti[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
 }  // namespace
 
-TNaredbeniRedak ProcitajNaredbeniRedak(const QStringList& Argumenti) {
+TNaredbeniRedak ProcitajNaredbeniRedak(const QStringList& Argumenti, bool PrijeQt) {
   QCommandLineParser Citac;
   Citac.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   Citac.addOption(OpcijaPomoci);
   Citac.addOption(OpcijaVerzije);
+  if (PrijeQt) {
+    for (const char* Ime : QtSVrijednoscu)
+      Citac.addOption(QCommandLineOption(QLatin1String(Ime), QString(), QStringLiteral("vrijednost")));
+    for (const char* Ime : QtBezVrijednosti) Citac.addOption(QCommandLineOption(QLatin1String(Ime)));
+  }
   TNaredbeniRedak r;
   if (!Citac.parse(Argumenti)) {
     const QStringList Nepoznate = Citac.unknownOptionNames();

@@ -13,6 +13,8 @@ struct TNaredbeniRedak {
 };
 
 // Argumenti as QCoreApplication::arguments() gives them, the program first.
-TNaredbeniRedak ProcitajNaredbeniRedak(const QStringList& Argumenti);
+// PrijeQt: the raw command line, before Qt took its own options (-platform, -style...),
+// which are then accepted and left to Qt; so a wrong one is refused without a display.
+TNaredbeniRedak ProcitajNaredbeniRedak(const QStringList& Argumenti, bool PrijeQt = false);
 // The text of --help, in Croatian.
 QString TekstPomoci();

@@ -1,6 +1,7 @@
 #include "app/otvori_tablica.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -16,6 +17,9 @@ namespace {
 
 enum TStupac { scVrsta = 0, scX = 1, scY = 2, scA = 3, scB = 4 };
 const char* const ImenaStupaca[] = {"Vrsta", "x [mm]", "y [mm]", "a / D [mm]", "b [mm]"};
+// The headings in two lines, the unit under the name: whole in a narrow panel.
+const char* const NasloviStupaca[] = {"Vrsta", "x\n[mm]", "y\n[mm]", "a / D\n[mm]", "b\n[mm]"};
+const QStringList VrsteOtvora = {QStringLiteral("pravokutni"), QStringLiteral("okrugli")};
 
 QString Tekst(double v) { return QString::fromStdString(FormatBroj(v, 0)); }
 
@@ -25,10 +29,12 @@ TOtvoriTablica::TOtvoriTablica(QWidget* Roditelj) : QWidget(Roditelj) {
   setObjectName(QStringLiteral("Otvori"));
   Tablica = new QTableWidget(0, 5, this);
   QStringList Zaglavlja;
-  for (const char* Ime : ImenaStupaca) Zaglavlja << QString::fromUtf8(Ime);
+  for (const char* Ime : NasloviStupaca) Zaglavlja << QString::fromUtf8(Ime);
   Tablica->setHorizontalHeaderLabels(Zaglavlja);
   Tablica->verticalHeader()->setDefaultSectionSize(22);
   Tablica->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  Tablica->horizontalHeader()->setSectionResizeMode(scVrsta, QHeaderView::Fixed);
+  PrilagodiStupce();
   GumbDodaj = new QPushButton(QStringLiteral("Dodaj otvor"), this);
   GumbUkloni = new QPushButton(QStringLiteral("Ukloni otvor"), this);
   auto* Gumbi = new QHBoxLayout;
@@ -48,7 +54,7 @@ void TOtvoriTablica::DodajRed() {
   const int r = Tablica->rowCount();
   Tablica->insertRow(r);
   auto* Vrsta = new QComboBox(Tablica);
-  Vrsta->addItems({QStringLiteral("pravokutni"), QStringLiteral("okrugli")});
+  Vrsta->addItems(VrsteOtvora);
   Tablica->setCellWidget(r, scVrsta, Vrsta);
   // a 200 x 200 opening clear of any column the window accepts
   const QString Zadano[] = {QStringLiteral("1000"), QStringLiteral("0"), QStringLiteral("200"),
@@ -63,6 +69,22 @@ void TOtvoriTablica::UkloniRed() {
   if (r >= 0) Tablica->removeRow(r);
   OsvjeziGumbe();
 }
+
+// The type's list as wide as its longest name in the font it is shown in; the
+// numbers share the rest.
+void TOtvoriTablica::PrilagodiStupce() {
+  QComboBox Uzorak;
+  Uzorak.setFont(font());
+  Uzorak.addItems(VrsteOtvora);
+  Tablica->horizontalHeader()->resizeSection(scVrsta, Uzorak.sizeHint().width());
+}
+
+void TOtvoriTablica::changeEvent(QEvent* Dogadjaj) {
+  QWidget::changeEvent(Dogadjaj);
+  if (Dogadjaj->type() == QEvent::FontChange) PrilagodiStupce();
+}
+
+int TOtvoriTablica::BrojOtvora() const { return Tablica->rowCount(); }
 
 void TOtvoriTablica::OsvjeziGumbe() {
   GumbDodaj->setEnabled(Tablica->rowCount() < MaxOtvora);

@@ -19,13 +19,18 @@ class TOtvoriTablica : public QWidget {
   // std::runtime_error naming the opening and the column of a bad number.
   std::vector<TOtvor> Otvori() const;
   void PostaviOtvore(const std::vector<TOtvor>& Otvori);
+  int BrojOtvora() const;
 
  public slots:
   void DodajRed();
   void UkloniRed();
 
+ protected:
+  void changeEvent(QEvent* Dogadjaj) override;
+
  private:
   void OsvjeziGumbe();
+  void PrilagodiStupce();
 
   QTableWidget* Tablica = nullptr;
   QPushButton* GumbDodaj = nullptr;

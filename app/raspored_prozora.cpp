@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/glavni_prozor.h"
-#include "app/izbornik.h"
+#include "app/postavke_programa.h"
 #include "app/tablica_projekta.h"
 
 namespace {
@@ -31,7 +31,7 @@ void TFrmMain::VratiRaspored() {
     Razdjelnik->restoreState(r);
     RasporedVracen = true;
   }
-  if (const QByteArray t = p.value(QStringLiteral("Prozor/Stupci")).toByteArray(); !t.isEmpty())
+  if (const QByteArray t = p.value(QStringLiteral("Prozor/StupciTablice")).toByteArray(); !t.isEmpty())
     TablicaStupova->horizontalHeader()->restoreState(t);
   PrilagodiStupce();
 }
@@ -50,7 +50,7 @@ void TFrmMain::SpremiRaspored() const {
   QSettings p = PostavkePrograma();
   p.setValue(QStringLiteral("Prozor/Geometrija"), saveGeometry());
   p.setValue(QStringLiteral("Prozor/Razdjelnik"), Razdjelnik->saveState());
-  p.setValue(QStringLiteral("Prozor/Stupci"), TablicaStupova->horizontalHeader()->saveState());
+  p.setValue(QStringLiteral("Prozor/StupciTablice"), TablicaStupova->horizontalHeader()->saveState());
 }
 
 // A column only grows: one the user widened stays so; none is narrower than its

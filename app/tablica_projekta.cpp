@@ -1,11 +1,14 @@
 #include "app/tablica_projekta.h"
 
+#include <algorithm>
+
 #include <QBrush>
 #include <QColor>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
 
+#include "app/duljina_oznake.h"
 #include "engine/format_broj.h"
 #include "engine/provjera.h"
 #include "engine/sklonidba.h"
@@ -63,17 +66,17 @@ const TRezKombinacije* Mjerodavna(const TStupProjekta& s) {
 }
 
 const char* const Naslovi[BrojStupacaProjekta] = {
-    "Oznaka", "Element", "h [mm]", "Mjerodavna", "VEd [kN]", "β", "η max", "Provjera", "Ishod"};
+    "Oznaka", "Ishod", "η max", "Provjera", "Element", "h [mm]", "Mjerodavna", "VEd [kN]", "β"};
 const char* const Opisi[BrojStupacaProjekta] = {
     "Oznaka stupa.",
+    "Ishod proračuna stupa.",
+    "Najveća iskorištenost provjera o kojima ishod ovisi.",
+    "Provjera koja je mjerodavna.",
     "Položaj i presjek stupa.",
     "Debljina ploče.",
     "Kombinacija opterećenja s najvećim β·VEd.",
     "VEd mjerodavne kombinacije.",
     "Koeficijent β mjerodavne kombinacije (6.4.3).",
-    "Najveća iskorištenost provjera o kojima ishod ovisi.",
-    "Provjera koja je mjerodavna.",
-    "Ishod proračuna stupa.",
 };
 
 }  // namespace
@@ -106,13 +109,13 @@ QVariant TTablicaProjekta::data(const QModelIndex& Indeks, int Uloga) const {
   switch (Uloga) {
     case Qt::DisplayRole:
       switch (Indeks.column()) {
-        case spOznaka: return Tekst(s.Ulaz.Oznaka);
+        case spOznaka: return PrikazOznake(s.Ulaz.Oznaka);
         case spElement: return Tekst(OpisElementa(s.Ulaz));
         case sph: return Tekst(FormatBroj(s.Ulaz.h, 0));
         case spKombinacija: return k ? Tekst(k->Naziv.empty() ? std::string("K1") : k->Naziv) : QString();
         case spVEd: return k ? Tekst(FormatBroj(k->VEd, 1)) : QString();
         case spBeta: return s.ImaRezultat ? Tekst(FormatBroj(s.Rez.beta, 3)) : QString();
-        case spEta: return s.ImaRezultat ? Tekst(FormatBroj(NajvecaIskoristenost(s.Rez), 2)) : QString();
+        case spEta: return s.ImaRezultat ? Tekst(EtaTekst(s.Rez)) : QString();
         case spProvjera: return s.ImaRezultat ? Tekst(NazivProvjere(s.Rez)) : QString();
         case spIshod: return Tekst(TekstIshoda(Ishod));
       }
@@ -123,7 +126,8 @@ QVariant TTablicaProjekta::data(const QModelIndex& Indeks, int Uloga) const {
         case spVEd: return k ? k->VEd : -1.0;
         case spBeta: return s.ImaRezultat ? s.Rez.beta : -1.0;
         case spEta: return s.ImaRezultat ? NajvecaIskoristenost(s.Rez) : -1.0;
-        case spIshod: return Tezina(Ishod) * 1e6 + (s.ImaRezultat ? NajvecaIskoristenost(s.Rez) : 0.0);
+        // a rule without a ratio (η infinite) sorts as the worst of its outcome
+        case spIshod: return Tezina(Ishod) * 1e6 + (s.ImaRezultat ? std::min(NajvecaIskoristenost(s.Rez), 1e5) : 0.0);
         default: return data(Indeks, Qt::DisplayRole);
       }
     case Qt::TextAlignmentRole:
@@ -165,18 +169,30 @@ TFilterProjekta::TFilterProjekta(const TModelProjekta& Model, QObject* Roditelj)
   setDynamicSortFilter(true);
 }
 
+// A new filter is the user's choice: the column on screen keeps no place in it.
 void TFilterProjekta::PostaviTekst(const QString& Novi) {
   Tekst = Novi.trimmed();
+  Zadrzan = -1;
   invalidateRowsFilter();
 }
 
 void TFilterProjekta::PostaviSamoNeispravne(bool Da) {
   SamoNeispravni = Da;
+  Zadrzan = -1;
   invalidateRowsFilter();
+}
+
+// Filtered at once, the row under a click would move while the view still
+// finishes that click: the previous one goes after the event.
+void TFilterProjekta::Zadrzi(long Red) {
+  if (Red == Zadrzan) return;
+  Zadrzan = Red;
+  QMetaObject::invokeMethod(this, [this] { invalidateRowsFilter(); }, Qt::QueuedConnection);
 }
 
 bool TFilterProjekta::filterAcceptsRow(int Red, const QModelIndex&) const {
   if (Red < 0 || static_cast<std::size_t>(Red) >= Model.BrojStupova()) return false;
+  if (Red == Zadrzan) return true;
   const TStupProjekta& s = Model.Stup(static_cast<std::size_t>(Red));
   if (SamoNeispravni) {
     const TIshodStupa i = IshodStupa(s);

@@ -7,16 +7,17 @@
 
 #include "projekt/model_projekta.h"
 
+// The outcome and η right after the label: a narrow window still shows them.
 enum TStupacProjekta {
   spOznaka,
+  spIshod,
+  spEta,
+  spProvjera,
   spElement,
   sph,
   spKombinacija,
   spVEd,
   spBeta,
-  spEta,
-  spProvjera,
-  spIshod,
   BrojStupacaProjekta
 };
 
@@ -51,6 +52,9 @@ class TFilterProjekta : public QSortFilterProxyModel {
   void PostaviTekst(const QString& Tekst);
   // Only "NE ZADOVOLJAVA" and "greška u podacima".
   void PostaviSamoNeispravne(bool Da);
+  // The column on screen stays listed whatever an edit makes of it, until another
+  // is chosen (-1: none); the one kept before leaves the list after this event.
+  void Zadrzi(long Red);
 
  protected:
   bool filterAcceptsRow(int Red, const QModelIndex& Roditelj) const override;
@@ -59,6 +63,7 @@ class TFilterProjekta : public QSortFilterProxyModel {
   const TModelProjekta& Model;
   QString Tekst;
   bool SamoNeispravni = false;
+  long Zadrzan = -1;
 };
 
 // "50 stupova: 31 zadovoljava, 12 uz armaturu, 6 NE ZADOVOLJAVA, 1 greška".

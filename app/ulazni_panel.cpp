@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "app/kombinacije_tablica.h"
 #include "app/opisi_polja.h"
 #include "app/otvori_tablica.h"
+#include "app/poruke_seam.h"
 #include "projekt/model_projekta.h"
 
 namespace {
@@ -74,6 +76,12 @@ QString TekstBroja(double x) {
   std::string t(buf, r.ec == std::errc() ? r.ptr : buf);
   std::replace(t.begin(), t.end(), '.', ',');
   return QString::fromStdString(t);
+}
+
+// Exactly zero as typed; an empty or bad text is not.
+bool Nula(const QLineEdit* Polje) {
+  const auto x = ProcitajBroj(Polje->text().toStdString());
+  return x && *x == 0;
 }
 
 void PostaviBroj(QLineEdit* Polje, double x) {
@@ -174,6 +182,7 @@ void TUlazniPanel::NapraviUlaznaPolja() {
       Nacionalna[i]->setText(Tekst);
     }
     if (Promjena) emit Promijenjen();
+    emit IzmjenaZavrsena();
   });
 
   DodajNaslov(QStringLiteral("Otvori"));
@@ -187,8 +196,40 @@ void TUlazniPanel::NapraviUlaznaPolja() {
   DodajNaslov(QStringLiteral("Element"));
   IzborElement = Izbor("Element", QStringLiteral("Element"),
                        {QStringLiteral("Stropna ploča"), QStringLiteral("Temelj samac")});
+  disconnect(IzborElement, &QComboBox::activated, this, nullptr);
+  connect(IzborElement, &QComboBox::activated, this, &TUlazniPanel::ElementOdabran);
   PoljeBx = Polje("Bx", QStringLiteral("Temelj Bx [mm]"), QStringLiteral("0"));
   PoljeBy = Polje("By", QStringLiteral("Temelj By [mm]"), QStringLiteral("0"));
+  PunaSirina = {TablicaOtvora, Preporuceno};
+  PrilagodiSirine();
+}
+
+void TUlazniPanel::PrilagodiSirine() {
+  int Oznake = 0, Polja = SirinaPolja;
+  for (const auto& [Natpis, Polje] : Redovi) {
+    Oznake = std::max(Oznake, Natpis->sizeHint().width());
+    if (qobject_cast<QComboBox*>(Polje)) Polja = std::max(Polja, Polje->sizeHint().width());
+  }
+  int Klasa = 0;
+  for (const QComboBox* k : {IzborRazredBetona, IzborRazredCelika}) Klasa = std::max(Klasa, k->sizeHint().width());
+  Polja = std::max(Polja, SirinaPoljaSKlasom + RazmakKlase + Klasa);
+  const int x = std::max(LijevoPolja, LijevoOznake + Oznake + 8);
+  for (const auto& [Natpis, Polje] : Redovi) {
+    Natpis->adjustSize();
+    const bool SKlasom = Polje == Poljefck || Polje == Poljefywk;
+    Polje->setGeometry(x, Polje->y(), SKlasom ? SirinaPoljaSKlasom : Polja, VisinaPolja);
+  }
+  for (QComboBox* k : {IzborRazredBetona, IzborRazredCelika}) {
+    const int xk = x + SirinaPoljaSKlasom + RazmakKlase;
+    k->setGeometry(xk, k->y(), x + Polja - xk, VisinaPolja);
+  }
+  for (QWidget* w : PunaSirina) w->setGeometry(LijevoOznake, w->y(), x + Polja - LijevoOznake, w->height());
+  setMinimumWidth(x + Polja + LijevoOznake);
+}
+
+void TUlazniPanel::changeEvent(QEvent* Dogadjaj) {
+  QWidget::changeEvent(Dogadjaj);
+  if (Dogadjaj->type() == QEvent::FontChange && !Redovi.empty()) PrilagodiSirine();
 }
 
 // Beside fck the classes of Table 3.1, beside fywk the B500 steels: a pick fills the
@@ -215,11 +256,13 @@ void TUlazniPanel::NapraviKlase() {
     if (i <= 0) return;
     Poljefck->setText(QString::number(IzborRazredBetona->itemData(i).toInt()));
     emit Promijenjen();
+    emit IzmjenaZavrsena();
   });
   connect(IzborRazredCelika, &QComboBox::activated, this, [this](int i) {
     if (i <= 0) return;
     Poljefywk->setText(QString::number(IzborRazredCelika->itemData(i).toInt()));
     emit Promijenjen();
+    emit IzmjenaZavrsena();
   });
   connect(Poljefck, &QLineEdit::textChanged, this, &TUlazniPanel::OsvjeziKlase);
   // Which ductility class a typed 500 means is not known: the list says "-".
@@ -253,7 +296,11 @@ void TUlazniPanel::PratiTablicu(QWidget* Tablica) {
                 emit Promijenjen();
             });
   for (auto* g : Tablica->findChildren<QPushButton*>())
-    connect(g, &QPushButton::clicked, this, &TUlazniPanel::Promijenjen);
+    connect(g, &QPushButton::clicked, this, [this] {
+      OsvjeziPolja();
+      emit Promijenjen();
+      emit IzmjenaZavrsena();
+    });
 }
 
 void TUlazniPanel::DodajNaslov(const QString& Tekst) {
@@ -275,10 +322,13 @@ QLineEdit* TUlazniPanel::DodajPolje(const QString& Oznaka, const QString& Zadano
   Ed->setGeometry(LijevoPolja, RedY, SirinaPolja, VisinaPolja);
   Ed->setProperty(SvojstvoImePolja, Oznaka);
   Natpis->setBuddy(Ed);
+  Redovi.emplace_back(Natpis, Ed);
   // Any new text, typed or set: the results follow what the field shows.
   connect(Ed, &QLineEdit::textChanged, this, [this] {
     if (!Postavljanje) emit Promijenjen();
   });
+  connect(Ed, &QLineEdit::editingFinished, this, &TUlazniPanel::IzmjenaZavrsena);
+  Ed->installEventFilter(this);
   RedY += 24;
   return Ed;
 }
@@ -292,8 +342,10 @@ QComboBox* TUlazniPanel::DodajIzbor(const QString& Oznaka, const QStringList& St
   Cb->setCurrentIndex(0);
   Cb->setGeometry(LijevoPolja, RedY, SirinaPolja, VisinaPolja);
   Natpis->setBuddy(Cb);
+  Redovi.emplace_back(Natpis, Cb);
   connect(Cb, &QComboBox::currentIndexChanged, this, &TUlazniPanel::OsvjeziPolja);
   connect(Cb, &QComboBox::activated, this, &TUlazniPanel::Promijenjen);
+  connect(Cb, &QComboBox::activated, this, &TUlazniPanel::IzmjenaZavrsena);
   RedY += 25;
   return Cb;
 }
@@ -308,10 +360,11 @@ void TUlazniPanel::OsvjeziPolja() {
   IzborPolozaj->setEnabled(!Temelj);
   if (PoljeBx) PoljeBx->setEnabled(Temelj);
   if (PoljeBy) PoljeBy->setEnabled(Temelj);
-  for (QWidget* w : {static_cast<QWidget*>(IzborVrstaArmature), static_cast<QWidget*>(PoljefiSw),
-                     static_cast<QWidget*>(Poljesr), static_cast<QWidget*>(Poljes0),
-                     static_cast<QWidget*>(PoljesigmaCp), static_cast<QWidget*>(TablicaOtvora)})
-    if (w) w->setEnabled(!Temelj);
+  IzborVrstaArmature->setEnabled(!Temelj);
+  PoljefiSw->setEnabled(!Temelj);
+  // What a footing refuses stays editable while it is set, so it can be cleared.
+  for (QLineEdit* Polje : {Poljesr, Poljes0, PoljesigmaCp}) Polje->setEnabled(!Temelj || !Nula(Polje));
+  if (TablicaOtvora) TablicaOtvora->setEnabled(!Temelj || TablicaOtvora->BrojOtvora() > 0);
   Poljecx->setEnabled(Pravokutni);
   Poljecy->setEnabled(Pravokutni);
   PoljeD->setEnabled(!Pravokutni);
@@ -319,6 +372,49 @@ void TUlazniPanel::OsvjeziPolja() {
   Poljeay->setEnabled(!Temelj && Polozaj == poKutni);
   TablicaKombinacija->OmoguciMomente(BetaNacin == bnIzMomenata);
   PoljeBetaRucno->setEnabled(BetaNacin == bnRucno);
+}
+
+void TUlazniPanel::ElementOdabran() {
+  if (Odabrano<TElement>(IzborElement) == elTemelj) {
+    QStringList Ukloniti;
+    if (const int n = TablicaOtvora->BrojOtvora(); n > 0)
+      Ukloniti << (n == 1 ? QStringLiteral("otvor") : QStringLiteral("otvore (%1)").arg(n));
+    for (QLineEdit* Polje : {Poljesr, Poljes0, PoljesigmaCp})
+      if (!Nula(Polje)) Ukloniti << Polje->property(SvojstvoImePolja).toString();
+    if (!Ukloniti.isEmpty()) {
+      const bool Da = PitajDaNe(this,
+                                QStringLiteral("Temelj samac računa se bez otvora, bez armature za proboj i "
+                                               "bez tlaka sigma,cp. Ukloniti: %1?")
+                                    .arg(Ukloniti.join(QStringLiteral(", "))),
+                                QStringLiteral("Ukloni i prijeđi na temelj"), QStringLiteral("Zadrži ploču"));
+      if (!Da) {
+        IzborElement->setCurrentIndex(elPloca);
+        return;
+      }
+      // cleared with the switch: one step
+      Postavljanje = true;
+      TablicaOtvora->PostaviOtvore({});
+      for (QLineEdit* Polje : {Poljesr, Poljes0, PoljesigmaCp}) Polje->setText(QStringLiteral("0"));
+      Postavljanje = false;
+      OsvjeziPolja();
+    }
+  }
+  emit Promijenjen();
+  emit IzmjenaZavrsena();
+}
+
+// Undo and redo in a field are the project's: the window's "Poništi" and "Ponovi"
+// take the keys, never the field's own text history.
+bool TUlazniPanel::eventFilter(QObject* Objekt, QEvent* Dogadjaj) {
+  if (Dogadjaj->type() == QEvent::ShortcutOverride) {
+    const auto* Tipka = static_cast<QKeyEvent*>(Dogadjaj);
+    if (Tipka->matches(QKeySequence::Undo) || Tipka->matches(QKeySequence::Redo) ||
+        Tipka->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
+      Dogadjaj->ignore();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(Objekt, Dogadjaj);
 }
 
 std::string TUlazniPanel::Oznaka() const { return Obrezi(PoljeOznaka->text().toStdString()); }

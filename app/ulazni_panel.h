@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 #include "engine/zapisi.h"
 
@@ -29,9 +31,14 @@ class TUlazniPanel : public QWidget {
   // The height the rows need.
   int VisinaRedova() const { return RedY; }
 
+ protected:
+  void changeEvent(QEvent* Dogadjaj) override;
+
  signals:
   // The user typed or picked something.
   void Promijenjen();
+  // An edit is complete: a field left or Enter pressed, a pick, a button.
+  void IzmjenaZavrsena();
 
  public slots:
   void OsvjeziPolja();
@@ -43,9 +50,18 @@ class TUlazniPanel : public QWidget {
   QLineEdit* DodajPolje(const QString& Oznaka, const QString& Zadano);
   QComboBox* DodajIzbor(const QString& Oznaka, const QStringList& Stavke);
   void PratiTablicu(QWidget* Tablica);
+  // The labels' column and the fields' width from the font shown: no text is cut
+  // where a face is wider than Tahoma. The panel's minimum width follows.
+  void PrilagodiSirine();
   void OsvjeziKlase();
+  // The element picked: a footing takes no openings, punching reinforcement or
+  // sigma,cp, so those still set are removed after a question, in the same step.
+  void ElementOdabran();
+  bool eventFilter(QObject* Objekt, QEvent* Dogadjaj) override;
 
   int RedY = 4;
+  std::vector<std::pair<QWidget*, QWidget*>> Redovi;  // each row's label and field
+  std::vector<QWidget*> PunaSirina;                    // tables and buttons across the panel
   bool Postavljanje = false;  // PostaviUlaz at work: not the user's edit
 
   QLineEdit* PoljeOznaka = nullptr;

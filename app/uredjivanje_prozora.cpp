@@ -2,6 +2,7 @@
 // the selection in the project table, and the steps of the undo stack.
 #include <QAction>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,12 +14,14 @@
 #include <exception>
 
 #include "app/citaj_broj.h"
+#include "app/duljina_oznake.h"
 #include "app/glavni_prozor.h"
 #include "app/naredbe_uredjivanja.h"
 #include "app/poruke_seam.h"
 #include "app/tablica_projekta.h"
 #include "app/ulazni_panel.h"
 #include "engine/poruke.h"
+#include "report/rezultati.h"
 #include "report/sazetak.h"
 
 namespace {
@@ -33,6 +36,8 @@ void TFrmMain::PanelPromijenjen() {
   try {
     UnosSadrzaj->CitajUlaz(u);
     UskladiOpterecenje(u);
+    if (const QString Preduga = PorukaPredugeOznake(u.Oznaka, {}); !Preduga.isEmpty())
+      throw TGreskaPolja(Preduga.toStdString(), findChild<QLineEdit*>(QStringLiteral("Oznaka")));
     // Labels are keys of the project (reactions, file names): one column each.
     if (const long Drugi = Model.NadjiOznaku(u.Oznaka, i); Drugi >= 0)
       throw TGreskaPolja("Oznaka \"" + u.Oznaka + "\" već postoji (stup " +
@@ -41,7 +46,7 @@ void TFrmMain::PanelPromijenjen() {
   } catch (const std::exception& e) {
     GreskaPanela = QString::fromUtf8(e.what());
     Model.OznaciGreskuUlaza(e.what());
-    ModelTablice->OsvjeziRed(i);
+    OsvjeziTablicu({false, {i}});
     PrikaziOdabrani(false);
     OsvjeziProjekt();
     return;
@@ -50,14 +55,13 @@ void TFrmMain::PanelPromijenjen() {
   const TStupProjekta& s = Model.Stup(i);
   if (!IstiUlaz(s.Ulaz, u)) {
     PanelUModel = true;
-    Izvrsi(new TNaredbaIzmjene(Model, NakonKoraka(),
-                               {{i, s.Ulaz, u}}, OpisIzmjene(s.Ulaz, u), true));
+    Izvrsi(new TNaredbaIzmjene(Model, NakonKoraka(), {{i, s.Ulaz, u}}, OpisIzmjene(s.Ulaz, u), Unos));
     PanelUModel = false;
     return;
   }
   if (s.UlazNeispravan) Model.PostaviUlaz(u);  // the field reads again as the column holds it
   PrikaziOdabrani(false);
-  ModelTablice->OsvjeziRed(i);
+  OsvjeziTablicu({false, {i}});
   OsvjeziProjekt();
 }
 
@@ -91,7 +95,7 @@ void TFrmMain::PrikaziOdabrani(bool PostaviPanel) {
     const TStupProjekta& s = Model.Stup(i);
     if (!s.UlazNeispravan && !s.ImaRezultat && s.Greska.empty()) {
       Model.Proracunaj();
-      ModelTablice->OsvjeziRed(i);
+      OsvjeziTablicu({false, {i}});
     }
   }
   const TStupProjekta& s = Model.Stup(i);
@@ -134,14 +138,15 @@ void TFrmMain::OdaberiStup(std::size_t i) {
 }
 
 // The table's current row is the model's selected column; the selection of
-// several rows stays as the user made it.
-void TFrmMain::OznaciOdabraniURedu() {
+// several rows stays as the user made it, unless Samo: then only that row.
+void TFrmMain::OznaciOdabraniURedu(bool Samo) {
   const QModelIndex r = FilterTablice->mapFromSource(ModelTablice->index(static_cast<int>(Model.Odabran()), 0));
   QItemSelectionModel* Odabir = TablicaStupova->selectionModel();
   MijenjamOdabir = true;
+  if (r.isValid()) FilterTablice->Zadrzi(static_cast<long>(Model.Odabran()));
   if (!r.isValid()) {
     Odabir->clearCurrentIndex();
-  } else if (Odabir->currentIndex().row() != r.row()) {
+  } else if (Samo || Odabir->currentIndex().row() != r.row()) {
     Odabir->setCurrentIndex(r, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     TablicaStupova->scrollTo(r);
   } else if (!Odabir->isRowSelected(r.row(), {})) {
@@ -157,15 +162,45 @@ void TFrmMain::TrenutniRedPromijenjen(const QModelIndex& Trenutni) {
   const auto Red = static_cast<std::size_t>(FilterTablice->mapToSource(Trenutni).row());
   if (Red == Model.Odabran() || Red >= Model.BrojStupova()) return;
   if (!GreskaPanela.isEmpty()) {
-    OznaciOdabraniURedu();
-    // the view finishes the click after this signal: the row is set again after it
-    QTimer::singleShot(0, this, [this] { OznaciOdabraniURedu(); });
-    StatusnaTraka->showMessage(QStringLiteral("Najprije ispravite: ") + GreskaPanela, 10000);
+    OznaciOdabraniURedu(true);
+    // the view finishes the click after this signal: the row alone is set again after it
+    QTimer::singleShot(0, this, [this] { OznaciOdabraniURedu(true); });
+    NajprijeIspravite();
     return;
   }
+  ZavrsiUnos();
   Model.Odaberi(Red);
+  FilterTablice->Zadrzi(static_cast<long>(Red));
   PrikaziOdabrani(true);
   OsvjeziProjekt();
+}
+
+void TFrmMain::NajprijeIspravite() {
+  StatusnaTraka->showMessage(QStringLiteral("Najprije ispravite: ") + GreskaPanela, 10000);
+}
+
+void TFrmMain::ZavrsiUnos() { ++Unos; }
+
+// While a field cannot be read, the table takes no click and no key that would
+// choose or add a row: the user stays on the column the field belongs to.
+bool TFrmMain::eventFilter(QObject* Objekt, QEvent* Dogadjaj) {
+  if ((Objekt == TablicaStupova || Objekt == TablicaStupova->viewport()) && !GreskaPanela.isEmpty()) {
+    switch (Dogadjaj->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+        NajprijeIspravite();
+        return true;
+      case QEvent::KeyPress: {
+        const int Tipka = static_cast<QKeyEvent*>(Dogadjaj)->key();
+        if (Tipka == Qt::Key_Tab || Tipka == Qt::Key_Backtab) break;
+        NajprijeIspravite();
+        return true;
+      }
+      default: break;
+    }
+  }
+  return QWidget::eventFilter(Objekt, Dogadjaj);
 }
 
 void TFrmMain::Izvrsi(QUndoCommand* Naredba) { Undo->push(Naredba); }
@@ -175,13 +210,23 @@ TNakonNaredbe TFrmMain::NakonKoraka() {
 }
 
 // Only the rows a step changed are repainted: a keystroke touches one row of 200.
-void TFrmMain::NakonNaredbe(const TPromjena& Promjena) {
+// The column on screen stays listed, and no row the refresh moves chooses another
+// column: only the user does that.
+void TFrmMain::OsvjeziTablicu(const TPromjena& Promjena) {
+  const bool Prije = MijenjamOdabir;
+  MijenjamOdabir = true;
+  FilterTablice->Zadrzi(static_cast<long>(Model.Odabran()));
   if (Promjena.Struktura)
     PreurediTablicu();
   else if (Promjena.Redovi.empty())
     ModelTablice->Osvjezi();
   else
     for (const std::size_t i : Promjena.Redovi) ModelTablice->OsvjeziRed(i);
+  MijenjamOdabir = Prije;
+}
+
+void TFrmMain::NakonNaredbe(const TPromjena& Promjena) {
+  OsvjeziTablicu(Promjena);
   OznaciOdabraniURedu();
   PrikaziOdabrani(!PanelUModel);
   OsvjeziProjekt();

@@ -5,7 +5,7 @@
 #include <QImage>
 
 #include "drawing/platno_qt.h"
-#include "drawing/presjek.h"
+#include "drawing/pogled_presjeka.h"
 #include "drawing/slike.h"
 #include "drawing/tlocrt.h"
 #include "engine/proracun.h"

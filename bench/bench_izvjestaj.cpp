@@ -9,7 +9,7 @@
 #include "codec/png.h"
 #include "codec/zip_pisac.h"
 #include "drawing/platno_qt.h"
-#include "drawing/presjek.h"
+#include "drawing/pogled_presjeka.h"
 #include "drawing/slike.h"
 #include "drawing/tlocrt.h"
 #include "engine/proracun.h"

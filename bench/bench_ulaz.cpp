@@ -18,7 +18,7 @@
 #include "engine/kombinacije.h"
 #include "engine/reakcije.h"
 #include "projekt/datoteka_projekta.h"
-#include "projekt/json_ulaz.h"
+#include "projekt/ulazi.h"
 
 namespace {
 

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) argumenti.emplace_back(argv[i]);
     return PokreniCli(argumenti, std::cin, std::cout, std::cerr);
   } catch (const std::exception& e) {
-    std::cerr << "zelvarinta-cli: " << e.what() << '\n';
+    std::cerr << "zelvarinta-cli: " << PorukaIznimke(e) << '\n';
     return IzlazGreskaUlaza;
   }
 }

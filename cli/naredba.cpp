@@ -4,6 +4,8 @@
 #include <charconv>
 #include <iostream>
 #include <filesystem>
+#include <new>
+#include <system_error>
 
 #include "drawing/platno_dxf.h"
 #include "drawing/slika_kata.h"
@@ -19,35 +21,59 @@
 #include "projekt/json_izlaz.h"
 #include "projekt/json_ulaz.h"
 #include "projekt/kat_projekta.h"
+#include "projekt/ulazi.h"
+#include "projekt/ulazni_dokument.h"
 #include "serija.h"
+#include "uvoz/ifc_kat.h"
 #include "report/imena_datoteka.h"
 #include "report/izvjestaj.h"
 #include "report/izvjestaj_projekta.h"
+#include "report/rezultati.h"
 #include "report/sazetak.h"
 
 const char* const UputaCli =
-    "Upotreba: zelvarinta-cli [--json] [--plan SLIKA.png] [--section SLIKA.png]\n"
-    "                         [--docx PUTANJA] [--dxf PUTANJA] [--reactions TABLICA.csv]\n"
-    "                         [--project-report IZVJESTAJ.docx]\n"
-    "                         [--project-report-short IZVJESTAJ.docx]\n"
-    "                         [--floor-plan TLOCRT.png] [--floor-dxf TLOCRT.dxf] [-j N] [DATOTEKA]\n"
-    "Čita JSON objekt (ili niz objekata) s poljima TUlaz iz DATOTEKE ili sa\n"
-    "standardnog ulaza i ispisuje sažetak rezultata, ili sa --json sva polja\n"
-    "TRez (jedan JSON objekt po retku).\n"
-    "--plan i --section spremaju tlocrt i presjek (jedan stup) kao PNG.\n"
-    "--docx sprema izvještaj u Wordu; za niz stupova PUTANJA je mapa, a svaki\n"
-    "izvještaj se zove Zelvarinta_<oznaka>.docx.\n"
-    "--dxf sprema tlocrt kao DXF crtež (mm, 1:1) na isti način: za niz stupova\n"
-    "PUTANJA je mapa s datotekama Zelvarinta_<oznaka>.dxf.\n"
-    "--reactions čita kombinacije opterećenja (Stup;Kombinacija;VEd;Mx;My) iz CSV\n"
-    "tablice: stup iste oznake dobiva njene kombinacije, ostali postaju novi stupovi.\n"
-    "--project-report sprema jedan izvještaj projekta sa svim stupovima.\n"
-    "--project-report-short sprema sažeti izvještaj projekta: sažetak, iskaz\n"
-    "armature i po jednu stranicu za svaki stup.\n"
-    "--floor-plan i --floor-dxf spremaju tlocrt kata projekta (ključ \"Kat\") sa\n"
-    "svim stupovima na njemu kao PNG i kao DXF (mm, 1:1, koordinate kata).\n"
-    "-j N, --jobs N: broj niti za izvještaje i velike nizove (zadano i najviše: broj jezgri).\n"
-    "--version ispisuje verziju programa.\n"
+    "Upotreba: zelvarinta-cli [mogućnosti] [DATOTEKA]\n"
+    "          zelvarinta-cli --ifc MODEL.ifc [--ifc-slab PLOČA]\n"
+    "\n"
+    "Proračun proboja stropne ploče i temelja samca (HRN EN 1992-1-1, 6.4 i 9.4.3)\n"
+    "bez prozora. DATOTEKA (ili standardni ulaz, kad je nema ili je \"-\") sadrži:\n"
+    "  - jedan stup: JSON objekt, npr. {\"Oznaka\": \"S1\", \"cx\": 400, \"VEd\": 900},\n"
+    "  - niz stupova: JSON niz takvih objekata, ili\n"
+    "  - datoteku projekta (.zelvarinta), kakvu sprema prozor.\n"
+    "Ključevi stupa su imena podataka iz prozora (Oznaka, Oblik, cx, cy, D, h, c, fck,\n"
+    "VEd, Mx, My, Kombinacije, Otvori...); ključ koji nedostaje uzima zadanu\n"
+    "vrijednost prozora, pa je {} primjer stupa 400×400. Ispisuje sažetak rezultata\n"
+    "svakog stupa.\n"
+    "\n"
+    "Mogućnosti:\n"
+    "  --json                        rezultati kao JSON, jedan redak po stupu\n"
+    "  --plan SLIKA.png              tlocrt kao PNG (samo jedan stup)\n"
+    "  --section SLIKA.png           presjek kao PNG (samo jedan stup)\n"
+    "  --docx PUTANJA                izvještaj u Wordu; za niz stupova ili projekt\n"
+    "                                PUTANJA je mapa s datotekama Zelvarinta_<oznaka>.docx\n"
+    "  --dxf PUTANJA                 tlocrt kao DXF crtež (mm, 1:1), imenovan kao --docx\n"
+    "  --reactions TABLICA.csv       kombinacije opterećenja (Stup;Kombinacija;VEd;Mx;My):\n"
+    "                                stup iste oznake dobiva njene kombinacije, ostale\n"
+    "                                oznake postaju novi stupovi\n"
+    "  --project-report IZVJESTAJ.docx\n"
+    "                                jedan izvještaj projekta sa svim stupovima\n"
+    "  --project-report-short IZVJESTAJ.docx\n"
+    "                                sažeti izvještaj projekta: sažetak, iskaz armature\n"
+    "                                i po jedna stranica za svaki stup\n"
+    "  --floor-plan TLOCRT.png       tlocrt kata projekta (ključ \"Kat\") sa svim\n"
+    "                                stupovima na njemu, kao PNG\n"
+    "  --floor-dxf TLOCRT.dxf        isti tlocrt kata kao DXF (mm, 1:1, koordinate kata)\n"
+    "  -j N, --jobs N                broj niti za izvještaje i velike nizove (zadano i\n"
+    "                                najviše: broj jezgri)\n"
+    "  --ifc MODEL.ifc               etaže i ploče modela zgrade (IFC2X3, IFC4, IFC4X3);\n"
+    "                                ništa se ne računa\n"
+    "  --ifc-slab PLOČA              uz --ifc: pregled ploče (ime, GlobalId ili #broj):\n"
+    "                                otvori i stupovi ispod nje s oblikom, mjerom,\n"
+    "                                položajem i izvorom, što je približno ili preskočeno\n"
+    "  -h, --help                    ispisuje ovu pomoć\n"
+    "  -v, --version                 ispisuje naziv i verziju programa\n"
+    "  --                            sve iza toga je ime datoteke\n"
+    "\n"
     "Izlazni kod: 0 proračun završen, 1 proračun s greškama,\n"
     "2 pogrešna upotreba, neispravan ulaz ili neuspjelo spremanje.\n";
 
@@ -61,13 +87,10 @@ constexpr const char* Program = "zelvarinta-cli: ";
 std::string ProcitajUlaz(const TOpcije& Opcije, std::istream& Ulaz) {
   if (!Opcije.Datoteka.empty() && Opcije.Datoteka != "-") return ProcitajDatoteku(Opcije.Datoteka);
   std::string tekst;
-  char blok[1 << 16];
-  while (Ulaz.read(blok, sizeof blok) || Ulaz.gcount() > 0) {
-    tekst.append(blok, static_cast<std::size_t>(Ulaz.gcount()));
-    if (tekst.size() > NajvecaUlaznaDatoteka)
-      throw TGreskaUlaza("standardni ulaz ima više od " + MegabajtaTekst(NajvecaUlaznaDatoteka) +
-                         ", koliko se najviše čita");
-  }
+  if (!ProcitajDoGranice(Ulaz, tekst))
+    throw TGreskaUlaza("standardni ulaz ima više od " + MegabajtaTekst(NajvecaUlaznaDatoteka) +
+                       ", koliko se najviše čita");
+  if (Ulaz.bad()) throw TGreskaUlaza("standardni ulaz se ne može pročitati");
   return tekst;
 }
 
@@ -124,7 +147,7 @@ std::vector<std::string> Putanje(const std::string& Putanja, const char* Nastava
   if (!Ulazi.Niz) return {Putanja};
   std::error_code ec;
   fs::create_directories(Putanja, ec);
-  if (!fs::is_directory(Putanja))
+  if (!fs::is_directory(Putanja, ec))
     throw TGreskaUlaza(std::string(OpisMape) + " se ne može stvoriti: " + Putanja);
   std::vector<std::string> oznake;
   for (const TUlaz& u : Ulazi.Stupci) oznake.push_back(u.Oznaka);
@@ -153,9 +176,32 @@ std::vector<TStupTlocrtaKata> StupoviTlocrta(const TUlazi& Ulazi, const std::vec
                  Izvodi[i].KutProracuna});
   }
   return r;
+// --ifc: the model's storeys and slabs, or with --ifc-slab the review of one slab.
+int IspisiIfc(const TOpcije& Opcije, std::ostream& Izlaz, std::ostream& Greske) {
+  try {
+    const TIfcModel m = UcitajIfc(Opcije.Ifc);
+    const auto redovi = Opcije.IfcPloca.empty()
+                            ? PopisModela(m)
+                            : UvozKata(m, NadjiPlocu(m, Opcije.IfcPloca)).Pregled;
+    for (const std::string& red : redovi) Izlaz << ZaTerminal(red) << '\n';
+  } catch (const std::runtime_error& e) {
+    Greske << Program << ZaTerminal(e.what()) << '\n';
+    return IzlazGreskaUlaza;
+  }
+  return IzlazUspjeh;
 }
 
 }  // namespace
+
+std::string PorukaIznimke(const std::exception& Iznimka) {
+  if (dynamic_cast<const std::bad_alloc*>(&Iznimka) || dynamic_cast<const std::length_error*>(&Iznimka))
+    return "nema dovoljno memorije";
+  if (const auto* s = dynamic_cast<const std::system_error*>(&Iznimka))
+    return "greška sustava (" + std::string(s->code().category().name()) + " " +
+           std::to_string(s->code().value()) + ")";
+  if (dynamic_cast<const std::runtime_error*>(&Iznimka)) return Iznimka.what();
+  return "neočekivana greška programa";
+}
 
 TOpcije ProcitajOpcije(const std::vector<std::string>& Argumenti) {
   TOpcije o;
@@ -166,7 +212,7 @@ TOpcije ProcitajOpcije(const std::vector<std::string>& Argumenti) {
     if (!bezOpcija && a.size() > 1 && a[0] == '-') {
       if (a == "--plan" || a == "--section" || a == "--docx" || a == "--dxf" ||
           a == "--reactions" || a == "--project-report" || a == "--project-report-short" ||
-          a == "--floor-plan" || a == "--floor-dxf") {
+          a == "--floor-plan" || a == "--floor-dxf" || a == "--ifc" || a == "--ifc-slab") {
         if (i + 1 >= Argumenti.size() || Argumenti[i + 1].empty())
           throw TGreskaUpotrebe("opcija " + a + " traži putanju");
         std::string& cilj = a == "--plan"      ? o.Tlocrt
@@ -177,6 +223,8 @@ TOpcije ProcitajOpcije(const std::vector<std::string>& Argumenti) {
                             : a == "--project-report" ? o.ProjektDocx
                             : a == "--floor-plan" ? o.TlocrtKata
                             : a == "--floor-dxf" ? o.DxfKata
+                            : a == "--ifc" ? o.Ifc
+                            : a == "--ifc-slab" ? o.IfcPloca
                                                : o.SazetiDocx;
         cilj = Argumenti[++i];
       } else if (a == "-j" || a == "--jobs") {
@@ -185,9 +233,9 @@ TOpcije ProcitajOpcije(const std::vector<std::string>& Argumenti) {
         bezOpcija = true;
       } else if (a == "--json") {
         o.Json = true;
-      } else if (a == "--help" || a == "-h") {
+      } else if (a == "--help" || a == "-h" || a == "-help") {
         o.Pomoc = true;
-      } else if (a == "--version") {
+      } else if (a == "--version" || a == "-v" || a == "-version") {
         o.Verzija = true;
       } else {
         throw TGreskaUpotrebe("nepoznata opcija " + a);
@@ -217,6 +265,9 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
       Izlaz << ProgramIVerzija << '\n';
       return IzlazUspjeh;
     }
+    if (!opcije.IfcPloca.empty() && opcije.Ifc.empty())
+      throw TGreskaUpotrebe("--ifc-slab traži i --ifc s modelom");
+    if (!opcije.Ifc.empty()) return IspisiIfc(opcije, Izlaz, Greske);
     // more threads than cores only cost memory and time
     if (opcije.Poslova > BrojJezgri()) {
       Greske << Program << "-j " << opcije.Poslova << ": računalo ima " << BrojJezgri()
@@ -225,6 +276,9 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
       opcije.Poslova = BrojJezgri();
     }
     ulazi = UcitajUlaze(ProcitajUlaz(opcije, Ulaz));
+    // a repeated label of a project is renamed as the window renames it, and said
+    for (const std::string& p : ulazi.Preimenovane)
+      Greske << Program << "oznaka stupa se ponavlja, preimenovan je: " << ZaTerminal(p) << '\n';
     if (!opcije.Reakcije.empty()) {
       std::vector<std::string> novi;
       try {
@@ -248,6 +302,9 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
     return IzlazGreskaUlaza;
   } catch (const TGreskaUlaza& e) {
     Greske << Program << ZaTerminal(e.what()) << '\n';
+    return IzlazGreskaUlaza;
+  } catch (const std::bad_alloc&) {
+    Greske << Program << "nema dovoljno memorije za čitanje ulaza\n";
     return IzlazGreskaUlaza;
   }
 
@@ -331,7 +388,7 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
       if (!opcije.SazetiDocx.empty())
         SpremiSazetiIzvjestajProjekta(opcije.SazetiDocx, ulazi.Podaci, stupovi, 0, nullptr, tijek, k);
     } catch (const std::exception& e) {
-      Greske << Program << ZaTerminal(e.what()) << '\n';
+      Greske << Program << ZaTerminal(PorukaIznimke(e)) << '\n';
       return IzlazGreskaUlaza;
     }
   }

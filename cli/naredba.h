@@ -1,6 +1,7 @@
 // The headless command: JSON input records in, summaries or JSON results out.
 #pragma once
 
+#include <exception>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
@@ -30,6 +31,8 @@ struct TOpcije {
   std::string TlocrtKata;   // --floor-plan: PNG of the floor plan (a project with a floor)
   std::string DxfKata;      // --floor-dxf: the floor plan as DXF
   unsigned Poslova = 0;  // -j/--jobs: worker threads; 0 = one per core
+  std::string Ifc;       // --ifc: a building model whose storeys and slabs are listed
+  std::string IfcPloca;  // --ifc-slab: the slab (name, GlobalId or #number) to review
 };
 
 // Command-line arguments without the program name. Throws TGreskaUpotrebe.
@@ -38,6 +41,10 @@ TOpcije ProcitajOpcije(const std::vector<std::string>& Argumenti);
 // Runs the command; returns the exit code. Never throws for bad input.
 int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
                std::ostream& Izlaz, std::ostream& Greske);
+
+// An exception's message as the user reads it: the program's own (Croatian) text, and
+// for what the library or the system throws (no memory left) a Croatian one.
+std::string PorukaIznimke(const std::exception& Iznimka);
 
 // The usage text printed by --help and after a usage error.
 extern const char* const UputaCli;

@@ -46,7 +46,7 @@ void ObradiSeriju(const std::vector<TUlaz>& Stupci, const TOpcije& Opcije,
           if (!Crtezi.empty()) SpremiDxf(Crtezi[i], u, s.Rez, Podaci ? Podaci->Naziv : std::string());
           if (!Izvjestaji.empty()) SpremiIzvjestaj(Izvjestaji[i], u, s.Rez, 0, nullptr, &radno[Radnik], Podaci);
         } catch (const std::exception& e) {
-          s.Greska = e.what();
+          s.Greska = PorukaIznimke(e);
         }
       },
       [&](std::size_t i) { Ispisi(i, gotovi[i % gotovi.size()]); });

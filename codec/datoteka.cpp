@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <new>
 #include <ostream>
 #include <random>
 #include <stdexcept>
@@ -163,18 +164,18 @@ void SpremiDatoteku(const std::string& Datoteka,
   fs::path privremena;
   TRucka rucka = 0;
   std::error_code ec;
+  // removed also when a signal stops the program while it is written
+  struct TZapamcena {
+    int Mjesto = -1;
+    ~TZapamcena() { ZaboraviPrivremenu(Mjesto); }
+  } zapamcena;
   for (int pokusaj = 0; pokusaj < 100; ++pokusaj) {
     privremena = PrivremenoIme(cilj);
     ec = Ubaceni(TKorakSpremanja::Stvaranje);
-    if (!ec) ec = StvoriNovuDatoteku(privremena, stari, rucka);
+    if (!ec) ec = StvoriPrivremenu(privremena, stari, rucka, zapamcena.Mjesto);
     if (ec != std::errc::file_exists) break;
   }
   if (ec) GreskaDatoteke(Datoteka, Razlog(ec));
-  // removed also when a signal stops the program while it is written
-  struct TZapamcena {
-    int Mjesto;
-    ~TZapamcena() { ZaboraviPrivremenu(Mjesto); }
-  } zapamcena{ZapamtiPrivremenu(privremena)};
 
   bool otvorena = true;
   const auto pocisti = [&] {
@@ -208,6 +209,12 @@ void SpremiDatoteku(const std::string& Datoteka,
   } catch (const std::system_error& e) {
     pocisti();
     GreskaDatoteke(Datoteka, Razlog(e.code()));
+  } catch (const std::bad_alloc&) {
+    pocisti();
+    GreskaDatoteke(Datoteka, "nema dovoljno memorije.");
+  } catch (const std::length_error&) {
+    pocisti();
+    GreskaDatoteke(Datoteka, "nema dovoljno memorije.");
   } catch (const std::exception& e) {
     pocisti();
     GreskaDatoteke(Datoteka, e.what());

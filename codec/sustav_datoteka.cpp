@@ -17,22 +17,32 @@ struct TPrivremena {
 };
 TPrivremena Privremene[MjestaPrivremenih];
 
+// A temporary is named in its slot before it is created, and the threads doing so are
+// counted: a signal waits for them, so no file is ever on the disk unnamed. Once a
+// signal has come no new temporary is begun.
+std::atomic<int> UStvaranju{0};
+std::atomic<bool> Prekinuto{false};
+
 void PostaviPrekide();
 void Obrisi(const std::filesystem::path::value_type* Put);
+// About a millisecond; safe in a signal handler.
+void Pricekaj();
+// The signals that remove the temporaries held back on this thread, and let go.
+void ZadrziPrekide();
+void PustiPrekide();
 
-// Safe in a signal handler: atomics and the system's removal only.
+// Safe in a signal handler: atomics, sleeping and the system's removal only. A thread
+// stuck in creating a file (a hung network disk) is waited for two seconds at most.
 void ObrisiPrivremene() {
+  Prekinuto.store(true);
+  for (int i = 0; i < 2000 && UStvaranju.load() > 0; ++i) Pricekaj();
   for (TPrivremena& p : Privremene) {
     int zadrzana = 2;
     if (p.Stanje.compare_exchange_strong(zadrzana, 3)) Obrisi(p.Put);
   }
 }
 
-}  // namespace
-
-int ZapamtiPrivremenu(const std::filesystem::path& Put) {
-  static std::once_flag postavljeno;
-  std::call_once(postavljeno, PostaviPrekide);
+int Zapamti(const std::filesystem::path& Put) {
   const auto& ime = Put.native();
   if (ime.size() >= NajduljiPut) return -1;
   for (int i = 0; i < MjestaPrivremenih; ++i) {
@@ -44,6 +54,33 @@ int ZapamtiPrivremenu(const std::filesystem::path& Put) {
     return i;
   }
   return -1;
+}
+
+}  // namespace
+
+std::error_code StvoriPrivremenu(const std::filesystem::path& Put, const TCilj& Uzor,
+                                 TRucka& Rucka, int& Mjesto) {
+  static std::once_flag postavljeno;
+  std::call_once(postavljeno, PostaviPrekide);
+  // With the signals held back here, the handler runs on another thread and can wait
+  // for this one.
+  ZadrziPrekide();
+  for (;;) {
+    UStvaranju.fetch_add(1);
+    if (!Prekinuto.load()) break;
+    // the program is being stopped: no new file
+    UStvaranju.fetch_sub(1);
+    Pricekaj();
+  }
+  Mjesto = Zapamti(Put);
+  const std::error_code ec = StvoriNovuDatoteku(Put, Uzor, Rucka);
+  if (ec) {
+    ZaboraviPrivremenu(Mjesto);
+    Mjesto = -1;
+  }
+  UStvaranju.fetch_sub(1);
+  PustiPrekide();
+  return ec;
 }
 
 void ZaboraviPrivremenu(int Mjesto) {
@@ -156,8 +193,12 @@ void ObrisiDatoteku(const std::filesystem::path& Put) { ::DeleteFileW(Put.c_str(
 namespace {
 
 void Obrisi(const wchar_t* Put) { ::DeleteFileW(Put); }
+void Pricekaj() { ::Sleep(1); }
+// The console's handler runs on a thread of its own, never on a writer's.
+void ZadrziPrekide() {}
+void PustiPrekide() {}
 
-// Runs on a thread of its own; FALSE lets the default handler end the process.
+// FALSE lets the default handler end the process.
 BOOL WINAPI NaPrekid(DWORD) {
   ObrisiPrivremene();
   return FALSE;
@@ -170,7 +211,9 @@ void PostaviPrekide() { ::SetConsoleCtrlHandler(NaPrekid, TRUE); }
 #else  // POSIX
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
+#include <time.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -265,27 +308,62 @@ namespace {
 
 constexpr int Signali[] = {SIGINT, SIGTERM, SIGHUP};
 struct sigaction Prijasnji[std::size(Signali)];
+thread_local sigset_t MaskaPrije;
 
 void Obrisi(const char* Put) { ::unlink(Put); }
 
-// The temporaries go, then the signal takes the course it had before (by default
-// it ends the process, with its own exit status).
+void Pricekaj() {
+  const timespec t{0, 1000000};
+  ::nanosleep(&t, nullptr);
+}
+
+sigset_t NasiSignali() {
+  sigset_t s;
+  sigemptyset(&s);
+  for (const int signal : Signali) sigaddset(&s, signal);
+  return s;
+}
+
+void ZadrziPrekide() {
+  const sigset_t s = NasiSignali();
+  ::pthread_sigmask(SIG_BLOCK, &s, &MaskaPrije);
+}
+
+void PustiPrekide() { ::pthread_sigmask(SIG_SETMASK, &MaskaPrije, nullptr); }
+
+// The temporaries go, then the signal takes the course it had before: by default it
+// ends the process with its own exit status, once this handler returns; a handler of
+// the program's own is called, and the program goes on.
 void NaSignal(int Signal) {
   const int greska = errno;
   ObrisiPrivremene();
-  for (std::size_t i = 0; i < std::size(Signali); ++i)
-    if (Signali[i] == Signal) ::sigaction(Signal, &Prijasnji[i], nullptr);
+  for (std::size_t i = 0; i < std::size(Signali); ++i) {
+    if (Signali[i] != Signal) continue;
+    const struct sigaction& prije = Prijasnji[i];
+    if (prije.sa_flags & SA_SIGINFO) {
+      // it expects what the kernel gave, which this handler did not ask for
+      ::sigaction(Signal, &prije, nullptr);
+      ::raise(Signal);
+    } else if (prije.sa_handler == SIG_DFL) {
+      ::sigaction(Signal, &prije, nullptr);
+      ::raise(Signal);  // held back until this handler returns
+    } else {
+      prije.sa_handler(Signal);
+      Prekinuto.store(false);
+    }
+  }
   errno = greska;
-  ::raise(Signal);
 }
 
 void PostaviPrekide() {
   for (std::size_t i = 0; i < std::size(Signali); ++i) {
     if (::sigaction(Signali[i], nullptr, &Prijasnji[i]) != 0) continue;
-    if (Prijasnji[i].sa_handler == SIG_IGN) continue;  // nohup: stays ignored
+    if (!(Prijasnji[i].sa_flags & SA_SIGINFO) && Prijasnji[i].sa_handler == SIG_IGN)
+      continue;  // nohup: stays ignored
     struct sigaction novi {};
     novi.sa_handler = NaSignal;
-    sigemptyset(&novi.sa_mask);
+    // one signal at a time on a thread
+    novi.sa_mask = NasiSignali();
     novi.sa_flags = SA_RESTART;
     ::sigaction(Signali[i], &novi, nullptr);
   }

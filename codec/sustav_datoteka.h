@@ -42,9 +42,11 @@ std::error_code ZamijeniDatoteku(const std::filesystem::path& Izvor,
 // Removes a file, quietly when it is already gone.
 void ObrisiDatoteku(const std::filesystem::path& Put);
 
-// A temporary file to remove should the program be stopped by a signal it can catch
-// (SIGINT, SIGTERM, SIGHUP on POSIX; Ctrl-C, Ctrl-Break or a closed console on
-// Windows); the signal then takes its usual course. Returns the place to forget it
-// by once it is renamed or removed, -1 when it cannot be kept (nothing to forget).
-int ZapamtiPrivremenu(const std::filesystem::path& Put);
+// StvoriNovuDatoteku for a temporary that is removed should the program be stopped
+// by a signal it can catch (SIGINT, SIGTERM, SIGHUP on POSIX; Ctrl-C, Ctrl-Break or a
+// closed console on Windows), however many threads are writing; the signal then takes
+// its usual course. Mjesto: the place to forget it by once it is renamed or removed
+// (-1 when it cannot be kept, or the file was not created).
+std::error_code StvoriPrivremenu(const std::filesystem::path& Put, const TCilj& Uzor,
+                                 TRucka& Rucka, int& Mjesto);
 void ZaboraviPrivremenu(int Mjesto);

@@ -5,6 +5,8 @@
 #include <numbers>
 
 #include "engine/format_broj.h"
+#include "engine/iskaz_armature.h"
+#include "engine/raspored.h"
 #include "engine/sklonidba.h"
 
 namespace {
@@ -451,7 +453,7 @@ std::string NatpisBroja(const char* Prefiks, double Vrijednost) {
 std::string TekstRedova(int BrojOpsega, double sr) {
   const int n = std::max(BrojOpsega, 1) - 1;
   std::string s = std::to_string(n);
-  s += " x ";
+  s += " × ";
   s += BrojZaCrtez(sr);
   s += " = ";
   s += BrojZaCrtez(n * sr);
@@ -459,8 +461,11 @@ std::string TekstRedova(int BrojOpsega, double sr) {
 }
 
 std::string NaslovArmature(const TUlaz& Ulaz, const TRez& Rez) {
-  return BrojIImenica(Rez.BrojKrakova, ImKrak) + " × " + BrojIImenica(Rez.BrojOpsega, ImOpseg) +
-         ", @" + BrojZaCrtez(Ulaz.fiSw);
+  // counted as the schedule counts: the bars left out and what remains
+  const TIzostavljeneSipke bez = IzostavljeneSipke(Rez);
+  const std::string ukupno =
+      bez.UzOtvor + bez.UzKut > 0 ? " = " + std::to_string(BrojSipki(Rez)) + " kom" : "";
+  return OpisBrojaSipki(Rez) + ukupno + ", @" + BrojZaCrtez(Ulaz.fiSw);
 }
 
 bool PrikaziArmaturu(const TRez& Rez) {

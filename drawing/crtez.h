@@ -135,10 +135,11 @@ std::string BrojZaCrtez(double Vrijednost);
 
 // A label made of a prefix and a number: "cx=400", "@10".
 std::string NatpisBroja(const char* Prefiks, double Vrijednost);
-// The dimension of the rows: "n x sr = n sr", n the number of spaces between rows.
+// The dimension of the rows: "n × sr = n sr", n the number of spaces between rows.
 std::string TekstRedova(int BrojOpsega, double sr);
 
-// The title of the layout: "22 kraka × 3 opsega, @10".
+// The title of the layout: "22 kraka × 3 opsega, @10", or with bars left out
+// "17 krakova × 4 opsega − 3 uz otvor = 65 kom, @10".
 std::string NaslovArmature(const TUlaz& Ulaz, const TRez& Rez);
 
 bool PrikaziArmaturu(const TRez& Rez);

@@ -122,14 +122,10 @@ TLinijaPresjeka LinijaPresjeka(const TRez& Rez) {
 
 std::vector<TSipkaPresjeka> SipkeNaLiniji(const TRez& Rez, const TLinijaPresjeka& L) {
   std::vector<TSipkaPresjeka> r;
-  for (const std::size_t i : L.Krakovi) {
-    if (i >= Rez.Krakovi.size()) continue;
-    TTocka p, u;
-    PocetakISmjerKraka(Rez, Rez.Krakovi[i], p, u);
-    const int n = RedovaKraka(Rez, Rez.Krakovi[i]);
-    for (int j = 0; j < n; ++j)
-      r.push_back({SNaLiniji(L, {p.X + u.X * Rez.Opsezi[j], p.Y + u.Y * Rez.Opsezi[j]}), i, j});
-  }
+  const std::vector<TSipka> sipke = SipkeRasporeda(Rez);
+  for (const std::size_t i : L.Krakovi)
+    for (const TSipka& s : sipke)
+      if (static_cast<std::size_t>(s.Krak) == i) r.push_back({SNaLiniji(L, s.T), i, s.Red});
   return r;
 }
 

@@ -7,7 +7,7 @@
 
 #include "codec/datoteka.h"
 #include "drawing/crtez.h"
-#include "drawing/presjek.h"
+#include "drawing/pogled_presjeka.h"
 #include "drawing/slike.h"
 #include "drawing/tlocrt.h"
 #include "engine/obris.h"
@@ -334,7 +334,7 @@ std::string DxfTlocrta(const TUlaz& Ulaz, const TRez& Rez, const std::string& Pr
     std::string prvi = Projekt;
     if (!Ulaz.Oznaka.empty()) prvi += (prvi.empty() ? "Stup " : ", stup ") + Ulaz.Oznaka;
     if (!prvi.empty()) naslov.push_back(prvi);
-    naslov.push_back(Rez.Temelj.Postoji ? "Proboj temelja samca, EN 1992-1-1 6.4.2(2) i 6.4.4(2)"
+    naslov.push_back(Rez.Temelj.Postoji ? "Proboj temelja samca, EN 1992-1-1 6.4.2(2) i 6.4.4(2), posmik 6.2.2"
                                         : "Proboj ploče, EN 1992-1-1 6.4 i 9.4.3");
     naslov.push_back("Mjere u mm, crtež 1:1; tekst za ispis u mjerilu 1:" +
                      std::to_string(static_cast<int>(MjeriloIspisaDxf)));

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/iskaz_armature.h"
 #include "engine/raspored.h"
-#include "drawing/temelj_presjek.h"
 
 namespace {
 
@@ -13,29 +13,6 @@ int BrojRedova(const TRez& Rez) {
 }
 
 }  // namespace
-
-// The cut bars of the y layer, x0 + i sy while x < xKraj, drawn only where
-// they reach the canvas. Dots closer than sqrt(r) pixels merge into one band,
-// so there every k-th dot draws the same band (its edges wave by under 1/8 px):
-// the work is bounded by the canvas width, whatever the spacing.
-void CrtajSipkeY(const TPogled& P, double x0, double xKraj, double sy, int y, int r) {
-  if (!(x0 < xKraj)) return;
-  if (!(sy > 0) || !std::isfinite(sy)) {
-    Kruzic(P, PikselX(P, x0), y, r, BojaCrna);
-    return;
-  }
-  const double m = P.Mjerilo;
-  const double rub = std::min<double>(r, P.Sirina);
-  const double lijevo = (-rub - 1 - P.PomakX) / m, desno = (P.Sirina + rub + 1 - P.PomakX) / m;
-  const double od = std::max(0.0, std::ceil((lijevo - x0) / sy));
-  const double korak = std::max(1.0, std::ceil(std::max(1.0, std::sqrt(r)) / (sy * m)));
-  const double kraj = std::min(xKraj, desno);
-  for (double i = od; i < 1e15; i += korak) {
-    const double x = x0 + i * sy;
-    if (!(x < kraj)) break;
-    Kruzic(P, PikselX(P, x), y, r, BojaCrna);
-  }
-}
 
 namespace {
 
@@ -47,8 +24,7 @@ TTocke Prekid(double x, double h, double z) {
 
 }  // namespace
 
-TGranicePresjeka GranicePresjeka(const TUlaz& Ulaz, const TRez& Rez) {
-  if (Rez.Temelj.Postoji) return GranicePresjekaTemelja(Ulaz, Rez);
+TGranicePresjeka GranicePresjekaPloce(const TUlaz& Ulaz, const TRez& Rez) {
   const TLinijaPresjeka L = LinijaPresjeka(Rez);
   double s1 = -Rez.PolaX, s2 = Rez.PolaX;
   StupNaLiniji(Rez, Ulaz, L, s1, s2);
@@ -70,14 +46,6 @@ TGranicePresjeka GranicePresjeka(const TUlaz& Ulaz, const TRez& Rez) {
   return g;
 }
 
-void CrtaOpsega(const TPogled& P, double h, TBoja Boja, TUzorak Uzorak, double x,
-                const std::string& Tekst, int Razina, int PomakNatpisa) {
-  const int T = P.VisinaTeksta;
-  IsprekidanaLinija(P, {{x, 1.25 * h}, {x, -0.2 * h}}, Debljina(P, 2), Boja, Uzorak);
-  Natpis(P, PikselX(P, x) + T / 4 + PomakNatpisa,
-         PikselY(P, h) - UCijeli((1.3 * Razina + 0.9) * T), Tekst, paLijevo, Boja, true);
-}
-
 void CrtajSipku(const TPogled& P, const TUlaz& Ulaz, double x, int w) {
   const int px = PikselX(P, x);
   const int gore = PikselY(P, Ulaz.h - Ulaz.c);
@@ -94,14 +62,13 @@ void CrtajSipku(const TPogled& P, const TUlaz& Ulaz, double x, int w) {
   }
 }
 
-void CrtajPresjek(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& Rez,
-                  int VisinaTeksta) {
-  if (Rez.Temelj.Postoji) return CrtajPresjekTemelja(Platno, W, H, Ulaz, Rez, VisinaTeksta);
+void CrtajPresjekPloce(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& Rez,
+                       int VisinaTeksta) {
   TPogled P{Platno};
   if (!PocniPogled(P, W, H, Rez, VisinaTeksta)) return;
   const int T = P.VisinaTeksta;
   const TLinijaPresjeka L = LinijaPresjeka(Rez);
-  const TGranicePresjeka g = GranicePresjeka(Ulaz, Rez);
+  const TGranicePresjeka g = GranicePresjekaPloce(Ulaz, Rez);
   const double xL = g.xLijevo, xR = g.xDesno;
   double sA = -Rez.PolaX, sB = Rez.PolaX;
   StupNaLiniji(Rez, Ulaz, L, sA, sB);
@@ -253,22 +220,27 @@ void CrtajPresjek(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& 
   }
   // the rows along the chosen rail, the first on the cut
   double prvi = 0, zadnji = 0;
-  int redova = 0;
+  int redova = 0, prviRed = 0;
   for (const TSipkaPresjeka& sp : sipke)
     if (!L.Krakovi.empty() && sp.Krak == L.Krakovi.front()) {
-      if (redova++ == 0) prvi = sp.s;
+      if (redova++ == 0) {
+        prvi = sp.s;
+        prviRed = sp.Red;
+      }
       zadnji = sp.s;
     }
   KotaH(P, X(sA), X(sB), yDim, yCol, yCol, stup, redova > 0);
   if (redova > 0) {
     KotaH(P, X(prvi), X(zadnji), yDim, Y(0), Y(0), TekstRedova(redova, Rez.sr));
     yDim += UCijeli(2.0 * T);
-    KotaH(P, X(sB), X(prvi), yDim, Y(0), Y(0), NatpisBroja("s0=", Rez.s0));
+    // a rail starting farther out: its first stud's own distance, not s0
+    KotaH(P, X(sB), X(prvi), yDim, Y(0), Y(0),
+          prviRed == 0 ? NatpisBroja("s0=", Rez.s0) : NatpisBroja("", prvi - sB));
   }
   if (Armatura) {
     Platno.Sloj(TSloj::Tekst);
     Natpis(P, UCijeli(0.6 * T), H - T,
-           "Armatura: " + NaslovArmature(Ulaz, Rez) + ", ukupno " +
+           "Armatura: " + OpisBrojaSipki(Rez) + ", @" + BrojZaCrtez(Ulaz.fiSw) + ", ukupno " +
                std::to_string(BrojSipki(Rez)) + " kom, visina " +
                BrojZaCrtez(Rez.VisinaSipke) + " mm",
            paLijevo, BojaCrna, false);

@@ -9,7 +9,7 @@
 #include "codec/png.h"
 #include "drawing/crtez.h"
 #include "drawing/platno_qt.h"
-#include "drawing/presjek.h"
+#include "drawing/pogled_presjeka.h"
 #include "drawing/tlocrt.h"
 
 int VisinaSlikeTlocrta(int W, const TUlaz& Ulaz, const TRez& Rez, int VisinaTeksta) {

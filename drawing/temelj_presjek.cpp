@@ -28,7 +28,10 @@ void Strelica(const TPogled& P, int x, int y, int Duljina, TBoja Boja) {
 }  // namespace
 
 TGranicePresjeka GranicePresjekaTemelja(const TUlaz& Ulaz, const TRez& Rez) {
-  const double x = std::max(Ulaz.Bx / 2, Rez.PolaX + 2 * Rez.d) + 150;
+  const bool poY = PresjekTemeljaPoY(Ulaz, Rez);
+  const double B = poY ? Ulaz.By : Ulaz.Bx, pola = poY ? Rez.PolaY : Rez.PolaX;
+  // the footing, and the critical distance's dimension where it reaches beyond
+  const double x = std::max(B / 2, pola + Rez.Temelj.aKrit) + 150;
   return {-x, x};
 }
 
@@ -40,7 +43,16 @@ void CrtajPresjekTemelja(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const
   const TGranicePresjeka g = GranicePresjekaTemelja(Ulaz, Rez);
   const double xL = g.xLijevo, xR = g.xDesno;
   const TRezTemelja& t = Rez.Temelj;
-  const double h = Ulaz.h, c = Ulaz.c, a = Rez.PolaX, bx = Ulaz.Bx / 2, d = Rez.d;
+  // The cut runs along y where the eccentricity along y is the larger: the
+  // y layer then lies along it and the x layer below it is cut.
+  const bool poY = PresjekTemeljaPoY(Ulaz, Rez);
+  const double h = Ulaz.h, c = Ulaz.c, d = Rez.d;
+  const double a = poY ? Rez.PolaY : Rez.PolaX, bx = (poY ? Ulaz.By : Ulaz.Bx) / 2;
+  const double B = poY ? Ulaz.By : Ulaz.Bx, e = poY ? Rez.ey : Rez.ex;
+  const double fiDuz = poY ? Ulaz.fiy : Ulaz.fix;
+  const double fiPop = poY ? Ulaz.fix : Ulaz.fiy, sPop = poY ? Ulaz.sx : Ulaz.sy;
+  const double yDuz = poY ? c + Ulaz.fix + Ulaz.fiy / 2 : c + Ulaz.fix / 2;
+  const double yPop = poY ? c + Ulaz.fix / 2 : c + Ulaz.fix + Ulaz.fiy / 2;
   auto X = [&](double x) { return PikselX(P, x); };
   auto Y = [&](double y) { return PikselY(P, y); };
   auto D = [&](double v) { return Debljina(P, v); };
@@ -54,30 +66,30 @@ void CrtajPresjekTemelja(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const
   Platno.Sloj(TSloj::Stup);
   Poligon(P, PravokutnikTocke(-a, h, a, 2.2 * h), BojaStupa, BojaCrna, D(3));
 
-  // bottom bars: the x layer below runs along the section, the y layer above it is cut
+  // bottom bars: the layer along the cut as a line, the other one cut
   Platno.Sloj(TSloj::Ostalo);
-  const double yx = c + Ulaz.fix / 2;
-  Linija(P, X(-bx + c), Y(yx), X(bx - c), Y(yx), std::max(2, UCijeli(Ulaz.fix * P.Mjerilo)),
-         BojaCrna);
-  const int ry = std::max(UCijeli(Ulaz.fiy / 2 * P.Mjerilo), std::max(2, D(3)));
-  CrtajSipkeY(P, -bx + c + Ulaz.fiy, bx - c, Ulaz.sy, Y(c + Ulaz.fix + Ulaz.fiy / 2), ry);
+  Linija(P, X(-bx + c), Y(yDuz), X(bx - c), Y(yDuz), std::max(2, UCijeli(fiDuz * P.Mjerilo)), BojaCrna);
+  const int ry = std::max(UCijeli(fiPop / 2 * P.Mjerilo), std::max(2, D(3)));
+  CrtajSipkeY(P, -bx + c + fiPop, bx - c, sPop, Y(yPop), ry);
 
-  // the critical perimeter: from the column face at the top to a at the level of d
+  // the critical perimeter: from the column face at the top to a at the level
+  // of d, ended at the footing's edge where it is cut
   Platno.Sloj(TSloj::KriticniOpseg);
   const double yd = h - d;
-  for (const double s : {1.0, -1.0})
-    Linija(P, X(s * a), Y(h), X(s * (a + t.aKrit)), Y(yd), D(4), BojaU1);
-  CrtaOpsega(P, h, BojaU1, CrtkanoU1, a + t.aKrit, NatpisKriticnogOpsega(Rez), 0);
+  const double kraj = std::min(a + t.aKrit, bx);
+  const double yKraj = h - d * (kraj - a) / t.aKrit;
+  for (const double s : {1.0, -1.0}) Linija(P, X(s * a), Y(h), X(s * kraj), Y(yKraj), D(4), BojaU1);
+  if (a + t.aKrit <= bx) CrtaOpsega(P, h, BojaU1, CrtkanoU1, a + t.aKrit, NatpisKriticnogOpsega(Rez), 0);
   const double kut = std::atan2(d, t.aKrit) * 180 / std::numbers::pi;
-  Natpis(P, X(-a - t.aKrit / 2) - UCijeli(1.5 * T), Y((h + yd) / 2),
+  Natpis(P, X(-a - (kraj - a) / 2) - UCijeli(1.5 * T), Y((h + yKraj) / 2),
          "θ = arctan(d/a) = " + FormatBroj(kut, 1) + "°", paDesno, BojaU1, true);
   Platno.Sloj(TSloj::Opseg2d);
   if (2 * d <= bx - a) CrtaOpsega(P, h, BojaU1, CrtkanoU1, a + 2 * d, "u1 (2d)", 1);
 
-  // net soil pressure along x at y = 0: VEd/(Bx By) (1 + 12 ex x / Bx²)
+  // net soil pressure along the cut at the other axis: VEd/(Bx By) (1 + 12 e x / B²)
   Platno.Sloj(TSloj::TlakTla);
   const double s0 = t.sigmaTla;
-  const auto sigma = [&](double x) { return s0 * (1 + 12 * Rez.ex * x / (Ulaz.Bx * Ulaz.Bx)); };
+  const auto sigma = [&](double x) { return s0 * (1 + 12 * e * x / (B * B)); };
   const double sMax = std::max(sigma(-bx), sigma(bx));
   const double lMax = 0.8 * h;  // world length of the largest arrow
   const auto duljina = [&](double x) { return sMax > 0 ? lMax * sigma(x) / sMax : 0; };
@@ -98,19 +110,21 @@ void CrtajPresjekTemelja(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const
   KotaV(P, xh, Y(h), Y(0), NatpisBroja("h=", h), true);
   KotaV(P, xh + UCijeli(5.2 * T), Y(h), Y(yd), NatpisBroja("d=", d), true);
   const int yDim = Y(-lMax) + UCijeli(1.8 * T);
-  KotaH(P, X(-bx), X(bx), yDim + UCijeli(2.0 * T), Y(0), Y(0), NatpisBroja("Bx=", Ulaz.Bx));
+  KotaH(P, X(-bx), X(bx), yDim + UCijeli(2.0 * T), Y(0), Y(0), NatpisBroja(poY ? "By=" : "Bx=", B));
   const int yGore = Y(2.2 * h) - UCijeli(1.2 * T);
   KotaH(P, X(-a), X(a), yGore, Y(2.2 * h), Y(2.2 * h),
-        Ulaz.Oblik == obOkrugli ? NatpisBroja("@", Ulaz.D) : NatpisBroja("cx=", Ulaz.cx));
+        Ulaz.Oblik == obOkrugli ? NatpisBroja("@", Ulaz.D)
+                                : NatpisBroja(poY ? "cy=" : "cx=", poY ? Ulaz.cy : Ulaz.cx));
   KotaH(P, X(a), X(a + t.aKrit), yGore, Y(2.2 * h), Y(h), NatpisBroja("a=", t.aKrit));
 
   Platno.Sloj(TSloj::Tekst);
   Platno.Font.Podebljan = true;
   Natpis(P, UCijeli(0.6 * T), UCijeli(1.1 * T), "PRESJEK A-A", paLijevo, BojaCrna, false);
   Platno.Font.Podebljan = false;
+  const bool momenti = Ulaz.Mx != 0 || Ulaz.My != 0;
   Natpis(P, UCijeli(0.6 * T), H - T,
          "Donja armatura: x @" + BrojZaCrtez(Ulaz.fix) + "/" + BrojZaCrtez(Ulaz.sx) + ", y @" +
              BrojZaCrtez(Ulaz.fiy) + "/" + BrojZaCrtez(Ulaz.sy) + ", c = " + BrojZaCrtez(c) +
-             " mm; tlak tla neto, od VEd, Mx i My",
+             " mm; tlak tla neto, od VEd" + (momenti ? ", Mx i My" : ""),
          paLijevo, BojaCrna, false);
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "drawing/platno.h"
-#include "drawing/presjek.h"
+#include "drawing/presjek_zajednicko.h"
 #include "engine/zapisi.h"
 
 TGranicePresjeka GranicePresjekaTemelja(const TUlaz& Ulaz, const TRez& Rez);

@@ -1,6 +1,7 @@
 // Plan of a pad footing: the footing with Bx, By, the column, the critical
 // perimeter (solid) with the loaded area inside it hatched, the perimeter at 2d
-// (dashed), the outcome.
+// (dashed), both cut at the footing's edges, the marks of section A-A, the
+// outcome with the thickness that would pass.
 #pragma once
 
 #include "drawing/platno.h"
@@ -14,3 +15,7 @@ void CrtajTlocrtTemelja(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const 
 
 // "u (a = 1,08d)": the critical perimeter's label in the plan and the report.
 std::string NatpisKriticnogOpsega(const TRez& Rez);
+
+// The footing's section A-A runs along y: the eccentricity along y is the
+// larger, or with equal ones the overhang along y is the longer.
+bool PresjekTemeljaPoY(const TUlaz& Ulaz, const TRez& Rez);

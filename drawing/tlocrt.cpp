@@ -8,6 +8,7 @@
 #include "drawing/linija_presjeka.h"
 #include "drawing/presjek.h"
 #include "drawing/temelj_tlocrt.h"
+#include "drawing/tlocrt_armatura.h"
 #include "drawing/tlocrt_otvori.h"
 #include "engine/obris.h"
 #include "engine/provjera.h"
@@ -30,46 +31,6 @@ TTocke Opseg(const TRez& Rez, double a) {
   TTocke t;
   TockeOpsega(Rez.Obris.data(), BrojSegmenata(Rez), t, a);
   return t;
-}
-
-void CrtajArmaturu(const TPogled& P, const TUlaz& Ulaz, const TRez& Rez, TPrepreke& Prep) {
-  const int n = BrojRedova(Rez);
-  if (n == 0) return;
-  const int r =
-      std::max(UCijeli(Ulaz.fiSw / 2 * P.Mjerilo), std::max(3, Debljina(P, 3)));
-  const bool Vilice = Ulaz.VrstaArmature == vaVilice;
-  // In CAD a stud is its head (3 fiSw across), a stirrup leg its bar.
-  const double rMm = Vilice ? Ulaz.fiSw / 2 : 1.5 * Ulaz.fiSw;
-  for (const TKrak& k : Rez.Krakovi) {
-    if (k.Segment < 0 || k.Segment >= BrojSegmenata(Rez)) continue;
-    const TSegment& s = Rez.Obris[k.Segment];
-    if (!Vilice) {
-      const TTocka p1 = TockaSegmenta(s, k.Param, Rez.Opsezi[0]);
-      const TTocka p2 = TockaSegmenta(s, k.Param, Rez.rZadnji);
-      P.Platno.Sloj(TSloj::Krakovi);
-      if (!P.Platno.LinijaMm(p1.X, p1.Y, p2.X, p2.Y))
-        Linija(P, PikselX(P, p1.X), PikselY(P, p1.Y), PikselX(P, p2.X), PikselY(P, p2.Y),
-               Debljina(P, 3), BojaKrakaTlocrt);
-      Prep.Crte.push_back({PikselX(P, p1.X), PikselY(P, p1.Y), PikselX(P, p2.X), PikselY(P, p2.Y),
-                           Debljina(P, 3) / 2 + 1});
-    }
-    P.Platno.Sloj(Vilice ? TSloj::Vilice : TSloj::Mozdanici);
-    // Only studs on the canvas, and one dot where rows fall on the same pixel;
-    // a canvas in millimetres takes every stud as it is.
-    TPiksel zadnji{-1, -1};
-    for (int j = 0; j < n; ++j) {
-      const TTocka t = TockaSegmenta(s, k.Param, Rez.Opsezi[j]);
-      const TPiksel c{PikselX(P, t.X), PikselY(P, t.Y)};
-      if (P.Platno.KrugMm(t.X, t.Y, rMm)) {
-        Prep.Krugovi.push_back({c.X, c.Y, r});
-        continue;
-      }
-      if ((j > 0 && c.X == zadnji.X && c.Y == zadnji.Y) || !NaPlatnu(P, c.X, c.Y, r)) continue;
-      Kruzic(P, c.X, c.Y, r, BojaArmature);
-      Prep.Krugovi.push_back({c.X, c.Y, r});
-      zadnji = c;
-    }
-  }
 }
 
 // A free edge: the thick line at the pixel c (x for a vertical edge, y for a
@@ -298,7 +259,12 @@ void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& R
   const double spanX = g.xMax - g.xMin + lijevo + desno;
   const double spanY = g.yMax - g.yMin + dolje + gore;
   // 10.4 T of text margins down, more for a legend of several lines
-  const double okomito = 10.4 + 1.4 * (CrtajLegendu(P, W, H, Rez, Rubni, false) - 1);
+  // An outcome message goes under the dimensions; an edge column's overhang ax
+  // may need a line of its own there, so the message keeps a line in reserve.
+  const bool ImaPoruku = Rez.Stanje == stNijePotrebna || !RazlogNeuspjeha(Rez).empty();
+  const bool axIspod = ImaPoruku && Rubni && Ulaz.ax > 0;
+  const double okomito =
+      10.4 + (axIspod ? 2.0 : 0.0) + 1.4 * (CrtajLegendu(P, W, H, Rez, Rubni, false) - 1);
   P.Mjerilo = std::min((W - 9.0 * T) / spanX, (H - okomito * T) / spanY);
   // Too small for the text margins (or a result without geometry): stays white.
   if (!(P.Mjerilo > 0) || !std::isfinite(P.Mjerilo)) return;
@@ -420,7 +386,8 @@ void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& R
     for (std::size_t i = 0; i < Rez.Krakovi.size(); ++i) {
       TTocka p, u;
       PocetakISmjerKraka(Rez, Rez.Krakovi[i], p, u);
-      if (std::fabs(u.Y) > 1e-9) continue;
+      // s0 is measured to a rail that starts at the first row
+      if (std::fabs(u.Y) > 1e-9 || PrviRedKraka(Rez, Rez.Krakovi[i]) > 0) continue;
       const bool naRezu = !rez.Krakovi.empty() && rez.Krakovi.front() == i;
       if (!lanac || naRezu || bolji(p, u)) {
         lanac = &Rez.Krakovi[i];
@@ -433,10 +400,12 @@ void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& R
   const int yStud = Y(lp.Y) + std::max(UCijeli(Ulaz.fiSw / 2 * P.Mjerilo), std::max(3, D(3))) + odmak;
   const int yRub = Y(Kutni ? g.yMin : py1) + odmak;
   // ax on the chain when its text fits, else on the line below (beside s0).
+  int yPoruka = yBase + UCijeli(4.4 * T);
   if (Rubni && Ulaz.ax > 0) {
     const std::string Tekst = NatpisBroja("ax=", Ulaz.ax);
     const bool Stane = SirinaNatpisa(P, Tekst) + T / 2 < X(-a) - X(g.xMin);
     KotaH(P, X(g.xMin), X(-a), Stane ? yDim : yDim + UCijeli(2.0 * T), yRub, yStup, Tekst);
+    if (!Stane) yPoruka += UCijeli(2.0 * T);
   }
   // On a small canvas the column's text may not fit between its ticks; with the
   // rows dimension continuing the line it then goes to the left.
@@ -480,7 +449,7 @@ void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& R
     int sredina = (X(g.xMin) + X(g.xMax)) / 2;
     if (sredina + pola > W) sredina = W - pola;
     if (sredina < pola) sredina = pola;
-    Natpis(P, sredina, yBase + UCijeli(4.4 * T), Poruka, paSredina, BojaPoruke, false);
+    Natpis(P, sredina, yPoruka, Poruka, paSredina, BojaPoruke, false);
     Platno.Font.Podebljan = false;
     P.VisinaTeksta = T;
   }

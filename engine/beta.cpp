@@ -184,6 +184,10 @@ void NeManjaNegoBezOtvora(const TUlaz& Ulaz, TRez& Rez) {
 
 }  // namespace
 
+double PribliznaBeta(TPolozaj Polozaj) {
+  return Polozaj == poRubni ? 1.4 : Polozaj == poKutni ? 1.5 : 1.15;
+}
+
 void IzracunajBeta(const TUlaz& Ulaz, TRez& Rez) {
   // 10^6 turns kNm into Nmm.
   Rez.ex = Ulaz.Mx * 1e6 / Rez.VEdN;
@@ -198,7 +202,7 @@ void IzracunajBeta(const TUlaz& Ulaz, TRez& Rez) {
   } else {
     // Figure 6.21N
     Rez.BetaSlucaj = bsPriblizno;
-    Rez.beta = Ulaz.Polozaj == poRubni ? 1.4 : Ulaz.Polozaj == poKutni ? 1.5 : 1.15;
+    Rez.beta = PribliznaBeta(Ulaz.Polozaj);
   }
 }
 

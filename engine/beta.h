@@ -3,6 +3,9 @@
 
 #include "zapisi.h"
 
+// The approximate beta of Figure 6.21N: 1,15 interior, 1,4 edge, 1,5 corner.
+double PribliznaBeta(TPolozaj Polozaj);
+
 void IzracunajBeta(const TUlaz& Ulaz, TRez& Rez);
 
 // k of Table 6.1 for the ratio c1/c2.

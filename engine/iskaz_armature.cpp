@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "raspored.h"
+#include "sklonidba.h"
 
 namespace {
 
@@ -35,13 +36,14 @@ TSpecifikacija Specifikacija(const TUlaz& Ulaz, const TRez& Rez) {
     s.Redova = redova;
     return s;
   }
-  // A rail beside an opening may end early; equal rails make one type.
-  const double prvi = Rez.Opsezi[0];
+  // A rail beside an opening may end early, one at a corner start farther
+  // out; equal rails make one type.
   for (std::size_t i = 0; i < Rez.Krakovi.size(); ++i) {
     const int n = std::clamp(RedovaKraka(Rez, Rez.Krakovi[i]), 1, redova);
-    const double zadnji = Rez.Opsezi[n - 1];
+    const int od = std::clamp(PrviRedKraka(Rez, Rez.Krakovi[i]), 0, n - 1);
+    const double prvi = Rez.Opsezi[od], zadnji = Rez.Opsezi[n - 1];
     TTipKraka t;
-    t.Sipki = n;
+    t.Sipki = n - od;
     t.s0 = prvi;
     t.sr = Rez.sr;
     t.Duljina = std::clamp(Rez.sr / 2, 0.0, std::max(prvi, 0.0)) + (zadnji - prvi) + KrajKraka;
@@ -53,5 +55,23 @@ TSpecifikacija Specifikacija(const TUlaz& Ulaz, const TRez& Rez) {
     else
       s.Tipovi.push_back(t);
   }
+  return s;
+}
+
+TIzostavljeneSipke IzostavljeneSipke(const TRez& Rez) {
+  TIzostavljeneSipke r;
+  const int n = static_cast<int>(Rez.Opsezi.size());
+  for (const TKrak& k : Rez.Krakovi) {
+    r.UzOtvor += n - RedovaKraka(Rez, k);
+    r.UzKut += PrviRedKraka(Rez, k);
+  }
+  return r;
+}
+
+std::string OpisBrojaSipki(const TRez& Rez) {
+  const TIzostavljeneSipke bez = IzostavljeneSipke(Rez);
+  std::string s = BrojIImenica(Rez.BrojKrakova, ImKrak) + " × " + BrojIImenica(Rez.BrojOpsega, ImOpseg);
+  if (bez.UzOtvor > 0) s += " − " + std::to_string(bez.UzOtvor) + " uz otvor";
+  if (bez.UzKut > 0) s += " − " + std::to_string(bez.UzKut) + " uz kutove stupa";
   return s;
 }

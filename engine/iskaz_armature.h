@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "zapisi.h"
@@ -33,6 +34,17 @@ constexpr double GustocaCelika = 7850;
 // A rail starts half a spacing before its first stud (never inside the column)
 // and ends this far beyond its last one, mm.
 constexpr double KrajKraka = 30;
+
+// Bars left out of BrojKrakova × BrojOpsega: by rails that end before an
+// opening, and by rails that start farther out at the column's corners.
+struct TIzostavljeneSipke {
+  long long UzOtvor = 0, UzKut = 0;
+};
+TIzostavljeneSipke IzostavljeneSipke(const TRez& Rez);
+
+// The count as the schedule makes it: "17 krakova × 4 opsega − 3 uz otvor",
+// with " − 4 uz kutove stupa" for rails starting farther out.
+std::string OpisBrojaSipki(const TRez& Rez);
 
 // Empty (Postoji false) unless the result holds an adopted layout.
 TSpecifikacija Specifikacija(const TUlaz& Ulaz, const TRez& Rez);

@@ -124,6 +124,7 @@ void ProracunajKombinacije(const TUlaz& Ulaz, TRez& Rez) {
       st.vEd1 = tren.Temelj.vEdKrit;
       st.Iskoristenost0 = tren.vRdMax > 0 ? tren.vEd0 / tren.vRdMax : 0;
       st.Iskoristenost1 = tren.Temelj.EtaKrit;
+      st.Iskoristenost = NajvecaIskoristenost(tren);
       hPotrebno = std::max(hPotrebno, tren.Temelj.hPotrebno);
       bezDebljine = bezDebljine || tren.Temelj.hPotrebno == 0;
     }
@@ -152,6 +153,7 @@ void ProracunajKombinacije(const TUlaz& Ulaz, TRez& Rez) {
   for (TRezKombinacije& st : stavke) {
     st.Iskoristenost0 = omjer(st.vEd0, Rez.vRdMax);
     st.Iskoristenost1 = omjer(st.vEd1, vRd1);
+    st.Iskoristenost = EtaProvjere(MjerodavnaMedu(ProvjereRezultata(Rez, st.vEd0, st.vEd1)));
   }
   Rez.Kombinacije = std::move(stavke);
   Rez.Mjerodavna = mjerodavna;

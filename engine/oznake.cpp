@@ -185,6 +185,20 @@ std::string Nfc(std::string_view Tekst) {
 
 std::string NormiranaOznaka(std::string_view Oznaka) { return Nfc(ObreziRazmake(Oznaka)); }
 
+std::string KljucOznake(std::string_view Oznaka) {
+  const bool ascii = std::all_of(Oznaka.begin(), Oznaka.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii || NeispravanUtf8(Oznaka)) {
+    std::string k(Oznaka);
+    for (char& z : k)
+      if (z >= 'A' && z <= 'Z') z = static_cast<char>(z + 32);
+    return k;
+  }
+  std::u32string k = NfcZnakova(Dekodiraj(Oznaka));
+  for (char32_t& z : k) z = MaloSlovo(z);
+  return Kodiraj(NfcZnakova(k));
+}
+
 std::string KljucSlicnosti(std::string_view Oznaka) {
   std::u32string k;
   for (char32_t z : NfcZnakova(Dekodiraj(ObreziRazmake(Oznaka)))) {

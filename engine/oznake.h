@@ -22,6 +22,11 @@ std::string Nfc(std::string_view Tekst);
 // The label trimmed and in NFC: two labels name the same column when these are equal.
 std::string NormiranaOznaka(std::string_view Oznaka);
 
+// The key under which two labels of a project are one: NFC and lower case (Latin,
+// Greek, Cyrillic), so "Č1" composed, "Č1" decomposed and "č1" meet. Text that is not
+// UTF-8 is its own key, with ASCII in lower case.
+std::string KljucOznake(std::string_view Oznaka);
+
 // NormiranaOznaka without invisible characters (zero-width, joiners, direction
 // marks, soft hyphen, variation selectors), with full-width forms as ASCII and
 // letters in lower case. Two labels with the same key and different NormiranaOznaka

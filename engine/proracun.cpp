@@ -10,6 +10,7 @@
 #include "obris.h"
 #include "otvori.h"
 #include "poruke.h"
+#include "provjera_ulaza.h"
 #include "presjek.h"
 #include "provjera.h"
 #include "raspored.h"
@@ -146,7 +147,7 @@ bool VRdcPozitivan(const TUlaz& Ulaz, TRez& Rez) {
 // Returns false after setting the outcome and its note.
 bool UnutarKMax(TRez& Rez) {
   if (!(Rez.vEd1 > Rez.kMaxVRdc)) return true;
-  Rez.Stanje = stPrekoracenVRdMax;
+  Rez.Stanje = stPrekoracenKMax;
   DodajPoruku(Rez.Napomene,
               "Naprezanje vEd,1 veće je od kmax · vRd,c (6.4.5(1)): armatura za proboj ne može "
               "preuzeti toliku silu; povećajte debljinu ploče ili razred betona.");
@@ -216,6 +217,15 @@ void ProracunajStup(const TUlaz& Ulaz, TRez& Rez) {
     DodajPoruku(Rez.Napomene,
                 "Približne vrijednosti beta vrijede samo za pridržane sustave kod kojih se susjedni "
                 "rasponi ne razlikuju više od 25 % (6.4.3(6)).");
+  // An edge or corner column's eccentricity is never nil: a hand value below
+  // the approximate one wants a calculation behind it.
+  if (Ulaz.BetaNacin == bnRucno && Ulaz.Polozaj != poUnutarnji &&
+      Ulaz.BetaRucno < PribliznaBeta(Ulaz.Polozaj))
+    DodajPoruku(Rez.Napomene,
+                "Ručno zadani beta = " + FormatBroj(Ulaz.BetaRucno, 2) + " manji je od približne "
+                "vrijednosti " + FormatBroj(PribliznaBeta(Ulaz.Polozaj), 2) +
+                (Ulaz.Polozaj == poRubni ? " za rubni" : " za kutni") +
+                " stup (6.4.3(6), sl. 6.21N): provjerite ga proračunom ekscentriciteta.");
 
   // 6.38 at the column face (u0 of 6.4.5(3)) and on u1
   Rez.vEd0 = Rez.beta * Rez.VEdN / (Rez.u0 * Rez.d);
@@ -232,20 +242,21 @@ void ProracunajStup(const TUlaz& Ulaz, TRez& Rez) {
   Rez.Izracunato = true;
   Rez.VisinaSipke = Ulaz.h - 2 * Ulaz.c;
 
-  if (Rez.vEd0 > Rez.vRdMax) {
+  // Every check that applies is made, so that each failing one is named; the
+  // governing one decides the outcome (OdrediMjerodavnuProvjeru).
+  const bool uzRub = Rez.vEd0 > Rez.vRdMax;
+  if (uzRub) {
     Rez.Stanje = stPrekoracenVRdMax;
     DodajPoruku(Rez.Napomene,
                 "Prekoračena je najveća nosivost uz rub stupa: povećajte debljinu ploče, razred "
                 "betona ili dimenzije stupa.");
-    SveKonacno(Rez);
-    return;
   }
   if (!(Rez.vEd1 > Rez.vRdc)) {
-    Rez.Stanje = stNijePotrebna;
+    if (!uzRub) Rez.Stanje = stNijePotrebna;
     SveKonacno(Rez);
     return;
   }
-  if (!UnutarKMax(Rez)) {
+  if (!UnutarKMax(Rez) || uzRub) {
     SveKonacno(Rez);
     return;
   }

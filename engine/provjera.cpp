@@ -1,70 +1,111 @@
 #include "provjera.h"
 
+#include <limits>
+#include <algorithm>
 #include <span>
 
 #include "format_broj.h"
+#include "temelj.h"
 
 namespace {
 
-double Omjer(double Djelovanje, double Nosivost) { return Nosivost > 0 ? Djelovanje / Nosivost : 0; }
+constexpr double Beskonacno = std::numeric_limits<double>::infinity();
 
-// The checks with a verdict for the outcome, in the order of the calculation.
-constexpr TMjerodavnaProvjera SArmaturom[] = {pvRdMax, pvKMax, pvRdcs};
-constexpr TMjerodavnaProvjera BezArmature[] = {pvRdMax, pvRdc};
+TProvjera Provjera(TMjerodavnaProvjera Vrsta, const char* Mjesto, const char* Omjer, double vEd,
+                   double vRd, bool Zadovoljava) {
+  TProvjera p;
+  p.Vrsta = Vrsta;
+  p.Naziv = NazivProvjere(Vrsta);
+  p.Mjesto = Mjesto;
+  p.Omjer = Omjer;
+  p.vEd = vEd;
+  p.vRd = vRd;
+  p.Eta = vRd > 0 ? vEd / vRd : 0;
+  p.Zadovoljava = Zadovoljava;
+  return p;
+}
 
-std::span<const TMjerodavnaProvjera> ProvjereStanja(TStanje Stanje) {
-  if (Stanje == stPotrebna) return SArmaturom;
-  return BezArmature;
+// A rule without a ratio that the design breaks.
+TProvjera Pravilo(TMjerodavnaProvjera Vrsta, const char* Mjesto, const char* Opis) {
+  return Provjera(Vrsta, Mjesto, Opis, 0, 0, false);
 }
 
 }  // namespace
 
-double IskoristenostProvjere(const TRez& Rez, TMjerodavnaProvjera Provjera) {
-  switch (Provjera) {
-    case pvRdMax: return Omjer(Rez.vEd0, Rez.vRdMax);
-    case pvKMax: return Omjer(Rez.vEd1, Rez.kMaxVRdc);
-    // a footing: vEd/vRd at its critical perimeter (6.50, 6.51)
-    case pvRdc: return Rez.Temelj.Postoji ? Rez.Temelj.EtaKrit : Omjer(Rez.vEd1, Rez.vRdc);
-    case pvRdcs: return Omjer(Rez.vEd1, Rez.vRdcs);
-    case pvDebljina:
-    case pvRaspored: break;
+std::vector<TProvjera> ProvjereRezultata(const TRez& Rez, double vEd0, double vEd1) {
+  std::vector<TProvjera> p;
+  // 6.4.5(3) at the column face
+  p.push_back(Provjera(pvRdMax, "Rub stupa", "vEd,0 / vRd,max", vEd0, Rez.vRdMax, !(vEd0 > Rez.vRdMax)));
+  if (!(vEd1 > Rez.vRdc)) {
+    p.push_back(Provjera(pvRdc, "Opseg u1", "vEd,1 / vRd,c", vEd1, Rez.vRdc, true));
+    return p;
   }
+  // 6.4.5(1): the limit of any punching reinforcement, once it is needed
+  if (Rez.kMaxVRdc > 0)
+    p.push_back(Provjera(pvKMax, "Opseg u1", "vEd,1 / kmax · vRd,c", vEd1, Rez.kMaxVRdc,
+                         !(vEd1 > Rez.kMaxVRdc)));
+  if (Rez.Stanje == stPotrebna)
+    p.push_back(Provjera(pvRdcs, "Opseg u1", "vEd,1 / vRd,cs", vEd1, Rez.vRdcs, !(vEd1 > Rez.vRdcs)));
+  else if (Rez.Stanje == stNemaRasporeda)
+    p.push_back(Rez.PretankaPloca ? Pravilo(pvDebljina, "Ploča", "h ≥ 200 mm uz armaturu (9.3.2(1))")
+                                  : Pravilo(pvRaspored, "Armatura za proboj", "raspored prema 9.4.3"));
+  return p;
+}
+
+std::vector<TProvjera> ProvjereRezultata(const TRez& Rez) {
+  if (Rez.Temelj.Postoji) return Rez.Temelj.Provjere;
+  return ProvjereRezultata(Rez, Rez.vEd0, Rez.vEd1);
+}
+
+double EtaProvjere(const TProvjera& p) {
+  if (p.vRd > 0) return p.Eta;
+  return p.Zadovoljava ? 0 : Beskonacno;
+}
+
+namespace {
+
+// The index of the check with the largest η, the first of equals; the size when there is none.
+std::size_t IndeksMjerodavne(const std::vector<TProvjera>& Provjere) {
+  std::size_t m = Provjere.size();
+  for (std::size_t i = 0; i < Provjere.size(); ++i)
+    if (m == Provjere.size() || EtaProvjere(Provjere[i]) > EtaProvjere(Provjere[m])) m = i;
+  return m;
+}
+
+}  // namespace
+
+TProvjera MjerodavnaMedu(const std::vector<TProvjera>& Provjere) {
+  const std::size_t m = IndeksMjerodavne(Provjere);
+  return m < Provjere.size() ? Provjere[m] : TProvjera{};
+}
+
+TProvjera MjerodavnaProvjeraRezultata(const TRez& Rez) { return MjerodavnaMedu(ProvjereRezultata(Rez)); }
+
+void OdrediMjerodavnuProvjeru(TRez& Rez) {
+  const TProvjera m = MjerodavnaProvjeraRezultata(Rez);
+  Rez.MjerodavnaProvjera = m.Vrsta;
+  Rez.Iskoristenost = EtaProvjere(m);
+  if (m.Zadovoljava) return;
+  // the outcome names the check that governs the failure
+  if (m.Vrsta == pvRdMax)
+    Rez.Stanje = stPrekoracenVRdMax;
+  else if (m.Vrsta == pvKMax)
+    Rez.Stanje = stPrekoracenKMax;
+  else if (Rez.Temelj.Postoji)
+    Rez.Stanje = stPovecatiDebljinu;
+}
+
+double IskoristenostProvjere(const TRez& Rez, TMjerodavnaProvjera Vrsta) {
+  for (const TProvjera& p : ProvjereRezultata(Rez))
+    if (p.Vrsta == Vrsta) return p.Eta;
   return 0;
 }
 
-double NajvecaIskoristenost(const TRez& Rez) {
-  double najveca = 0;
-  for (TMjerodavnaProvjera p : ProvjereStanja(Rez.Stanje))
-    if (IskoristenostProvjere(Rez, p) > najveca) najveca = IskoristenostProvjere(Rez, p);
-  return najveca;
-}
+double NajvecaIskoristenost(const TRez& Rez) { return EtaProvjere(MjerodavnaProvjeraRezultata(Rez)); }
 
-void OdrediMjerodavnuProvjeru(TRez& Rez) {
-  switch (Rez.Stanje) {
-    case stPrekoracenVRdMax:
-      Rez.MjerodavnaProvjera = Rez.vEd0 > Rez.vRdMax ? pvRdMax : pvKMax;
-      return;
-    case stNemaRasporeda:
-      Rez.MjerodavnaProvjera = Rez.PretankaPloca ? pvDebljina : pvRaspored;
-      return;
-    case stPovecatiDebljinu:
-      Rez.MjerodavnaProvjera = pvRdc;
-      return;
-    case stNijePotrebna:
-    case stPotrebna: break;
-  }
-  // a passing design: the check with the largest utilisation, the first of equals
-  TMjerodavnaProvjera mjerodavna = pvRdMax;
-  double najveca = -1;
-  for (TMjerodavnaProvjera p : ProvjereStanja(Rez.Stanje)) {
-    const double eta = IskoristenostProvjere(Rez, p);
-    if (eta > najveca) {
-      najveca = eta;
-      mjerodavna = p;
-    }
-  }
-  Rez.MjerodavnaProvjera = mjerodavna;
-}
+std::string EtaTekst(double Eta) { return Eta < Beskonacno ? FormatBroj(Eta, 2) : "-"; }
+
+std::string EtaTekst(const TRez& Rez) { return EtaTekst(NajvecaIskoristenost(Rez)); }
 
 std::string NazivProvjere(TMjerodavnaProvjera Provjera) {
   switch (Provjera) {
@@ -74,27 +115,38 @@ std::string NazivProvjere(TMjerodavnaProvjera Provjera) {
     case pvRdcs: return "vRd,cs";
     case pvDebljina: return "debljina ploče";
     case pvRaspored: return "raspored armature";
+    case pvPosmik: return "posmik (6.2.2)";
   }
   return "";
 }
 
-std::string NazivProvjere(const TRez& Rez) {
-  if (Rez.Temelj.Postoji && Rez.MjerodavnaProvjera == pvRdc && Rez.d > 0)
-    return "vRd (a = " + FormatBroj(Rez.Temelj.aKrit / Rez.d, 2) + "d)";
-  return NazivProvjere(Rez.MjerodavnaProvjera);
-}
+std::string NazivProvjere(const TRez& Rez) { return MjerodavnaProvjeraRezultata(Rez).Naziv; }
 
-std::string RazlogNeuspjeha(const TRez& Rez) {
-  if (Rez.Stanje == stPovecatiDebljinu)
-    return "Prekoračena nosivost na kritičnom opsegu temelja: povećajte debljinu temelja.";
-  if (Rez.Stanje != stPrekoracenVRdMax && Rez.Stanje != stNemaRasporeda) return "";
-  switch (Rez.MjerodavnaProvjera) {
+std::string RazlogNeuspjeha(const TRez& Rez, const TProvjera& p) {
+  if (p.Zadovoljava) return "";
+  switch (p.Vrsta) {
     case pvRdMax: return "Prekoračena nosivost vRd,max, nedozvoljeno područje.";
     case pvKMax: return "Prekoračena nosivost kmax·vRd,c, armatura ne može preuzeti silu.";
     case pvDebljina: return "Ploča tanja od 200 mm ne smije imati armaturu za proboj (9.3.2(1)).";
     case pvRaspored: return "Nije pronađen raspored armature koji zadovoljava 9.4.3.";
     case pvRdc:
-    case pvRdcs: break;
+    case pvRdcs:
+    case pvPosmik: break;
   }
-  return "";
+  if (Rez.Temelj.Postoji && p.Vrsta == pvRdc)
+    return "Prekoračena nosivost na kritičnom opsegu temelja: povećajte debljinu temelja.";
+  if (Rez.Temelj.Postoji) return "Prekoračena nosivost " + p.Naziv + ": povećajte debljinu temelja.";
+  return "Prekoračena nosivost " + p.Naziv + ".";
+}
+
+std::string RazlogNeuspjeha(const TRez& Rez) { return RazlogNeuspjeha(Rez, MjerodavnaProvjeraRezultata(Rez)); }
+
+std::vector<std::string> OstaliNeuspjesi(const TRez& Rez) {
+  const std::vector<TProvjera> provjere = ProvjereRezultata(Rez);
+  const std::size_t m = IndeksMjerodavne(provjere);
+  std::vector<std::string> redovi;
+  for (std::size_t i = 0; i < provjere.size(); ++i)
+    if (const TProvjera& p = provjere[i]; !p.Zadovoljava && i != m)
+      redovi.push_back("Ne zadovoljava ni provjera " + p.Naziv + " (η = " + EtaTekst(EtaProvjere(p)) + ").");
+  return redovi;
 }

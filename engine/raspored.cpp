@@ -11,22 +11,14 @@
 #include "obris.h"
 #include "otvori.h"
 #include "poruke.h"
+#include "raspored_brza_provjera.h"
+#include "raspored_detalji.h"
+#include "razmak_mozdanika.h"
+#include "sklonidba.h"
+
+using namespace raspored;
 
 namespace {
-
-constexpr double Nedostizno = 1e30;
-
-// Segments actually used, guarded against a record that was never filled.
-int BrojKoristenih(const TRez& Rez) { return std::clamp<int>(Rez.BrojSegmenata, 0, MaxSegmenata); }
-
-// Counts tried for one group of rails.
-struct TRaspon {
-  int Od = 0, Do = 0;
-};
-
-struct TRasponi {
-  TRaspon Grupa[3];
-};
 
 TRasponi RasponiBrojeva(const TUlaz& Ulaz, const TRez& Rez) {
   const int broj = BrojKoristenih(Rez);
@@ -51,192 +43,6 @@ TRasponi RasponiBrojeva(const TUlaz& Ulaz, const TRez& Rez) {
   return r;
 }
 
-// A rail that keeps aRub from the free edge cannot start on a segment shorter
-// than aRub: it would lie beyond the segment's far end.
-bool RubniSegmentiPrimajuKrak(const TRez& Rez) {
-  const int broj = BrojKoristenih(Rez);
-  for (int i = 0; i < broj; ++i) {
-    const TSegment& s = Rez.Obris[i];
-    if (s.Luk || s.RubniKraj == 0) continue;
-    if (!(DuljinaSegmenta(s, 0) >= Rez.aRub)) return false;
-  }
-  return true;
-}
-
-// Position parameter of rail k of n on segment s (L = its length at the column face).
-double ParamKraka(const TRez& Rez, const TSegment& s, int broj, int n, int k, double L) {
-  if (s.RubniKraj == 1)
-    // first rail aRub from the free edge, the last half a spacing short of the far end
-    return (Rez.aRub + (L - Rez.aRub) * k / (n - 0.5)) / L;
-  if (s.RubniKraj == 2) return 1 - (Rez.aRub + (L - Rez.aRub) * (n - 1 - k) / (n - 0.5)) / L;
-  if (broj == 1) return static_cast<double>(k) / n;
-  return (k + 0.5) / n;
-}
-
-// Where each segment of the perimeter at distance a starts along it, and its length.
-struct TDuljine {
-  std::array<double, MaxSegmenata> Pocetak{}, Duljina{};
-  double Ukupno = 0;
-};
-
-TDuljine DuljineOpsega(const TRez& Rez, double a) {
-  TDuljine r;
-  double S = 0;
-  for (int i = 0; i < BrojKoristenih(Rez); ++i) {
-    r.Pocetak[i] = S;
-    r.Duljina[i] = DuljinaSegmenta(Rez.Obris[i], a);
-    S += r.Duljina[i];
-  }
-  r.Ukupno = S;
-  return r;
-}
-
-// Quick rejection of a layout from its counts alone, on the rows whose gaps
-// are the largest (the outermost within 2d and the outermost beyond). For
-// every segment and count it keeps the positions of the first and last rail
-// and the largest gap between its own rails, computed as RazmakUOpsegu does,
-// so the largest gap of a row is found in a few steps. Any gap of a row that
-// breaks the row's limit or Asw,min breaks the layout; passing here proves
-// nothing and ProvjeriRazmake decides. Tables are filled per count on first use.
-class TBrzaProvjera {
- public:
-  TBrzaProvjera(const TRez& Rez, const TRasponi& Rasponi, double RhoW, double Asw1)
-      : rez_(Rez), rasponi_(Rasponi), rhoW_(RhoW), asw1_(Asw1), broj_(BrojKoristenih(Rez)) {
-    for (int i = 0; i < broj_; ++i) {
-      grupa_[i] = std::clamp<int>(Rez.Obris[i].Grupa, 0, 2);
-      L_[i] = DuljinaSegmenta(Rez.Obris[i], 0);
-    }
-    int zadnjiUnutra = -1, zadnjiVani = -1;
-    for (int i = 0; i < static_cast<int>(Rez.Opsezi.size()); ++i) {
-      if (Rez.Opsezi[i] <= 2 * Rez.d + 1e-6)
-        zadnjiUnutra = i;
-      else
-        zadnjiVani = i;
-    }
-    for (const int i : {zadnjiUnutra, zadnjiVani})
-      if (i >= 0) redovi_.push_back(Red(Rez.Opsezi[i]));
-  }
-
-  // The gaps between the rails of one segment depend on its own count only:
-  // when they fail, every layout with this count of the group fails.
-  bool OdbijaGrupu(int Grupa, int Broj) {
-    for (TRed& red : redovi_) {
-      const int j = Pripremi(red, Grupa, Broj);
-      if (Krsi(red, red.Grupa[Grupa].Najveci[j])) return true;
-    }
-    return false;
-  }
-
-  bool Odbija(const int Broj[3]) {
-    for (TRed& red : redovi_) {
-      int j[3];
-      for (int g = 0; g < 3; ++g) j[g] = Pripremi(red, g, Broj[g]);
-      double najveci = 0, prvi = 0, prethodni = 0;
-      bool ima = false, konacan = true;
-      for (int i = 0; i < broj_; ++i) {
-        if (Broj[grupa_[i]] <= 0) continue;
-        const TSegmentRed& s = red.Segment[i];
-        const int k = j[grupa_[i]];
-        if (ima) {
-          const double razmak = s.Prvi[k] - prethodni;
-          if (!std::isfinite(razmak)) konacan = false;
-          najveci = std::max(najveci, razmak);
-        } else {
-          prvi = s.Prvi[k];
-          ima = true;
-        }
-        najveci = std::max(najveci, s.Unutar[k]);
-        prethodni = s.Zadnji[k];
-      }
-      if (!ima) continue;
-      if (rez_.Zatvoren) {
-        const double razmak = (red.Ukupno - prethodni) + prvi;
-        if (!std::isfinite(razmak)) konacan = false;
-        najveci = std::max(najveci, razmak);
-      }
-      if (!konacan || Krsi(red, najveci)) return true;
-    }
-    return false;
-  }
-
- private:
-  struct TSegmentRed {
-    // indexed by count - Od of the group; a non-finite gap is kept as infinity
-    std::vector<double> Prvi, Zadnji, Unutar;
-  };
-  struct TGrupaRed {
-    std::vector<double> Najveci;  // largest gap within any segment of the group
-    std::vector<char> Gotovo;
-  };
-  struct TRed {
-    double Granica = 0, Ukupno = 0;
-    TDuljine Duljine;
-    std::array<TSegmentRed, MaxSegmenata> Segment;
-    std::array<TGrupaRed, 3> Grupa;
-  };
-
-  // Same tests and tolerances as ProvjeriRazmake, applied to one gap.
-  bool Krsi(const TRed& red, double razmak) const {
-    if (!(razmak <= red.Granica + 1e-6)) return true;
-    return asw1_ < rhoW_ * rez_.sr * std::max(razmak, 0.0) - 1e-9;
-  }
-
-  TRed Red(double a) const {
-    TRed red;
-    red.Granica = a <= 2 * rez_.d + 1e-6 ? rez_.stInMax : rez_.stOutMax;
-    red.Duljine = DuljineOpsega(rez_, a);
-    red.Ukupno = red.Duljine.Ukupno;
-    for (int g = 0; g < 3; ++g) {
-      const size_t n = rasponi_.Grupa[g].Do - rasponi_.Grupa[g].Od + 1;
-      red.Grupa[g].Najveci.assign(n, 0.0);
-      red.Grupa[g].Gotovo.assign(n, 0);
-    }
-    for (int i = 0; i < broj_; ++i) {
-      const size_t n = red.Grupa[grupa_[i]].Najveci.size();
-      red.Segment[i].Prvi.assign(n, 0.0);
-      red.Segment[i].Zadnji.assign(n, 0.0);
-      red.Segment[i].Unutar.assign(n, 0.0);
-    }
-    return red;
-  }
-
-  // Fills the row's tables for Broj rails on every segment of the group; returns their index.
-  int Pripremi(TRed& red, int Grupa, int Broj) const {
-    const int j = Broj - rasponi_.Grupa[Grupa].Od;
-    TGrupaRed& grupa = red.Grupa[Grupa];
-    if (grupa.Gotovo[j]) return j;
-    for (int i = 0; i < broj_; ++i) {
-      if (grupa_[i] != Grupa) continue;
-      double prvi = 0, prethodni = 0, unutar = 0;
-      for (int k = 0; k < Broj; ++k) {
-        const double t = ParamKraka(rez_, rez_.Obris[i], broj_, Broj, k, L_[i]);
-        const double p = red.Duljine.Pocetak[i] + t * red.Duljine.Duljina[i];
-        if (k == 0)
-          prvi = p;
-        else if (const double r = p - prethodni; std::isfinite(r))
-          unutar = std::max(unutar, r);
-        else
-          unutar = std::numeric_limits<double>::infinity();
-        prethodni = p;
-      }
-      red.Segment[i].Prvi[j] = prvi;
-      red.Segment[i].Zadnji[j] = prethodni;
-      red.Segment[i].Unutar[j] = unutar;
-      grupa.Najveci[j] = std::max(grupa.Najveci[j], unutar);
-    }
-    grupa.Gotovo[j] = 1;
-    return j;
-  }
-
-  const TRez& rez_;
-  TRasponi rasponi_;
-  double rhoW_, asw1_;
-  int broj_;
-  std::array<int, MaxSegmenata> grupa_{};
-  std::array<double, MaxSegmenata> L_{};
-  std::vector<TRed> redovi_;
-};
-
 // "otvor 2", "otvore 1, 3": the openings marked, for notes.
 std::string PopisOtvora(const std::vector<char>& Oznaceni) {
   std::string s;
@@ -249,160 +55,7 @@ std::string PopisOtvora(const std::vector<char>& Oznaceni) {
   return (n == 1 ? "otvor " : "otvore ") + s;
 }
 
-// Whether a rail carries a stud on the row at distance a.
-bool NaRedu(const TRez& Rez, const TKrak& Krak, double a) {
-  if (Krak.Redova <= 0 || Rez.Opsezi.empty()) return true;
-  const int n = std::min<int>(Krak.Redova, static_cast<int>(Rez.Opsezi.size()));
-  return a <= Rez.Opsezi[n - 1] + 1e-6;
-}
-
-// Largest gap of one row; with openings a gap is measured along the effective
-// parts only (6.4.2(3)), N holding the row's ineffective parts.
-double Razmak(const TRez& Rez, const TKrakovi& Krakovi, double& Najmanji, double a,
-              const TNeucinkovito* N) {
-  Najmanji = Nedostizno;
-  if (Krakovi.empty()) return Nedostizno;
-
-  const int broj = BrojKoristenih(Rez);
-  const TDuljine duljine = DuljineOpsega(Rez, a);
-  double najveci = 0;
-  double prvi = 0, prethodni = 0, prviN = 0, prethodniN = 0;
-  bool ima = false, konacan = true;
-  auto razmak = [&](double r) {
-    if (!std::isfinite(r)) konacan = false;
-    najveci = std::max(najveci, r);
-    Najmanji = std::min(Najmanji, r);
-  };
-  for (const TKrak& k : Krakovi) {
-    if (k.Segment < 0 || k.Segment >= broj || !NaRedu(Rez, k, a)) continue;
-    const double p = duljine.Pocetak[k.Segment] + k.Param * duljine.Duljina[k.Segment];
-    const double pN = N ? NeucinkovitoDo(*N, k.Segment, k.Param) : 0;
-    if (ima) {
-      razmak((p - prethodni) - (pN - prethodniN));
-    } else {
-      prvi = p;
-      prviN = pN;
-      ima = true;
-    }
-    prethodni = p;
-    prethodniN = pN;
-  }
-  if (!ima) return Nedostizno;
-  // On a closed perimeter the gap across the start of the chain is real; on an
-  // open one the stretches to the free edges are not gaps between rails.
-  if (Rez.Zatvoren) {
-    const double ukupnoN = N ? N->Ukupno : 0;
-    razmak((duljine.Ukupno - prethodni) + prvi - ((ukupnoN - prethodniN) + prviN));
-  }
-  return konacan ? najveci : std::numeric_limits<double>::quiet_NaN();
-}
-
-// Ineffective parts of every row, computed once per layout search.
-std::vector<TNeucinkovito> NeucinkovitiRedovi(const TRez& Rez) {
-  std::vector<TNeucinkovito> r;
-  if (Rez.Sektori.empty()) return r;
-  for (const double a : Rez.Opsezi)
-    r.push_back(NeucinkovitiDijelovi(Rez.Obris.data(), BrojKoristenih(Rez), a, Rez.Sektori));
-  return r;
-}
-
-bool Razmaci(const TRez& Rez, const TKrakovi& Krakovi, double& stIn, double& stOut,
-             double& stMin, double RhoW, double Asw1, const std::vector<TNeucinkovito>& N) {
-  stIn = 0;
-  stOut = 0;
-  stMin = Nedostizno;
-  bool konacni = true;
-  for (std::size_t i = 0; i < Rez.Opsezi.size(); ++i) {
-    const double a = Rez.Opsezi[i];
-    double m = 0;
-    const double g = Razmak(Rez, Krakovi, m, a, i < N.size() ? &N[i] : nullptr);
-    if (!std::isfinite(g) || !std::isfinite(m)) konacni = false;
-    stMin = std::min(stMin, m);
-    // rows within 2d of the column face take the tighter limit 1.5d (9.4.3(1))
-    if (a <= 2 * Rez.d + 1e-6)
-      stIn = std::max(stIn, g);
-    else
-      stOut = std::max(stOut, g);
-  }
-  return konacni && stIn <= Rez.stInMax + 1e-6 && stOut <= Rez.stOutMax + 1e-6 &&
-         Asw1 >= RhoW * Rez.sr * std::max(stIn, stOut) - 1e-9;
-}
-
 }  // namespace
-
-int RedovaKraka(const TRez& Rez, const TKrak& Krak) {
-  const int n = static_cast<int>(Rez.Opsezi.size());
-  return Krak.Redova > 0 ? std::min<int>(Krak.Redova, n) : n;
-}
-
-long long BrojSipki(const TRez& Rez) {
-  // a record that keeps only the counts: every rail carries every row
-  if (Rez.Krakovi.empty() || Rez.Opsezi.empty())
-    return static_cast<long long>(Rez.BrojKrakova) * Rez.BrojOpsega;
-  long long n = 0;
-  for (const TKrak& k : Rez.Krakovi) n += RedovaKraka(Rez, k);
-  return n;
-}
-
-int SipkiUNajslabijemOpsegu(const TRez& Rez) {
-  if (Rez.Krakovi.empty() || Rez.Opsezi.empty()) return Rez.BrojKrakova;
-  const int n = static_cast<int>(Rez.Opsezi.size());
-  return static_cast<int>(std::count_if(Rez.Krakovi.begin(), Rez.Krakovi.end(),
-                                        [&](const TKrak& k) { return RedovaKraka(Rez, k) >= n; }));
-}
-
-double UdaljenostOdOtvora(const TOtvor& Otvor, double x, double y) {
-  if (Otvor.Vrsta == voOkrugli) return std::hypot(x - Otvor.x, y - Otvor.y) - Otvor.D / 2;
-  const double dx = std::fabs(x - Otvor.x) - Otvor.a / 2, dy = std::fabs(y - Otvor.y) - Otvor.b / 2;
-  if (dx <= 0 && dy <= 0) return std::max(dx, dy);
-  return std::hypot(std::max(dx, 0.0), std::max(dy, 0.0));
-}
-
-double RazmakSipkeOdOtvora(const TUlaz& Ulaz) {
-  return (Ulaz.VrstaArmature == vaMozdanici ? 1.5 : 0.5) * Ulaz.fiSw + Ulaz.c;
-}
-
-int RedovaUzOtvore(const TUlaz& Ulaz, const TRez& Rez, const TKrak& Krak, int& Otvor) {
-  Otvor = -1;
-  const int n = static_cast<int>(Rez.Opsezi.size());
-  if (Krak.Segment < 0 || Krak.Segment >= BrojKoristenih(Rez)) return n;
-  const double granica = RazmakSipkeOdOtvora(Ulaz);
-  const TSegment& s = Rez.Obris[Krak.Segment];
-  for (int i = 0; i < n; ++i) {
-    const TTocka t = TockaSegmenta(s, Krak.Param, Rez.Opsezi[i]);
-    for (std::size_t o = 0; o < Ulaz.Otvori.size(); ++o)
-      // not-a-number fails too
-      if (!(UdaljenostOdOtvora(Ulaz.Otvori[o], t.X, t.Y) >= granica - 1e-6)) {
-        Otvor = static_cast<int>(o);
-        return i;
-      }
-  }
-  return n;
-}
-
-void RasporediKrakove(const TRez& Rez, const int Broj[3], TKrakovi& Krakovi) {
-  Krakovi.clear();
-  const int broj = BrojKoristenih(Rez);
-  for (int i = 0; i < broj; ++i) {
-    const TSegment& s = Rez.Obris[i];
-    const int g = std::clamp<int>(s.Grupa, 0, 2);
-    const int n = Broj[g];
-    if (n <= 0) continue;
-    const double L = DuljinaSegmenta(s, 0);
-    for (int k = 0; k < n; ++k) Krakovi.push_back({i, ParamKraka(Rez, s, broj, n, k, L)});
-  }
-}
-
-double RazmakUOpsegu(const TRez& Rez, const TKrakovi& Krakovi, double& Najmanji, double a) {
-  if (Rez.Sektori.empty()) return Razmak(Rez, Krakovi, Najmanji, a, nullptr);
-  const TNeucinkovito N = NeucinkovitiDijelovi(Rez.Obris.data(), BrojKoristenih(Rez), a, Rez.Sektori);
-  return Razmak(Rez, Krakovi, Najmanji, a, &N);
-}
-
-bool ProvjeriRazmake(const TRez& Rez, const TKrakovi& Krakovi, double& stIn, double& stOut,
-                     double& stMin, double RhoW, double Asw1) {
-  return Razmaci(Rez, Krakovi, stIn, stOut, stMin, RhoW, Asw1, NeucinkovitiRedovi(Rez));
-}
 
 void OdaberiRaspored(const TUlaz& Ulaz, TRez& Rez) {
   const double Asw1 = std::numbers::pi * Ulaz.fiSw * Ulaz.fiSw / 4;
@@ -524,6 +177,47 @@ void OdaberiRaspored(const TUlaz& Ulaz, TRez& Rez) {
         Krakovi.insert(Krakovi.end(), z.begin(), z.end());
       }
   };
+  const bool mozdanici = Ulaz.VrstaArmature == vaMozdanici;
+  bool preblizu = false;  // a layout met 9.4.3 but its heads could not be placed
+  // The last stud of a rail always stays, so two rails of one segment whose
+  // last studs clash fail every layout with that count: worked out once per
+  // segment and count (-1 not yet).
+  std::array<std::vector<signed char>, MaxSegmenata> zadnjiSeSudaraju;
+  const double granica = PotrebniRazmakMozdanika(Ulaz) - 1e-6;
+  auto zadnjiPreblizu = [&](int i, int n) {
+    auto& poBroju = zadnjiSeSudaraju[i];
+    if (poBroju.size() <= static_cast<std::size_t>(n)) poBroju.resize(n + 1, -1);
+    if (poBroju[n] >= 0) return poBroju[n] == 1;
+    const TSegment& s = Rez.Obris[i];
+    const double L = DuljinaSegmenta(s, 0);
+    TKrakovi krakovi;
+    if (otvori)
+      krakovi = zadrzaniKrakovi(i, n);
+    else
+      for (int k = 0; k < n; ++k) krakovi.push_back({i, ParamKraka(Rez, s, broj, n, k, L)});
+    TTocke zadnji;
+    for (const TKrak& k : krakovi)
+      if (const int redova = RedovaKraka(Rez, k); redova > 0)
+        zadnji.push_back(TockaSegmenta(s, k.Param, Rez.Opsezi[redova - 1]));
+    bool sudar = false;
+    for (std::size_t a = 0; a < zadnji.size() && !sudar; ++a)
+      for (std::size_t b = a + 1; b < zadnji.size() && !sudar; ++b)
+        sudar = std::hypot(zadnji[a].X - zadnji[b].X, zadnji[a].Y - zadnji[b].Y) < granica;
+    poBroju[n] = sudar ? 1 : 0;
+    return sudar;
+  };
+  auto sudarZadnjih = [&](const int* b) {
+    for (int i = 0; i < broj; ++i)
+      if (const int m = b[GrupaSegmenta(Rez.Obris[i])]; m > 0 && zadnjiPreblizu(i, m)) return true;
+    return false;
+  };
+  auto Izvedivo = [&](TKrakovi& Krakovi, double& stIn, double& stOut, double& stMin) {
+    if (!RazmakniMozdanike(Ulaz, Rez, Krakovi)) return false;
+    if (std::none_of(Krakovi.begin(), Krakovi.end(), [](const TKrak& k) { return k.Od > 0; }))
+      return true;
+    return Razmaci(Rez, Krakovi, stIn, stOut, stMin, RhoW, Asw1, neucinkoviti) &&
+           Rez.AswPot - 1e-6 <= SipkiUNajslabijemOpsegu(Rez, Krakovi) * Asw1;
+  };
   if (moguc) {
     TBrzaProvjera brza(Rez, r, RhoW, Asw1);
     kandidat.reserve(512);
@@ -564,15 +258,24 @@ void OdaberiRaspored(const TUlaz& Ulaz, TRez& Rez) {
 
           // fewest rails first, then the smallest largest spacing, with a slight
           // preference for equal counts on the two kinds of straight sides
-          const double ocjena = std::max(stIn, stOut) + 0.01 * std::abs(b[0] - b[1]);
-          if (n < najboljiBroj || ocjena < najboljaOcjena) {
+          auto ocjena = [&] { return std::max(stIn, stOut) + 0.01 * std::abs(b[0] - b[1]); };
+          if (!(n < najboljiBroj || ocjena() < najboljaOcjena)) continue;
+          // Heads that would touch: rails that converge start farther out, and
+          // the rows they leave must still meet 9.4.3 and hold Asw. Leaving
+          // studs out only widens the gaps, so a layout that would not win
+          // before is not looked at.
+          if (mozdanici && (sudarZadnjih(b) || !Izvedivo(kandidat, stIn, stOut, stMin))) {
+            preblizu = true;
+            continue;
+          }
+          if (n < najboljiBroj || ocjena() < najboljaOcjena) {
             najbolji = kandidat;
             std::copy(b, b + 3, najboljiBrojevi);
             najStIn = stIn;
             najStOut = stOut;
             najStMin = stMin;
             najboljiBroj = n;
-            najboljaOcjena = ocjena;
+            najboljaOcjena = ocjena();
           }
         }
       }
@@ -592,6 +295,13 @@ void OdaberiRaspored(const TUlaz& Ulaz, TRez& Rez) {
                                 "licu otvora od " + FormatBroj(RazmakSipkeOdOtvora(Ulaz), 0) +
                                 " mm (zaštitni sloj c iza glave ili kraka); s tako skraćenim krakovima "
                                 "nema rasporeda koji zadovoljava 9.4.3.");
+    if (preblizu)
+      DodajPoruku(Rez.Napomene, "Rasporedi koji zadovoljavaju 9.4.3 imaju moždanike susjednih krakova "
+                                "na osnom razmaku manjem od 3 Ø + 10 mm = " +
+                                FormatBroj(PotrebniRazmakMozdanika(Ulaz), 0) +
+                                " mm, pa se glave ne mogu smjestiti ni kad krakovi uz kutove stupa "
+                                "počinju dalje od stupa. Povećajte promjer armature (manje krakova) "
+                                "ili smanjite radijalni razmak sr (manje armature po opsegu).");
     return;
   }
 
@@ -605,6 +315,12 @@ void OdaberiRaspored(const TUlaz& Ulaz, TRez& Rez) {
     DodajPoruku(Rez.Napomene, "Krakovi uz " + popis + " završavaju prije otvora: šipka ne smije biti "
                               "bliže licu otvora od " + FormatBroj(RazmakSipkeOdOtvora(Ulaz), 0) +
                               " mm (zaštitni sloj c iza glave ili kraka).");
+  if (const auto kasnije = std::count_if(najbolji.begin(), najbolji.end(),
+                                         [](const TKrak& k) { return k.Od > 0; }))
+    DodajPoruku(Rez.Napomene, "Krakovi uz kutove stupa (" + BrojIImenica(kasnije, ImKrak) +
+                              ") počinju dalje od stupa (9.4.3): glava njihova prvog moždanika bila "
+                              "bi bliže glavi susjednog kraka od 3 Ø + 10 mm = " +
+                              FormatBroj(PotrebniRazmakMozdanika(Ulaz), 0) + " mm.");
   Rez.Krakovi = std::move(najbolji);
   Rez.BrojKrakova = najboljiBroj;
   Rez.BrojKrakova0 = najboljiBrojevi[0];

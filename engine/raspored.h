@@ -1,18 +1,34 @@
 // Layout of punching reinforcement on radial rails, EN 1992-1-1 9.4.3 and 9.11.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "zapisi.h"
 
 void OdaberiRaspored(const TUlaz& Ulaz, TRez& Rez);
 
-// Rows, from the first, that a rail of the layout carries.
+// A rail carries the rows from PrviRedKraka up to, not including, RedovaKraka.
 int RedovaKraka(const TRez& Rez, const TKrak& Krak);
+int PrviRedKraka(const TRez& Rez, const TKrak& Krak);
 // Studs or stirrup legs of the layout: each rail with the rows it carries.
 long long BrojSipki(const TRez& Rez);
 // Bars in the perimeter that holds the fewest: rails shortened beside an
-// opening leave the outer perimeters with fewer than BrojKrakova, and Asw of
-// 6.52 must be there in every perimeter.
+// opening, or starting farther out at a corner, leave some perimeters with
+// fewer than BrojKrakova, and Asw of 6.52 must be there in every perimeter.
 int SipkiUNajslabijemOpsegu(const TRez& Rez);
+int SipkiUNajslabijemOpsegu(const TRez& Rez, const TKrakovi& Krakovi);
+
+// One stud or stirrup leg placed: its rail (index into the list), its row
+// (index into Opsezi) and its centre.
+struct TSipka {
+  std::int32_t Krak = 0, Red = 0;
+  TTocka T;
+};
+// Every bar the rails carry, rail by rail, rows outwards: what the plan, the
+// section and the DXF draw and the schedule counts.
+std::vector<TSipka> SipkeKrakova(const TRez& Rez, const TKrakovi& Krakovi);
+std::vector<TSipka> SipkeRasporeda(const TRez& Rez);
 
 // Distance from (x, y) to the face of an opening; negative inside it.
 double UdaljenostOdOtvora(const TOtvor& Otvor, double x, double y);

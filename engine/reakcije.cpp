@@ -5,8 +5,6 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
@@ -263,17 +261,12 @@ TReakcije ProcitajReakcije(std::string_view Tekst, const std::string& Datoteka) 
 
 TReakcije UcitajReakcije(const std::string& Datoteka) {
   const std::filesystem::path put(std::u8string(Datoteka.begin(), Datoteka.end()));
-  if (const auto prevelika = PrevelikaDatoteka(put)) Greska(Datoteka, 0, *prevelika + ".");
-  std::ifstream ulaz(put, std::ios::binary);
-  if (!ulaz) Greska(Datoteka, 0, "datoteka se ne može otvoriti.");
   std::string tekst;
-  // libstdc++ throws from the stream buffer on a read error (a directory, EIO).
   try {
-    tekst.assign(std::istreambuf_iterator<char>(ulaz), std::istreambuf_iterator<char>());
-  } catch (const std::exception&) {
-    ulaz.setstate(std::ios::badbit);
+    tekst = ProcitajUlaznuDatoteku(put);
+  } catch (const std::runtime_error& e) {
+    Greska(Datoteka, 0, e.what() + std::string("."));
   }
-  if (ulaz.bad()) Greska(Datoteka, 0, "datoteka se ne može pročitati.");
   return ProcitajReakcije(tekst, Datoteka);
 }
 

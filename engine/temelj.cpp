@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <utility>
 
 #include "beta.h"
 #include "format_broj.h"
 #include "poruke.h"
+#include "provjera_ulaza.h"
 #include "presjek.h"
 
 namespace {
@@ -16,103 +19,82 @@ constexpr double Pi = std::numbers::pi;
 // The column stands at least 50 mm inside every edge of the footing.
 constexpr double NajmanjiPrepust = 50;
 
-// Steps of the scan over (0, aMax]; the ratio is smooth, so the largest step
-// brackets the maximum and a golden-section search refines it.
-constexpr int KorakaPretrage = 200;
-constexpr double TocnostA = 0.01;  // mm
-
 double SirinaStupaX(const TUlaz& u) { return u.Oblik == obOkrugli ? u.D : u.cx; }
 double SirinaStupaY(const TUlaz& u) { return u.Oblik == obOkrugli ? u.D : u.cy; }
 
-TOpsegTemelja Opseg(const TUlaz& U, double d, double vRdc, double a) {
-  TOpsegTemelja o;
-  o.a = a;
-  const double VEdN = 1000 * U.VEd;
-  if (U.Oblik == obOkrugli) {
-    o.u = Pi * (U.D + 2 * a);
-    o.A = Pi * (U.D / 2 + a) * (U.D / 2 + a);
-  } else {
-    // rounded corners of radius a
-    o.u = 2 * (U.cx + U.cy) + 2 * Pi * a;
-    o.A = U.cx * U.cy + 2 * a * (U.cx + U.cy) + Pi * a * a;
-  }
-  // 6.48: the net soil pressure inside the perimeter; the moments' linear part
-  // cancels over a perimeter symmetric about the column.
-  const double VEdRedN = VEdN * (1 - o.A / (U.Bx * U.By));
-  o.VEdRed = VEdRedN / 1000;
-  if (U.Oblik == obOkrugli) {
-    // 6.51 with the circle's term of 6.42, MEd not reduced
-    const double e = std::hypot(U.Mx, U.My) * 1e6 / VEdRedN;
-    o.beta = 1 + 0.6 * Pi * e / (U.D + 2 * a);
-  } else {
-    // 6.51 with W of the perimeter at a (6.41 at a = 2d); c1 along the eccentricity
-    const double cx = U.cx, cy = U.cy;
-    o.kx = KIzTablice(cx / cy);
-    o.ky = KIzTablice(cy / cx);
-    o.Wx = cx * cx / 2 + cx * cy + 2 * cy * a + 4 * a * a + Pi * a * cx;
-    o.Wy = cy * cy / 2 + cy * cx + 2 * cx * a + 4 * a * a + Pi * a * cy;
-    o.beta = 1 + o.kx * std::fabs(U.Mx) * 1e6 * o.u / (VEdRedN * o.Wx) +
-             o.ky * std::fabs(U.My) * 1e6 * o.u / (VEdRedN * o.Wy);
-  }
-  o.vEd = o.beta * VEdRedN / (o.u * d);
-  // 6.50
-  o.vRd = vRdc * 2 * d / a;
-  o.Eta = o.vEd / o.vRd;
-  return o;
-}
-
-// The perimeter with the largest vEd/vRd over (0, aMax].
-TOpsegTemelja KriticniOpseg(const TUlaz& U, double d, double vRdc, double aMax) {
-  const auto eta = [&](double a) { return Opseg(U, d, vRdc, a).Eta; };
-  const double korak = aMax / KorakaPretrage;
-  int najbolji = 1;
-  double najveci = eta(korak);
-  for (int i = 2; i <= KorakaPretrage; ++i) {
-    const double e = eta(i == KorakaPretrage ? aMax : i * korak);
-    if (e > najveci) {
-      najveci = e;
-      najbolji = i;
-    }
-  }
-  double lo = (najbolji - 1) * korak;
-  double hi = std::min((najbolji + 1) * korak, aMax);
-  double aNajbolji = najbolji == KorakaPretrage ? aMax : najbolji * korak;
-  // golden section on the bracket around the largest step
-  const double g = (std::sqrt(5.0) - 1) / 2;
-  double x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo);
-  double e1 = x1 > 0 ? eta(x1) : 0, e2 = eta(x2);
-  for (int i = 0; i < 100 && hi - lo > TocnostA; ++i) {
-    if (e1 < e2) {
-      lo = x1;
-      x1 = x2;
-      e1 = e2;
-      x2 = lo + g * (hi - lo);
-      e2 = eta(x2);
-    } else {
-      hi = x2;
-      x2 = x1;
-      e2 = e1;
-      x1 = hi - g * (hi - lo);
-      e1 = x1 > 0 ? eta(x1) : 0;
-    }
-  }
-  const double aSredina = (lo + hi) / 2;
-  if (aSredina > 0 && eta(aSredina) > najveci) aNajbolji = aSredina;
-  return Opseg(U, d, vRdc, aNajbolji);
+// 6.2.2 on the section at d from the column face across the whole width, loaded
+// by the net soil pressure over the length beyond it, on the side the
+// eccentricity e raises; vRd,c and vmin as for punching.
+TPosmikTemelja Posmik(double B, double Sirina, double Pola, double e, double Sigma, double d,
+                      double vRdc) {
+  TPosmikTemelja p;
+  const double l = B / 2 - Pola - d;
+  if (!(l > 0)) return p;
+  p.l = l;
+  p.b = Sirina;
+  // the linear pressure's mean over the strip: its value at the strip's middle
+  p.sigma = Sigma * (1 + 12 * std::fabs(e) * (B / 2 - l / 2) / (B * B));
+  p.VEd = p.sigma * p.b * p.l * 1e-6;
+  p.vEd = p.VEd * 1000 / (p.b * d);
+  p.Eta = p.vEd / vRdc;
+  return p;
 }
 
 bool SveKonacnoTemelja(TRez& Rez) {
   const TRezTemelja& t = Rez.Temelj;
-  const double v[] = {Rez.d,    Rez.rhoL,  Rez.vRdc,    Rez.vRdMax,  Rez.vEd0,
-                      Rez.u0,   t.aMax,    t.aKrit,     t.uKrit,     t.AKrit,
-                      t.VEdRed, t.betaKrit, t.vEdKrit,  t.vRdKrit,   t.EtaKrit,
-                      t.Wx,     t.Wy,      t.sigmaTla};
+  const double v[] = {Rez.dx,       Rez.dy,       Rez.d,        Rez.asx,      Rez.asy,
+                      Rez.rhoLx,    Rez.rhoLy,    Rez.rhoL,     Rez.k,        Rez.vMin,
+                      Rez.vRdcRho,  Rez.vRdc,     Rez.vRdMax,   Rez.vEd0,     Rez.ex,
+                      Rez.ey,       Rez.u0,       t.aMax,       t.aKrit,      t.uKrit,
+                      t.AKrit,      t.VEdRed,     t.betaKrit,   t.vEdKrit,    t.vRdKrit,
+                      t.EtaKrit,    t.Wx,         t.Wy,         t.sigmaTla,   t.PosmikX.VEd,
+                      t.PosmikX.Eta, t.PosmikY.VEd, t.PosmikY.Eta, t.Eta};
   if (std::all_of(std::begin(v), std::end(v), [](double x) { return std::isfinite(x); }))
     return true;
   DodajPoruku(Rez.Greske,
               "Rezultat proračuna temelja nije konačan broj: provjerite ulazne vrijednosti.");
   Rez.Izracunato = false;
   return false;
+}
+
+// The checks of a footing with their verdicts: the column face (6.4.5(3)) and
+// the critical perimeter (6.50), named by its distance.
+std::vector<TProvjera> ProvjereTemelja(const TRez& Rez) {
+  const TRezTemelja& t = Rez.Temelj;
+  TProvjera lice;
+  lice.Vrsta = pvRdMax;
+  lice.Naziv = "vRd,max";
+  lice.Mjesto = "Rub stupa";
+  lice.Omjer = "vEd,0 / vRd,max";
+  lice.vEd = Rez.vEd0;
+  lice.vRd = Rez.vRdMax;
+  lice.Eta = Rez.vRdMax > 0 ? Rez.vEd0 / Rez.vRdMax : 0;
+  lice.Zadovoljava = !(Rez.vEd0 > Rez.vRdMax);
+  TProvjera opseg;
+  opseg.Vrsta = pvRdc;
+  opseg.Naziv = "vRd (a = " + FormatBroj(Rez.d > 0 ? t.aKrit / Rez.d : 0, 2) + "d)";
+  opseg.Mjesto = "Kritični opseg (a = " + FormatBroj(t.aKrit, 0) + " mm)";
+  opseg.Omjer = "vEd / vRd";
+  opseg.vEd = t.vEdKrit;
+  opseg.vRd = t.vRdKrit;
+  opseg.Eta = t.EtaKrit;
+  opseg.Zadovoljava = !(t.EtaKrit > 1);
+  std::vector<TProvjera> p{lice, opseg};
+  // 6.2.2: one-way shear on the sections at d from the faces that lie inside the footing
+  for (const auto& [s, os] : {std::pair{&t.PosmikX, "x"}, std::pair{&t.PosmikY, "y"}}) {
+    if (!(s->l > 0)) continue;
+    TProvjera posmik;
+    posmik.Vrsta = pvPosmik;
+    posmik.Naziv = "posmik (6.2.2)";
+    posmik.Mjesto = "Posmik na d od lica, presjek okomit na " + std::string(os);
+    posmik.Omjer = "vEd / vRd,c";
+    posmik.vEd = s->vEd;
+    posmik.vRd = Rez.vRdc;
+    posmik.Eta = s->Eta;
+    posmik.Zadovoljava = !(s->Eta > 1);
+    p.push_back(posmik);
+  }
+  return p;
 }
 
 // One thickness, without the search for hPotrebno.
@@ -146,15 +128,17 @@ void ProracunajJednom(const TUlaz& U, TRez& Rez) {
 
   t.sigmaTla = U.VEd * 1e6 / (U.Bx * U.By);
   Rez.u0 = U.Oblik == obOkrugli ? Pi * U.D : 2 * (U.cx + U.cy);
-  // 6.4.4(2): perimeters within 2d, and inside the footing
-  t.aMax = std::min({2 * Rez.d, (U.Bx - SirinaStupaX(U)) / 2, (U.By - SirinaStupaY(U)) / 2});
+  // 6.4.4(2): perimeters within 2d, cut at the footing's edges
+  t.aMax = 2 * Rez.d;
 
-  const TOpsegTemelja o = KriticniOpseg(U, Rez.d, Rez.vRdc, t.aMax);
+  const TOpsegTemelja o = KriticniOpsegTemelja(U, Rez.d, Rez.vRdc);
   t.aKrit = o.a;
   t.uKrit = o.u;
   t.AKrit = o.A;
   t.VEdRed = o.VEdRed;
   t.betaKrit = o.beta;
+  t.betaIzracunati = o.betaIzracunati;
+  t.Odrezan = o.Odrezan;
   t.kx = o.kx;
   t.ky = o.ky;
   t.Wx = o.Wx;
@@ -166,11 +150,24 @@ void ProracunajJednom(const TUlaz& U, TRez& Rez) {
   // 6.4.5(3): VEd not reduced, beta of the critical perimeter
   Rez.beta = o.beta;
   Rez.vEd0 = Rez.beta * Rez.VEdN / (Rez.u0 * Rez.d);
+
+  t.PosmikX = Posmik(U.Bx, U.By, Rez.PolaX, Rez.ex, t.sigmaTla, Rez.d, Rez.vRdc);
+  t.PosmikY = Posmik(U.By, U.Bx, Rez.PolaY, Rez.ey, t.sigmaTla, Rez.d, Rez.vRdc);
+
+  // the largest utilisation, the first of equals in the order of the checks
+  const double eta0 = Rez.vEd0 / Rez.vRdMax;
+  const double etaPosmik = std::max(t.PosmikX.Eta, t.PosmikY.Eta);
+  t.Eta = eta0;
+  t.Mjerodavna = pvRdMax;
+  if (t.EtaKrit > t.Eta) t.Eta = t.EtaKrit, t.Mjerodavna = pvRdc;
+  if (etaPosmik > t.Eta) t.Eta = etaPosmik, t.Mjerodavna = pvPosmik;
+
   if (!SveKonacnoTemelja(Rez)) return;
   Rez.Izracunato = true;
+  t.Provjere = ProvjereTemelja(Rez);
   if (Rez.vEd0 > Rez.vRdMax)
     Rez.Stanje = stPrekoracenVRdMax;
-  else if (t.EtaKrit > 1)
+  else if (t.EtaKrit > 1 || etaPosmik > 1)
     Rez.Stanje = stPovecatiDebljinu;
   else
     Rez.Stanje = stNijePotrebna;
@@ -184,6 +181,9 @@ void ProvjeriTemelj(const TUlaz& u, std::string& G) {
       DodajPoruku(G, std::string("Dimenzija temelja ") + Ime +
                          " mora biti veća od stupa za najmanje 2 · 50 mm (" + Ime + " ≥ " +
                          FormatBroj(Stup + 2 * NajmanjiPrepust, 0) + " mm).");
+    else if (!(B <= NajvecaDimenzijaTemelja))
+      DodajPoruku(G, std::string("Dimenzija temelja ") + Ime + " ne smije biti veća od " +
+                         FormatBroj(NajvecaDimenzijaTemelja, 0) + " mm.");
   };
   tlocrt("Bx", u.Bx, SirinaStupaX(u));
   tlocrt("By", u.By, SirinaStupaY(u));
@@ -198,24 +198,48 @@ void ProvjeriTemelj(const TUlaz& u, std::string& G) {
     DodajPoruku(G, "Temelj se ne armira za proboj: razmaci sr i s0 ne zadaju se (moraju biti 0).");
   if (u.sigmaCp != 0)
     DodajPoruku(G, "Naprezanje sigma,cp ne primjenjuje se na temelj (mora biti 0).");
+  // 8.2(2): the clear distance between bars at least the bar's diameter and 20 mm
+  const auto razmak = [&](const char* Ime, double Fi, double Razmak) {
+    const double najmanji = Fi + std::max(Fi, 20.0);
+    if (Fi > 0 && Razmak > 0 && !(Razmak >= najmanji))
+      DodajPoruku(G, std::string("Razmak šipki ") + Ime + " = " + FormatBroj(Razmak, 0) +
+                         " mm premalen je za Ø" + FormatBroj(Fi, 0) + ": najmanje Ø + max(Ø; 20 mm) = " +
+                         FormatBroj(najmanji, 0) + " mm (8.2(2)).");
+  };
+  razmak("sx", u.fix, u.sx);
+  razmak("sy", u.fiy, u.sy);
+  // a typed beta is a lower bound of that of 6.51
+  if (u.BetaNacin == bnRucno && !(u.BetaRucno >= 1.0))
+    DodajPoruku(G, "Ručno zadani beta mora biti najmanje 1,0.");
 }
 
 void ProracunajTemelj(const TUlaz& Ulaz, TRez& Rez) {
   ProracunajJednom(Ulaz, Rez);
   if (!Rez.Izracunato) return;
   TRezTemelja& t = Rez.Temelj;
-  if (t.aMax < 2 * Rez.d)
-    DodajPoruku(Rez.Napomene, "Opseg na 2d izlazi izvan temelja: provjereni su opsezi do a = " +
-                                  FormatBroj(t.aMax, 0) + " mm.");
+  const double prepust = std::min((Ulaz.Bx - SirinaStupaX(Ulaz)) / 2, (Ulaz.By - SirinaStupaY(Ulaz)) / 2);
+  if (prepust < t.aMax)
+    DodajPoruku(Rez.Napomene, "Opsezi dalje od a = " + FormatBroj(prepust, 0) +
+                                  " mm od lica stupa izlaze izvan temelja: uzet je njihov dio unutar "
+                                  "temelja, bez tlaka tla unutar njega (kao uz slobodni rub, sl. 6.15).");
+  if (Ulaz.BetaNacin == bnRucno)
+    DodajPoruku(Rez.Napomene,
+                t.betaIzracunati < Ulaz.BetaRucno
+                    ? "Ručno zadani beta = " + FormatBroj(Ulaz.BetaRucno, 3) +
+                          " veći je od izračunatog iz momenata (" + FormatBroj(t.betaIzracunati, 3) +
+                          ") pa je uzet."
+                    : "Ručno zadani beta = " + FormatBroj(Ulaz.BetaRucno, 3) +
+                          " nije veći od izračunatog iz momenata (6.51) pa je uzet izračunati.");
   if (Rez.Stanje == stNijePotrebna) {
     t.hPotrebno = Ulaz.h;
     return;
   }
-  // the smallest h + n·10 mm, bars and cover kept, with which both checks pass
+  // the smallest h + n·10 mm, and at last 3000 mm, bars and cover kept, with
+  // which every check passes
   TUlaz u = Ulaz;
   TRez r;
-  for (int n = 1; Ulaz.h + 10 * n <= NajvecaDebljinaTemelja; ++n) {
-    u.h = Ulaz.h + 10 * n;
+  for (int n = 1; Ulaz.h + 10 * (n - 1) < NajvecaDebljinaTemelja; ++n) {
+    u.h = std::min(Ulaz.h + 10 * n, NajvecaDebljinaTemelja);
     ProracunajJednom(u, r);
     if (r.Izracunato && r.Stanje == stNijePotrebna) {
       t.hPotrebno = u.h;
@@ -225,5 +249,27 @@ void ProracunajTemelj(const TUlaz& Ulaz, TRez& Rez) {
 }
 
 TOpsegTemelja OpsegTemelja(const TUlaz& Ulaz, const TRez& Rez, double a) {
-  return Opseg(Ulaz, Rez.d, Rez.vRdc, a);
+  return OpsegNaUdaljenosti(Ulaz, Rez.d, Rez.vRdc, a);
+}
+
+std::vector<std::string> NeuspjeleProvjereTemelja(const TRez& Rez) {
+  std::vector<std::string> r;
+  const TRezTemelja& t = Rez.Temelj;
+  if (!t.Postoji || !Rez.Izracunato) return r;
+  if (Rez.vEd0 > Rez.vRdMax) r.emplace_back("vRd,max uz rub stupa");
+  if (t.EtaKrit > 1)
+    r.push_back("kritični opseg (a = " + FormatBroj(Rez.d > 0 ? t.aKrit / Rez.d : 0, 2) + "d)");
+  if (std::max(t.PosmikX.Eta, t.PosmikY.Eta) > 1) r.emplace_back("posmik na d od lica stupa (6.2.2)");
+  return r;
+}
+
+std::string PopisNeuspjelihTemelja(const TRez& Rez) {
+  std::string t;
+  for (const std::string& p : NeuspjeleProvjereTemelja(Rez)) t += (t.empty() ? "" : ", ") + p;
+  return t;
+}
+
+std::string RazlogNeuspjehaTemelja(const TRez& Rez) {
+  const std::string p = PopisNeuspjelihTemelja(Rez);
+  return p.empty() ? "" : "Prekoračena nosivost temelja: " + p + ".";
 }

@@ -1,25 +1,21 @@
 // Punching of a pad footing under a centric column (EN 1992-1-1, 6.4.2(2), 6.4.4(2)):
-// control perimeters at a <= 2d, the soil pressure inside one reduces VEd.
+// control perimeters at a <= 2d, cut at the footing's edges, the soil pressure
+// inside one reduces VEd; and the one-way shear at d from the column face (6.2.2).
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "temelj_opseg.h"
 #include "zapisi.h"
 
 // Largest thickness the search for hPotrebno tries (mm).
 inline constexpr double NajvecaDebljinaTemelja = 3000;
+// Largest plan dimension of a pad footing (mm).
+inline constexpr double NajvecaDimenzijaTemelja = 30000;
 
-// One control perimeter at distance a (mm) from the column face.
-struct TOpsegTemelja {
-  double a = 0, u = 0, A = 0;
-  double VEdRed = 0;  // kN, VEd less the soil pressure inside the perimeter (6.48)
-  double beta = 0;    // 1 + the moment terms of 6.51
-  double kx = 0, ky = 0, Wx = 0, Wy = 0;
-  double vEd = 0, vRd = 0, Eta = 0;  // 6.51, 6.50 and their ratio
-};
-
-// Footing-only checks of the input (plan, thickness, position, openings and
-// punching reinforcement), appended to Greske.
+// Footing-only checks of the input (plan, thickness, position, openings,
+// punching reinforcement, a typed beta), appended to Greske.
 void ProvjeriTemelj(const TUlaz& Ulaz, std::string& Greske);
 
 // The whole check of a footing with hPotrebno; Proracunaj calls it for elTemelj.
@@ -27,3 +23,11 @@ void ProracunajTemelj(const TUlaz& Ulaz, TRez& Rez);
 
 // The perimeter at distance a of a calculated footing (d and vRd,c of Rez).
 TOpsegTemelja OpsegTemelja(const TUlaz& Ulaz, const TRez& Rez, double a);
+
+// The checks a calculated footing fails, named: "vRd,max uz rub stupa",
+// "kritični opseg (a = 1,08d)", "posmik na d od lica stupa (6.2.2)".
+std::vector<std::string> NeuspjeleProvjereTemelja(const TRez& Rez);
+// Their names in one list, and one line that names them, for the plan and the
+// summary; empty when it passes.
+std::string PopisNeuspjelihTemelja(const TRez& Rez);
+std::string RazlogNeuspjehaTemelja(const TRez& Rez);

@@ -18,18 +18,32 @@ enum TStanje : std::uint8_t {
   stPotrebna = 1,
   stPrekoracenVRdMax = 2,
   stNemaRasporeda = 3,
-  stPovecatiDebljinu = 4  // a footing without punching reinforcement: make it thicker
+  stPovecatiDebljinu = 4,  // a footing without punching reinforcement: make it thicker
+  stPrekoracenKMax = 5     // vEd,1 above kmax·vRd,c: no punching reinforcement can carry it
 };
-// The check that governs a result: for a design that passes the one with the
-// largest utilisation, for one that fails the first that fails in the order
-// of the calculation (vRd,max, kmax·vRd,c, 9.3.2(1), the layout of 9.4.3).
+// The check that governs a result: the one with the largest utilisation of
+// the checks that apply (a rule without a ratio, 9.3.2(1) or the layout of
+// 9.4.3, governs when it fails).
 enum TMjerodavnaProvjera : std::uint8_t {
   pvRdMax = 0,     // vEd,0 <= vRd,max (6.4.5(3))
   pvKMax = 1,      // vEd,1 <= kmax · vRd,c (6.4.5(1))
   pvRdc = 2,       // vEd,1 <= vRd,c, no reinforcement needed (6.4.4)
   pvRdcs = 3,      // vEd,1 <= vRd,cs (6.4.5)
   pvDebljina = 4,  // slab of at least 200 mm with shear reinforcement (9.3.2(1))
-  pvRaspored = 5   // no layout of 9.4.3 found
+  pvRaspored = 5,  // no layout of 9.4.3 found
+  pvPosmik = 6     // a footing's one-way shear at d from the column face (6.2.2)
+};
+
+// One check of a result with its verdict: an action over a resistance (MPa),
+// or a rule without a ratio (vEd = vRd = 0).
+struct TProvjera {
+  TMjerodavnaProvjera Vrsta = pvRdMax;
+  std::string Naziv;   // the resistance as tables name it: "vRd,max", "vRd (a = 1,08d)"
+  std::string Mjesto;  // where it is checked: "Rub stupa", "Opseg u1"
+  std::string Omjer;   // "vEd,0 / vRd,max"; for a rule the rule itself
+  double vEd = 0, vRd = 0;
+  double Eta = 0;  // vEd / vRd
+  bool Zadovoljava = true;
 };
 enum TBetaSlucaj : std::uint8_t {
   bsPriblizno = 0,
@@ -107,6 +121,10 @@ struct TKrak {
   // before the stud whose head would come closer than c to the opening's
   // face; 0: every row.
   std::int32_t Redova = 0;
+  // First row that carries a stud: where rails converge at a column's corner
+  // a rail may start farther out, so that its first head keeps clear of the
+  // heads of its neighbours.
+  std::int32_t Od = 0;
 };
 using TKrakovi = std::vector<TKrak>;
 using TDoubles = std::vector<double>;
@@ -138,6 +156,16 @@ struct TRezKombinacije {
   double beta = 0, BetaVEd = 0, vEd0 = 0, vEd1 = 0;
   double Iskoristenost0 = 0;  // vEd,0 / vRd,max
   double Iskoristenost1 = 0;  // vEd,1 / vRd,c, or / vRd,cs where reinforcement is needed
+  double Iskoristenost = 0;   // η: the largest of the checks that apply to it
+};
+
+// A footing's one-way shear (6.2.2) on the section at d from the column face
+// across the whole width b, loaded by the net soil pressure over the length l
+// beyond it (mean sigma, kPa), on the side towards the eccentricity.
+// l = 0: the section lies outside the footing, nothing to check.
+struct TPosmikTemelja {
+  double l = 0, b = 0, sigma = 0;
+  double VEd = 0, vEd = 0, Eta = 0;  // kN, MPa, vEd / vRd,c
 };
 
 // A pad footing's punching check (6.4.2(2), 6.4.4(2)) at its critical control
@@ -145,11 +173,21 @@ struct TRezKombinacije {
 struct TRezTemelja {
   bool Postoji = false;
   double sigmaTla = 0;  // kPa, VEd / (Bx By)
-  double aMax = 0;      // largest a searched: 2d or the footing's edge
+  double aMax = 0;      // largest a searched: 2d
   double aKrit = 0, uKrit = 0, AKrit = 0, VEdRed = 0, betaKrit = 0;
   double vEdKrit = 0, vRdKrit = 0, EtaKrit = 0;
   double kx = 0, ky = 0, Wx = 0, Wy = 0;  // 6.51 at the critical perimeter
+  double betaIzracunati = 0;  // beta of 6.51 before a larger typed one replaces it
+  bool Odrezan = false;       // the critical perimeter is cut at the footing's edges
+  TPosmikTemelja PosmikX, PosmikY;  // sections across x (width By) and across y (width Bx)
+  // The largest utilisation of vRd,max, the critical perimeter and one-way
+  // shear, and the check that gives it.
+  double Eta = 0;
+  TMjerodavnaProvjera Mjerodavna = pvRdMax;
   double hPotrebno = 0;  // smallest thickness that passes; 0: none up to 3000 mm
+  // Every check of the footing with its verdict, in the order of the calculation;
+  // the governing check and η are read from them.
+  std::vector<TProvjera> Provjere;
 };
 
 // Result of one calculation. Value-initialised (all zero) at the start of
@@ -160,6 +198,7 @@ struct TRez {
   std::string Napomene;  // lines separated by CR LF
   TStanje Stanje = stNijePotrebna;
   TMjerodavnaProvjera MjerodavnaProvjera = pvRdMax;
+  double Iskoristenost = 0;  // η of the governing check; infinite for a rule that fails
   double PolaX = 0, PolaY = 0;
   double dx = 0, dy = 0, d = 0;
   double rhoLx = 0, rhoLy = 0, rhoL = 0;

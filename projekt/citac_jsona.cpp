@@ -1,12 +1,9 @@
 #include "projekt/citac_jsona.h"
 
 #include <algorithm>
-#include <optional>
-#include <string>
 #include <utility>
-#include <vector>
 
-#include "projekt/json_ulaz.h"
+#include "projekt/razlog_parsera.h"
 
 namespace {
 
@@ -25,97 +22,74 @@ std::pair<std::size_t, std::size_t> RedakStupac(std::string_view Tekst, std::siz
   return {redak, pocetak == std::string_view::npos ? Bajt + 1 : Bajt - pocetak};
 }
 
-[[noreturn]] void NaMjestu(std::string_view Tekst, std::size_t Bajt, const std::string& Razlog) {
+std::string URetku(std::string_view Tekst, std::size_t Bajt) {
   const auto [redak, stupac] = RedakStupac(Tekst, Bajt);
-  throw TGreskaUlaza("neispravan JSON u retku " + std::to_string(redak) + ", stupcu " +
-                     std::to_string(stupac) + ": " + Razlog);
+  return "u retku " + std::to_string(redak) + ", stupcu " + std::to_string(stupac);
 }
 
-// nlohmann's reason without its "[json.exception...] parse error at ...: " prefix
-// (the position is reported in our own words).
-std::string Razlog(const std::string& Poruka) {
-  std::string s = Poruka;
-  if (const auto kraj = s.find("] "); s.starts_with("[") && kraj != std::string::npos)
-    s.erase(0, kraj + 2);
-  if (const auto dvotocka = s.find(": ");
-      s.starts_with("parse error") && dvotocka != std::string::npos)
-    s.erase(0, dvotocka + 2);
-  std::replace_if(s.begin(), s.end(), [](char z) { return z == '\n' || z == '\r'; }, ' ');
-  return s;
+[[noreturn]] void NaMjestu(std::string_view Tekst, std::size_t Bajt, const std::string& Razlog) {
+  throw TGreskaUlaza("neispravan JSON " + URetku(Tekst, Bajt) + ": " + Razlog);
 }
 
-// One step down the document: a key of an object or an element of an array.
-struct TKorak {
-  bool Niz = false;
-  std::size_t Element = 0;  // of an array, from 0
-  std::string Kljuc;        // of an object, while its value is read
-};
+// Offset of the bracket that opens level Dubina + 1; the text before it is sound JSON.
+std::size_t OtvaraPreDuboko(std::string_view Tekst, std::size_t Dubina) {
+  std::size_t razina = 0;
+  bool uTekstu = false;
+  for (std::size_t i = 0; i < Tekst.size(); ++i) {
+    const char z = Tekst[i];
+    if (uTekstu) {
+      if (z == '\\') ++i;
+      else if (z == '"') uTekstu = false;
+    } else if (z == '"') {
+      uTekstu = true;
+    } else if (z == '[' || z == '{') {
+      if (++razina > Dubina) return i;
+    } else if (z == ']' || z == '}') {
+      --razina;
+    }
+  }
+  return Tekst.size();
+}
 
-// The place of a value in the words of the column reader.
-std::string Mjesto(const std::vector<TKorak>& Put, const std::optional<std::string>& Oznaka) {
+// A path in plain words, for a caller that does not name it in its own.
+std::string Opis(const TPutJsona& Put) {
   std::string s;
-  std::size_t i = 0;
-  if (!Put.empty() && Put[0].Niz) {
-    s = "element " + std::to_string(Put[0].Element + 1) + " niza: ";
-    i = 1;
-  } else if (Put.size() > 1 && Put[0].Kljuc == "Stupovi" && Put[1].Niz) {
-    s = "stup " + std::to_string(Put[1].Element + 1) + (Oznaka ? " (" + *Oznaka + ")" : "") + ": ";
-    i = 2;
-  } else if (Put.size() > 1 && Put[0].Kljuc == "Projekt" && !Put[1].Niz) {
-    s = "\"Projekt\", ";
-    i = 1;
-  }
-  for (; i < Put.size(); ++i) {
-    if (Put[i].Niz) {
-      s += "element " + std::to_string(Put[i].Element + 1) + ": ";
-      continue;
-    }
-    s += "ključ " + Navedi(Put[i].Kljuc);
-    if (i + 1 < Put.size() && Put[i + 1].Niz) {
-      s += std::string(Put[i].Kljuc == "Otvori" ? ", otvor " : ", element ") +
-           std::to_string(Put[i + 1].Element + 1) + ": ";
-      ++i;
-    } else if (i + 1 < Put.size()) {
-      s += ", ";
-    }
+  for (const TKorakJsona& k : Put) {
+    if (!s.empty()) s += ", ";
+    s += k.Niz ? "element " + std::to_string(k.Element + 1) : "ključ " + Navedi(k.Kljuc);
   }
   return s;
 }
 
-std::string SRazlogom(const std::string& Mjesto, const std::string& Razlog) {
-  if (Mjesto.empty() || Mjesto.ends_with(": ")) return Mjesto + Razlog;
-  return Mjesto + ": " + Razlog;
+std::string Poruka(TGreskaVrijednostiJsona::TVrsta Vrsta, const TPutJsona& Put) {
+  if (Vrsta == TGreskaVrijednostiJsona::vjDvaput) return Opis(Put) + " je naveden dvaput";
+  return (Put.empty() ? "" : Opis(Put) + ": ") + "broj je izvan raspona";
 }
 
 // Builds the document as the parser reads it (as nlohmann's own DOM builder does,
 // without its callback, whose cost grows with every array element read) and follows
-// the place of the value being read.
+// the path of the value being read.
 class TGraditelj {
  public:
   json Korijen;
-  std::vector<TKorak> Put;
-  std::optional<std::string> Greska;  // a fault found here, with its place
-  bool Preljev = false;               // the parser stopped at a number beyond a double
-  std::size_t Pozicija = 0;           // of the parser's fault, bytes
+  TPutJsona Put;
+  bool Dvaput = false;       // a key given twice; Put ends with it
+  bool PreDuboko = false;    // nesting beyond NajvecaDubinaJsona
+  bool Preljev = false;      // the parser stopped at a number beyond a double
+  std::size_t Pozicija = 0;  // of the parser's fault, bytes
   std::string Zeton, RazlogParsera;
-  // label of the project column being read, and that column's number
-  std::optional<std::string> Oznaka;
-  std::optional<std::size_t> TrazeniStup;  // stop once this column is read
+  const TPutJsona* TrazeniPut = nullptr;  // stop once the value here is read
 
   bool null() { return Vrijednost(nullptr); }
   bool boolean(bool v) { return Vrijednost(v); }
   bool number_integer(json::number_integer_t v) { return Vrijednost(v); }
   bool number_unsigned(json::number_unsigned_t v) { return Vrijednost(v); }
   bool number_float(json::number_float_t v, const std::string&) { return Vrijednost(v); }
-  bool string(std::string& v) {
-    if (Put.size() == 3 && Put[0].Kljuc == "Stupovi" && Put[1].Niz && Put[2].Kljuc == "Oznaka")
-      Oznaka = v;
-    return Vrijednost(std::move(v));
-  }
+  bool string(std::string& v) { return Vrijednost(std::move(v)); }
   bool binary(json::binary_t& v) { return Vrijednost(std::move(v)); }
 
   bool start_object(std::size_t) {
-    if (Put.size() == 2 && Put[0].Kljuc == "Stupovi" && Put[1].Niz) Oznaka.reset();
+    if (!Dublje()) return false;
     Stog.push_back(Umetni(json::object()));
     Put.push_back({});
     return true;
@@ -125,31 +99,20 @@ class TGraditelj {
     const auto [it, novi] = objekt.try_emplace(k, nullptr);
     Put.back().Kljuc = k;
     if (!novi) {
-      Greska = Mjesto(Put, Oznaka) + " je naveden dvaput";
+      Dvaput = true;
       return false;
     }
     Cilj = &it->second;
     return true;
   }
-  bool end_object() {
-    Stog.pop_back();
-    Put.pop_back();
-    const bool stupGotov = TrazeniStup && Put.size() == 2 && Put[0].Kljuc == "Stupovi" &&
-                           Put[1].Niz && Put[1].Element == *TrazeniStup;
-    Gotova();
-    return !stupGotov;
-  }
+  bool end_object() { return Zatvori(); }
   bool start_array(std::size_t) {
+    if (!Dublje()) return false;
     Stog.push_back(Umetni(json::array()));
     Put.emplace_back().Niz = true;
     return true;
   }
-  bool end_array() {
-    Stog.pop_back();
-    Put.pop_back();
-    Gotova();
-    return true;
-  }
+  bool end_array() { return Zatvori(); }
 
   template <class TIznimka>
   bool parse_error(std::size_t Poz, const std::string& Zadnji, const TIznimka& e) {
@@ -164,6 +127,21 @@ class TGraditelj {
   std::vector<json*> Stog;  // the open objects and arrays
   json* Cilj = nullptr;     // where the value of the last key goes
 
+  bool Dublje() {
+    PreDuboko = Put.size() >= NajvecaDubinaJsona;
+    return !PreDuboko;
+  }
+  bool Zatvori() {
+    Stog.pop_back();
+    Put.pop_back();
+    const bool trazeniGotov =
+        TrazeniPut && Put.size() == TrazeniPut->size() &&
+        std::equal(Put.begin(), Put.end(), TrazeniPut->begin(), [](const TKorakJsona& a, const TKorakJsona& b) {
+          return a.Niz == b.Niz && (a.Niz ? a.Element == b.Element : a.Kljuc == b.Kljuc);
+        });
+    Gotova();
+    return !trazeniGotov;
+  }
   json* Umetni(json&& v) {
     if (Stog.empty()) {
       Korijen = std::move(v);
@@ -189,25 +167,16 @@ class TGraditelj {
   }
 };
 
-// Label of project column Stup when the parser stopped before reaching it: the text
-// is read again with the numbers beyond a double replaced by 0, up to that column's end.
-std::optional<std::string> OznakaStupa(std::string Tekst, std::size_t Stup, std::size_t Pocetak,
-                                       std::size_t Duljina) {
-  for (int pokusaj = 0; pokusaj < 16; ++pokusaj) {
-    Tekst.replace(Pocetak, Duljina, "0" + std::string(Duljina - 1, ' '));
-    TGraditelj g;
-    g.TrazeniStup = Stup;
-    json::sax_parse(Tekst.begin(), Tekst.end(), &g);
-    if (!g.Preljev) return g.Oznaka;
-    const std::size_t p = Tekst.rfind(g.Zeton, g.Pozicija);
-    if (p == std::string::npos || g.Zeton.empty()) return std::nullopt;
-    Pocetak = p;
-    Duljina = g.Zeton.size();
-  }
-  return std::nullopt;
-}
-
 }  // namespace
+
+TGreskaVrijednostiJsona::TGreskaVrijednostiJsona(TVrsta Vrsta, TPutJsona Put, json Procitano,
+                                                 std::size_t Bajt, std::size_t Duljina)
+    : TGreskaUlaza(Poruka(Vrsta, Put)),
+      Vrsta(Vrsta),
+      Put(std::move(Put)),
+      Procitano(std::move(Procitano)),
+      Bajt(Bajt),
+      Duljina(Duljina) {}
 
 json CitajJson(std::string_view Tekst) {
   // the parser takes a NUL for the end of the text and would drop what follows
@@ -215,18 +184,43 @@ json CitajJson(std::string_view Tekst) {
     NaMjestu(Tekst, nul, "znak NUL nije dopušten");
   TGraditelj g;
   if (json::sax_parse(Tekst.begin(), Tekst.end(), &g)) return std::move(g.Korijen);
-  if (g.Greska) throw TGreskaUlaza(*g.Greska);
-  if (!g.Preljev) {
-    // the position counts from 1 and points at the character that failed
-    NaMjestu(Tekst, g.Pozicija > 0 ? g.Pozicija - 1 : 0, Razlog(g.RazlogParsera));
+  if (g.PreDuboko)
+    throw TGreskaUlaza("JSON je " + URetku(Tekst, OtvaraPreDuboko(Tekst, NajvecaDubinaJsona)) +
+                       " ugniježđen dublje od " + std::to_string(NajvecaDubinaJsona) +
+                       " razine, koliko se najviše čita");
+  if (g.Dvaput)
+    throw TGreskaVrijednostiJsona(TGreskaVrijednostiJsona::vjDvaput, std::move(g.Put),
+                                  std::move(g.Korijen), 0, 0);
+  // the position counts from 1 and points at the character that failed
+  if (!g.Preljev) NaMjestu(Tekst, g.Pozicija > 0 ? g.Pozicija - 1 : 0, RazlogParsera(g.RazlogParsera));
+  // a number too large for a double ("1e400"), found by its text
+  const std::size_t p = g.Zeton.empty() ? std::string_view::npos
+                                         : Tekst.substr(0, g.Pozicija).rfind(g.Zeton);
+  throw TGreskaVrijednostiJsona(TGreskaVrijednostiJsona::vjIzvanRaspona, std::move(g.Put),
+                                std::move(g.Korijen), p, p == std::string_view::npos ? 0 : g.Zeton.size());
+}
+
+json CitajPrekoPreljeva(std::string_view Tekst, const TGreskaVrijednostiJsona& Greska,
+                        std::size_t Razina) {
+  if (Greska.Vrsta != TGreskaVrijednostiJsona::vjIzvanRaspona || Greska.Duljina == 0 ||
+      Greska.Bajt + Greska.Duljina > Tekst.size())
+    return Greska.Procitano;
+  const TPutJsona trazeni(Greska.Put.begin(),
+                          Greska.Put.begin() + static_cast<std::ptrdiff_t>(std::min(Razina, Greska.Put.size())));
+  std::string tekst(Tekst);
+  std::size_t pocetak = Greska.Bajt, duljina = Greska.Duljina;
+  json procitano = Greska.Procitano;
+  for (int pokusaj = 0; pokusaj < 16; ++pokusaj) {
+    tekst.replace(pocetak, duljina, "0" + std::string(duljina - 1, ' '));
+    TGraditelj g;
+    g.TrazeniPut = &trazeni;
+    json::sax_parse(tekst.begin(), tekst.end(), &g);
+    procitano = std::move(g.Korijen);
+    if (!g.Preljev) break;
+    const std::size_t p = tekst.rfind(g.Zeton, g.Pozicija);
+    if (p == std::string::npos || g.Zeton.empty()) break;
+    pocetak = p;
+    duljina = g.Zeton.size();
   }
-  // a number too large for a double ("1e400"), named like any bad value
-  std::optional<std::string> oznaka = g.Oznaka;
-  const bool uStupu = g.Put.size() > 2 && g.Put[0].Kljuc == "Stupovi" && g.Put[1].Niz;
-  if (uStupu && !oznaka) {
-    const std::size_t p = Tekst.substr(0, g.Pozicija).rfind(g.Zeton);
-    if (p != std::string_view::npos && !g.Zeton.empty())
-      oznaka = OznakaStupa(std::string(Tekst), g.Put[1].Element, p, g.Zeton.size());
-  }
-  throw TGreskaUlaza(SRazlogom(Mjesto(g.Put, oznaka), "broj je izvan raspona"));
+  return procitano;
 }

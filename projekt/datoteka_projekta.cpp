@@ -11,6 +11,7 @@
 #include "projekt/json_izlaz.h"
 #include "projekt/json_ulaz.h"
 #include "projekt/kat_projekta.h"
+#include "projekt/ulazni_dokument.h"
 
 namespace {
 
@@ -131,6 +132,8 @@ TProjekt UcitajProjekt(const std::string& Datoteka) {
     return ProjektIzJsona(ParsirajJson(tekst));
   } catch (const TGreskaUlaza& e) {
     throw TGreskaUlaza(Datoteka + ": " + e.what());
+  } catch (const std::bad_alloc&) {
+    throw TGreskaUlaza(Datoteka + ": nema dovoljno memorije za čitanje projekta");
   }
 }
 

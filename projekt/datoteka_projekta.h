@@ -13,6 +13,7 @@
 #include "engine/projekt.h"
 #include "engine/zapisi.h"
 #include "kat/kat.h"
+#include "projekt/greska_ulaza.h"
 
 inline constexpr const char* FormatProjekta = "zelvarinta-projekt";
 // The newest format this program reads and the one it writes.

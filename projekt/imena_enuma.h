@@ -14,11 +14,11 @@ inline constexpr std::array<std::string_view, 3> ImenaBetaNacin{"bnPriblizno", "
                                                                 "bnRucno"};
 inline constexpr std::array<std::string_view, 2> ImenaVrstaArmature{"vaMozdanici", "vaVilice"};
 inline constexpr std::array<std::string_view, 2> ImenaElement{"elPloca", "elTemelj"};
-inline constexpr std::array<std::string_view, 5> ImenaStanje{
+inline constexpr std::array<std::string_view, 6> ImenaStanje{
     "stNijePotrebna", "stPotrebna", "stPrekoracenVRdMax", "stNemaRasporeda",
-    "stPovecatiDebljinu"};
-inline constexpr std::array<std::string_view, 6> ImenaMjerodavnaProvjera{
-    "pvRdMax", "pvKMax", "pvRdc", "pvRdcs", "pvDebljina", "pvRaspored"};
+    "stPovecatiDebljinu", "stPrekoracenKMax"};
+inline constexpr std::array<std::string_view, 7> ImenaMjerodavnaProvjera{
+    "pvRdMax", "pvKMax", "pvRdc", "pvRdcs", "pvDebljina", "pvRaspored", "pvPosmik"};
 inline constexpr std::array<std::string_view, 10> ImenaBetaSlucaj{
     "bsPriblizno",  "bsRucno",      "bsBezMomenta", "bsJednoosni", "bsDvoosni",
     "bsOkrugli",    "bsRubniPrema", "bsRubniVan",   "bsKutniPrema", "bsKutniVan"};

@@ -1,8 +1,10 @@
 #include "json_izlaz.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/polja_ulaza.h"
+#include "engine/provjera.h"
 #include "imena_enuma.h"
 
 namespace {
@@ -44,6 +46,18 @@ ordered_json RezUJson(const TRez& r) {
   j["Napomene"] = RedoviPoruka(r.Napomene);
   j["Stanje"] = Ime(ImenaStanje, r.Stanje);
   j["MjerodavnaProvjera"] = Ime(ImenaMjerodavnaProvjera, r.MjerodavnaProvjera);
+  j["Iskoristenost"] = r.Iskoristenost;
+  // every check that applies with its verdict: a failing design names them all
+  ordered_json provjere = ordered_json::array();
+  if (r.Izracunato)
+    for (const TProvjera& p : ProvjereRezultata(r))
+      provjere.push_back(ordered_json{{"Provjera", Ime(ImenaMjerodavnaProvjera, p.Vrsta)},
+                                      {"Naziv", p.Naziv},
+                                      {"vEd", p.vEd},
+                                      {"vRd", p.vRd},
+                                      {"Iskoristenost", EtaProvjere(p)},
+                                      {"Zadovoljava", p.Zadovoljava}});
+  j["Provjere"] = std::move(provjere);
   j["PolaX"] = r.PolaX;
   j["PolaY"] = r.PolaY;
   j["dx"] = r.dx;
@@ -108,7 +122,8 @@ ordered_json RezUJson(const TRez& r) {
   j["Opsezi"] = r.Opsezi;
   ordered_json krakovi = ordered_json::array();
   for (const TKrak& k : r.Krakovi)
-    krakovi.push_back(ordered_json{{"Segment", k.Segment}, {"Param", k.Param}});
+    krakovi.push_back(
+        ordered_json{{"Segment", k.Segment}, {"Param", k.Param}, {"Redova", k.Redova}, {"Od", k.Od}});
   j["Krakovi"] = std::move(krakovi);
   j["Asw1"] = r.Asw1;
   j["AswPot"] = r.AswPot;
@@ -153,7 +168,8 @@ ordered_json RezUJson(const TRez& r) {
                                        {"vEd0", k.vEd0},
                                        {"vEd1", k.vEd1},
                                        {"Iskoristenost0", k.Iskoristenost0},
-                                       {"Iskoristenost1", k.Iskoristenost1}});
+                                       {"Iskoristenost1", k.Iskoristenost1},
+                                       {"Iskoristenost", k.Iskoristenost}});
   j["Kombinacije"] = std::move(kombinacije);
   j["Mjerodavna"] = r.Mjerodavna;
   // a footing's own keys; a slab's output stays as it was
@@ -170,6 +186,12 @@ ordered_json RezUJson(const TRez& r) {
     j["aMax"] = t.aMax;
     j["sigmaTla"] = t.sigmaTla;
     j["hPotrebno"] = t.hPotrebno;
+    j["betaIzracunati"] = t.betaIzracunati;
+    j["Odrezan"] = t.Odrezan;
+    for (const auto& [ime, p] : {std::pair{"PosmikX", &t.PosmikX}, std::pair{"PosmikY", &t.PosmikY}})
+      j[ime] = ordered_json{{"l", p->l},     {"b", p->b},     {"sigma", p->sigma},
+                            {"VEd", p->VEd}, {"vEd", p->vEd}, {"Eta", p->Eta}};
+    j["Eta"] = t.Eta;
   }
   return j;
 }

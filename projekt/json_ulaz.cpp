@@ -3,15 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 #include "engine/polja_ulaza.h"
-#include "engine/ulazna_datoteka.h"
 #include "imena_enuma.h"
-#include "projekt/citac_jsona.h"
-#include "projekt/datoteka_projekta.h"
 
 namespace {
 
@@ -21,17 +16,6 @@ using nlohmann::json;
 // message stays on one line whatever the key holds.
 std::string Navedi(std::string_view Kljuc) {
   return json(std::string(Kljuc)).dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
-std::string VrstaVrijednosti(const json& v) {
-  switch (v.type()) {
-    case json::value_t::null: return "null";
-    case json::value_t::boolean: return "logička vrijednost";
-    case json::value_t::string: return "tekst";
-    case json::value_t::array: return "niz";
-    case json::value_t::object: return "objekt";
-    default: return "broj";
-  }
 }
 
 [[noreturn]] void Greska(const std::string& Mjesto, std::string_view Kljuc,
@@ -140,6 +124,15 @@ double BrojIzJsona(const json& v, const std::string& Mjesto, std::string_view Kl
   const double x = v.get<double>();
   if (!std::isfinite(x)) Greska(Mjesto, Kljuc, "broj je izvan raspona");
   return x;
+std::string VrstaVrijednosti(const json& v) {
+  switch (v.type()) {
+    case json::value_t::null: return "null";
+    case json::value_t::boolean: return "logička vrijednost";
+    case json::value_t::string: return "tekst";
+    case json::value_t::array: return "niz";
+    case json::value_t::object: return "objekt";
+    default: return "broj";
+  }
 }
 
 TUlaz UlazIzJsona(const json& Objekt, const std::string& Mjesto) {
@@ -173,48 +166,4 @@ TUlaz UlazIzJsona(const json& Objekt, const std::string& Mjesto) {
     }
   }
   return u;
-}
-
-json ParsirajJson(std::string_view Tekst) { return CitajJson(Tekst); }
-
-TUlazi UcitajUlaze(std::string_view Tekst) {
-  const json dok = ParsirajJson(Tekst);
-  TUlazi ulazi;
-  if (dok.is_array()) {
-    ulazi.Niz = true;
-    ulazi.Stupci.reserve(dok.size());
-    for (std::size_t i = 0; i < dok.size(); ++i)
-      ulazi.Stupci.push_back(
-          UlazIzJsona(dok[i], "element " + std::to_string(i + 1) + " niza: "));
-  } else if (dok.is_object() && (dok.contains("Format") || dok.contains("Verzija") ||
-                                 dok.contains("Stupovi") || dok.contains("Projekt"))) {
-    // a project file, also one without its "Format": the window's message
-    TProjekt projekt = ProjektIzJsona(dok);
-    ulazi.Niz = true;
-    ulazi.Projekt = true;
-    ulazi.Stupci = std::move(projekt.Stupovi);
-    ulazi.Podaci = std::move(projekt.Podaci);
-    ulazi.Kat = std::move(projekt.Kat);
-    ulazi.Mjesta = std::move(projekt.Mjesta);
-  } else if (dok.is_object()) {
-    ulazi.Stupci.push_back(UlazIzJsona(dok));
-  } else {
-    throw TGreskaUlaza("ulaz mora biti JSON objekt ili niz objekata, zadan je " +
-                       VrstaVrijednosti(dok));
-  }
-  return ulazi;
-}
-
-std::string ProcitajDatoteku(const std::string& Datoteka) {
-  if (const auto prevelika = PrevelikaDatoteka(Datoteka))
-    throw TGreskaUlaza(*prevelika + ": " + Datoteka);
-  std::ifstream tok(Datoteka, std::ios::binary);
-  if (!tok) throw TGreskaUlaza("datoteka se ne može otvoriti: " + Datoteka);
-  // libstdc++ throws from the stream buffer on a read error (a directory, EIO).
-  try {
-    std::string tekst(std::istreambuf_iterator<char>(tok), std::istreambuf_iterator<char>{});
-    if (!tok.bad()) return tekst;
-  } catch (const std::exception&) {
-  }
-  throw TGreskaUlaza("datoteka se ne može pročitati: " + Datoteka);
 }

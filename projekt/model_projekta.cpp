@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "engine/format_broj.h"
+#include "engine/oznake.h"
 #include "engine/poruke.h"
 #include "engine/kombinacije.h"
 #include "engine/proracun.h"
@@ -20,33 +21,6 @@ TStupProjekta NoviStup(TUlaz Ulaz) {
   return s;
 }
 
-// Lower case of one code point: ASCII, Latin-1 and Latin Extended-A.
-char32_t MaloSlovo(char32_t c) {
-  if (c >= U'A' && c <= U'Z') return c + 32;
-  if ((c >= 0xC0 && c <= 0xDE) && c != 0xD7) return c + 32;
-  if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c | 1u;
-  if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1u) ? c + 1 : c;
-  return c;
-}
-
-// UTF-8 decoded as far as it is valid; any other byte stands for itself.
-std::u32string Presavijeno(const std::string& s) {
-  std::u32string r;
-  r.reserve(s.size());
-  for (std::size_t i = 0; i < s.size();) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    char32_t c = b;
-    std::size_t n = 1;
-    if (b >= 0xC2 && b <= 0xDF && i + 1 < s.size()) {
-      c = ((b & 0x1Fu) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3Fu);
-      n = 2;
-    }
-    r.push_back(MaloSlovo(c));
-    i += n;
-  }
-  return r;
-}
-
 }  // namespace
 
 void UskladiOpterecenje(TUlaz& Ulaz) {
@@ -61,10 +35,6 @@ void UskladiOpterecenje(TUlaz& Ulaz) {
 std::vector<TKombinacija> RedoviOpterecenja(const TUlaz& Ulaz) {
   if (!Ulaz.Kombinacije.empty()) return Ulaz.Kombinacije;
   return {{"K1", Ulaz.VEd, Ulaz.Mx, Ulaz.My}};
-}
-
-bool IsteOznake(const std::string& A, const std::string& B) {
-  return A == B || Presavijeno(A) == Presavijeno(B);
 }
 
 TUlaz UlazPrema(const TUlaz& Izvor) {
@@ -150,22 +120,8 @@ void TModelProjekta::Otvori(const std::string& Datoteka) {
   novi.Stupovi.clear();
   novi.Stupovi.reserve(std::max<std::size_t>(projekt.Stupovi.size(), 1));
   // Labels are keys (reactions, reports): a repeated one gets the first free "(n)".
-  std::unordered_set<std::u32string> oznake;
-  oznake.reserve(projekt.Stupovi.size());
-  for (const TUlaz& u : projekt.Stupovi) oznake.insert(Presavijeno(u.Oznaka));
-  std::unordered_set<std::u32string> vidjene;
+  novi.Preimenovane_ = OznakeUciniJedinstvenima(projekt.Stupovi);
   for (TUlaz& u : projekt.Stupovi) {
-    if (!vidjene.insert(Presavijeno(u.Oznaka)).second) {
-      std::string nova;
-      for (int n = 2;; ++n) {
-        nova = u.Oznaka + " (" + std::to_string(n) + ")";
-        if (!oznake.count(Presavijeno(nova))) break;
-      }
-      novi.Preimenovane_.push_back(u.Oznaka + " -> " + nova);
-      oznake.insert(Presavijeno(nova));
-      vidjene.insert(Presavijeno(nova));
-      u.Oznaka = nova;
-    }
     novi.Stupovi.push_back(NoviStup(std::move(u)));
     const std::size_t i = novi.Stupovi.size() - 1;
     if (i < projekt.Mjesta.size()) novi.Stupovi.back().Mjesto = projekt.Mjesta[i];
@@ -197,27 +153,27 @@ void TModelProjekta::Odaberi(std::size_t i) {
 }
 
 long TModelProjekta::NadjiOznaku(const std::string& Oznaka, std::size_t Osim) const {
-  const std::u32string trazena = Presavijeno(Oznaka);
+  const std::string trazena = KljucOznake(Oznaka);
   for (std::size_t i = 0; i < Stupovi.size(); ++i)
-    if (i != Osim && (Stupovi[i].Ulaz.Oznaka == Oznaka || Presavijeno(Stupovi[i].Ulaz.Oznaka) == trazena))
+    if (i != Osim && (Stupovi[i].Ulaz.Oznaka == Oznaka || KljucOznake(Stupovi[i].Ulaz.Oznaka) == trazena))
       return static_cast<long>(i);
   return -1;
 }
 
 std::string TModelProjekta::SlobodnaOznaka() const {
-  std::unordered_set<std::u32string> oznake;
-  for (const TStupProjekta& s : Stupovi) oznake.insert(Presavijeno(s.Ulaz.Oznaka));
+  std::unordered_set<std::string> oznake;
+  for (const TStupProjekta& s : Stupovi) oznake.insert(KljucOznake(s.Ulaz.Oznaka));
   for (std::size_t n = Stupovi.size() + 1;; ++n) {
     std::string oznaka = "S";  // appended, not operator+: GCC 12 -Wrestrict false positive
     oznaka += std::to_string(n);
-    if (!oznake.count(Presavijeno(oznaka))) return oznaka;
+    if (!oznake.count(KljucOznake(oznaka))) return oznaka;
   }
 }
 
 namespace {
 
 // "C1 (2)" of "C1" and again of "C1 (2)": the number counts copies of one source.
-std::string SlobodnaKopija(const std::string& Osnova, const std::unordered_set<std::u32string>& Zauzete) {
+std::string SlobodnaKopija(const std::string& Osnova, const std::unordered_set<std::string>& Zauzete) {
   std::string korijen = Osnova;
   if (const auto z = korijen.rfind(" ("); z != std::string::npos && korijen.size() > z + 3 &&
                                           korijen.back() == ')' &&
@@ -226,7 +182,7 @@ std::string SlobodnaKopija(const std::string& Osnova, const std::unordered_set<s
     korijen.resize(z);
   for (int n = 2;; ++n) {
     std::string oznaka = korijen + " (" + std::to_string(n) + ")";
-    if (!Zauzete.count(Presavijeno(oznaka))) return oznaka;
+    if (!Zauzete.count(KljucOznake(oznaka))) return oznaka;
   }
 }
 
@@ -237,12 +193,12 @@ std::string TModelProjekta::OznakaKopije(const std::string& Osnova) const {
 }
 
 std::vector<std::string> TModelProjekta::OznakeKopija(const std::vector<std::string>& Osnove) const {
-  std::unordered_set<std::u32string> zauzete;
-  for (const TStupProjekta& s : Stupovi) zauzete.insert(Presavijeno(s.Ulaz.Oznaka));
+  std::unordered_set<std::string> zauzete;
+  for (const TStupProjekta& s : Stupovi) zauzete.insert(KljucOznake(s.Ulaz.Oznaka));
   std::vector<std::string> imena;
   for (const std::string& o : Osnove) {
     imena.push_back(SlobodnaKopija(o, zauzete));
-    zauzete.insert(Presavijeno(imena.back()));
+    zauzete.insert(KljucOznake(imena.back()));
   }
   return imena;
 }

@@ -12,6 +12,7 @@
 #include "engine/zapisi.h"
 #include "kat/kat.h"
 #include "projekt/datoteka_projekta.h"
+#include "projekt/oznake_projekta.h"
 #include "report/sazetak.h"
 
 struct TStupProjekta {
@@ -46,9 +47,6 @@ void UskladiOpterecenje(TUlaz& Ulaz);
 // The rows the window shows: the list, or the one combination "K1".
 std::vector<TKombinacija> RedoviOpterecenja(const TUlaz& Ulaz);
 
-// Labels compared without case (ASCII and the Latin letters of U+00C0..U+017F).
-bool IsteOznake(const std::string& A, const std::string& B);
-
 // A new column after Izvor: the defaults with Izvor's slab, materials, punching
 // reinforcement and national parameters.
 TUlaz UlazPrema(const TUlaz& Izvor);
@@ -60,7 +58,7 @@ class TModelProjekta {
   // One column with the window's defaults, no file, nothing unsaved.
   void Novi();
   // Reads the file; on any failure throws and the model stays as it was. Labels
-  // that repeat (without regard to case) are made unique: see PreimenovaneOznake.
+  // that repeat (in NFC, without regard to case) are made unique: see PreimenovaneOznake.
   void Otvori(const std::string& Datoteka);
   // "S1 -> S1 (2)" for each label Otvori had to change; empty when none.
   const std::vector<std::string>& PreimenovaneOznake() const { return Preimenovane_; }

@@ -26,9 +26,22 @@ std::string MalaSlova(std::string s) {
   return s;
 }
 
+// Characters that reorder or break the text they stand in: a name shown in a file
+// manager must read as it is ("Zelvarinta_S1<U+202E>xcod.exe" would show as
+// "Zelvarinta_S1exe.docx"). U+061C, U+200E, U+200F, U+2028 to U+202E, U+2066 to U+2069.
+bool Preokrece(std::string_view Znak) {
+  if (Znak == "\xD8\x9C") return true;
+  if (Znak.size() != 3 || Znak[0] != '\xE2') return false;
+  const auto b1 = static_cast<unsigned char>(Znak[1]), b2 = static_cast<unsigned char>(Znak[2]);
+  return (b1 == 0x80 && (b2 == 0x8E || b2 == 0x8F || (b2 >= 0xA8 && b2 <= 0xAE))) ||
+         (b1 == 0x81 && b2 >= 0xA6 && b2 <= 0xA9);
+}
+
 }  // namespace
 
-std::string ImeDatoteke(const std::string& Oznaka, std::string_view Nastavak) {
+std::string ImeDatoteke(const std::string& Izvorna, std::string_view Nastavak) {
+  // one label, one name: a decomposed "Č" is written as the composed one
+  const std::string Oznaka = NeispravanUtf8(Izvorna) ? Izvorna : Nfc(Izvorna);
   std::string cisto;
   for (std::size_t i = 0; i < Oznaka.size();) {
     const auto z = static_cast<unsigned char>(Oznaka[i]);
@@ -39,7 +52,8 @@ std::string ImeDatoteke(const std::string& Oznaka, std::string_view Nastavak) {
       const bool ispravan = i + duljina <= Oznaka.size() &&
                             !NeispravanUtf8(std::string_view(Oznaka).substr(i, duljina));
       const bool c1 = ispravan && z == 0xC2 && static_cast<unsigned char>(Oznaka[i + 1]) <= 0x9F;
-      if (ispravan && !c1) cisto.append(Oznaka, i, duljina);
+      if (ispravan && !c1 && !Preokrece(std::string_view(Oznaka).substr(i, duljina)))
+        cisto.append(Oznaka, i, duljina);
       else cisto += '_';
       i += ispravan ? duljina : 1;
       continue;

@@ -20,6 +20,19 @@ struct TStavkaIskaza {
 // The lines in order of kind, diameter and height; schedules without a layout add nothing.
 std::vector<TStavkaIskaza> IskazProjekta(const std::vector<TSpecifikacija>& Specifikacije);
 
+// Rails of one type in the whole project: equal in diameter, stud height,
+// studs, s0, sr and length.
+struct TKrakIskaza {
+  double Promjer = 0, Visina = 0;
+  TTipKraka Tip;  // Komada: rails of this type in all columns
+};
+
+// The rail types of the studs, ordered by diameter, height, studs, s0, sr and length.
+std::vector<TKrakIskaza> KrakoviProjekta(const std::vector<TSpecifikacija>& Specifikacije);
+
+// Table of the rail types under the bill; nothing without studs.
+void TablicaKrakovaProjekta(const std::vector<TKrakIskaza>& Krakovi);
+
 // Table "Iskaz armature za proboj" of the lines and their total; a sentence when
 // no column has a layout.
 void TablicaIskazaProjekta(const std::vector<TStavkaIskaza>& Stavke);

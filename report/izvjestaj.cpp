@@ -56,15 +56,17 @@ void PoglavljaStupa(const TUlaz& UlazStupa, const TRez& Rez, const TSlikeStupa& 
   PoglavljeZakljucak(Ulaz, Rez);
 
   WNaslov1("Crteži");
-  // Plan and section share one page with their captions; the plan's printed size
-  // gives way, its pixels stay.
+  // The drawings follow the text: the plan fills the last page of text where it fits
+  // there, else plan and section share the next page (the plan's printed size gives
+  // way, its pixels stay); each figure stays with its caption, nothing else is held
+  // together, so no page before them is left mostly empty.
   const TVelicineCrteza v = VelicineCrteza(Slike);
   // Only a placed layout is named in the captions.
   const bool raspored = Rez.Stanje == stPotrebna;
   WSlika(Slike.RelTlocrt, 1, Slike.W1, Slike.H1,
          raspored ? "Tlocrt stupa, kontrolni opsezi i raspored armature za proboj (mm)"
                   : "Tlocrt stupa i kontrolni opsezi (mm)",
-         Slike.IdTlocrt, v.Tlocrt, true);
+         Slike.IdTlocrt, v.Tlocrt);
   WSlika(Slike.RelPresjek, 2, Slike.W2, Slike.H2,
          raspored ? "Presjek po krakovima armature za proboj (mm)" : "Presjek ploče kroz stup (mm)",
          Slike.IdPresjek, v.Presjek);

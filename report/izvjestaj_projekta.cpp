@@ -18,6 +18,7 @@
 #include "report/podaci_projekta.h"
 #include "report/sazetak.h"
 #include "drawing/slika_kata.h"
+#include "report/sirine_stupaca.h"
 #include "report/tablice.h"
 #include "report/xml_tekst.h"
 
@@ -96,25 +97,24 @@ void NaslovnaStranica(const TPodaciProjekta& p, const std::vector<TStupIzvjestaj
 // The contents: the summary, the bill and every column with the page its chapter starts on.
 void Sadrzaj(const std::vector<TStupIzvjestaja>& Stupovi, const std::vector<int>& Redni) {
   NaslovNaNovojStranici(WRun("Sadržaj"), "Heading1");
-  TablicaPocetak({800, 1900, 5370, 1000});
-  TablicaRed({WRunB("Br."), WRunB("Oznaka"), WRunB("Oblik i položaj"), WRunB("Str.")}, true);
-  TablicaRed({WRun(""), WRun("Sažetak proračuna"), WRun(""), StranicaOznake(OznakaSazetka)}, false);
-  TablicaRed({WRun(""), WRun("Iskaz armature"), WRun(""), StranicaOznake(OznakaIskaza)}, false);
+  std::vector<std::vector<std::string>> redovi{
+      {WRunB("Br."), WRunB("Oznaka"), WRunB("Oblik i položaj"), WRunB("Str.")},
+      {WRun(""), WRun("Sažetak proračuna"), WRun(""), StranicaOznake(OznakaSazetka)},
+      {WRun(""), WRun("Iskaz armature"), WRun(""), StranicaOznake(OznakaIskaza)}};
   for (std::size_t i = 0; i < Stupovi.size(); ++i)
-    TablicaRed({WRun(std::to_string(i + 1)), WRun(Oznaka(Stupovi[i], i + 1)),
-                WRun(OblikIPolozaj(*Stupovi[i].Ulaz)),
-                Redni[i] >= 0 ? StranicaOznake(OznakaStupa(Redni[i])) : WRun("-")},
-               false);
+    redovi.push_back({WRun(std::to_string(i + 1)), WRun(Oznaka(Stupovi[i], i + 1)),
+                      WRun(OblikIPolozaj(*Stupovi[i].Ulaz)),
+                      Redni[i] >= 0 ? StranicaOznake(OznakaStupa(Redni[i])) : WRun("-")});
+  TablicaPocetak(SirineBezPrelamanjaRijeci({800, 1900, 5370, 1000}, redovi));
+  for (std::size_t i = 0; i < redovi.size(); ++i) TablicaRed(redovi[i], i == 0);
   TablicaKraj();
 }
 
 void Sazetak(const std::vector<TStupIzvjestaja>& Stupovi) {
   NaslovNaNovojStranici(Oznacen(OznakaSazetka, 1, WRun("Sažetak proračuna")), "Heading1");
-  // Wide enough that no number or heading word breaks (9070 twips, the text column).
-  TablicaPocetak({1000, 1560, 800, 700, 700, 1350, 1560, 1400});
-  TablicaRed({WRunB("Oznaka"), WRunB("Oblik i položaj"), WRunB("VEd [kN]"), WRunB("&#946;"),
-              WRunB("&#951;"), WRunB("Mjerodavno"), WRunB("Ishod"), WRunB("Usvojeno")},
-             true);
+  std::vector<std::vector<std::string>> redovi{
+      {WRunB("Oznaka"), WRunB("Oblik i položaj"), WRunB("VEd [kN]"), WRunB("&#946;"), WRunB("&#951;"),
+       WRunB("Mjerodavno"), WRunB("Ishod"), WRunB("Usvojeno")}};
   for (std::size_t i = 0; i < Stupovi.size(); ++i) {
     const TStupIzvjestaja& s = Stupovi[i];
     const TUlaz& u = *s.Ulaz;
@@ -124,11 +124,9 @@ void Sazetak(const std::vector<TStupIzvjestaja>& Stupovi) {
                                  WRun(FormatBroj(VEd, 0))};
     if (Izracunat(s)) {
       const TRez& r = *s.Rez;
-      // the governing check and its utilisation; the slab and layout checks have no ratio
-      const double eta = IskoristenostProvjere(r, r.MjerodavnaProvjera);
-      const bool bezOmjera = r.MjerodavnaProvjera == pvDebljina || r.MjerodavnaProvjera == pvRaspored;
+      // the governing check and its utilisation; the slab and layout rules have no ratio
       red.push_back(WRun(FormatBroj(r.beta, 3)));
-      red.push_back(WRun(bezOmjera ? "-" : FormatBroj(eta, 2)));
+      red.push_back(WRun(EtaTekst(r)));
       red.push_back(WRun(NazivProvjere(r)));
       const bool prolazi = r.Stanje == stNijePotrebna || r.Stanje == stPotrebna;
       red.push_back(prolazi ? WRun(IshodTekst(r)) : WRunB(IshodTekst(r)));
@@ -137,15 +135,23 @@ void Sazetak(const std::vector<TStupIzvjestaja>& Stupovi) {
       red.insert(red.end(), {WRun("-"), WRun("-"), WRun("-"),
                              WRunB("greška: ") + WRun(GreskaStupa(s)), WRun("-")});
     }
-    TablicaRed(red, false);
+    redovi.push_back(std::move(red));
   }
+  // 9070 twips, the text column; a label's words are not broken (a column's widest
+  // word sets its least width)
+  TablicaPocetak(SirineBezPrelamanjaRijeci({1000, 1560, 800, 700, 700, 1350, 1560, 1400}, redovi));
+  for (std::size_t i = 0; i < redovi.size(); ++i) TablicaRed(redovi[i], i == 0);
   TablicaKraj();
   WTekst("&#951;: najveća iskorištenost, omjer djelovanja i nosivosti provjere koja je "
          "mjerodavna (vRd,max uz rub stupa, na opsegu u1 vRd,c bez armature, vRd,cs i "
          "kmax·vRd,c uz armaturu).");
-  for (std::size_t i = 0; i < Stupovi.size(); ++i)
-    if (Izracunat(Stupovi[i]) && !RazlogNeuspjeha(*Stupovi[i].Rez).empty())
-      WTekst(Oznaka(Stupovi[i], i + 1) + ": " + RazlogNeuspjeha(*Stupovi[i].Rez));
+  // every failing check of a failing column, the governing one first
+  for (std::size_t i = 0; i < Stupovi.size(); ++i) {
+    if (!Izracunat(Stupovi[i]) || RazlogNeuspjeha(*Stupovi[i].Rez).empty()) continue;
+    std::string razlog = RazlogNeuspjeha(*Stupovi[i].Rez);
+    for (const std::string& ostali : OstaliNeuspjesi(*Stupovi[i].Rez)) razlog += " " + ostali;
+    WTekst(Oznaka(Stupovi[i], i + 1) + ": " + razlog);
+  }
 }
 
 void Iskaz(const std::vector<TStupIzvjestaja>& Stupovi) {
@@ -155,6 +161,7 @@ void Iskaz(const std::vector<TStupIzvjestaja>& Stupovi) {
   Tijelo += "<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr>" +
             Oznacen(OznakaIskaza, 2, WRun("Iskaz armature za proboj")) + "</w:p>";
   TablicaIskazaProjekta(IskazProjekta(spec));
+  TablicaKrakovaProjekta(KrakoviProjekta(spec));
 }
 
 }  // namespace

@@ -32,15 +32,15 @@ void NacrtajSlike(const TUlaz& Ulaz, const TRez& Rez, TSlikeStupa& Slike,
 // report of one column keeps its pictures as they are.
 inline constexpr TOblikSlike TlocrtProjekta{1500, true};
 inline constexpr TOblikSlike PresjekProjekta{1900, true};
-// The compact form's plan, printed at most 7,2 cm wide (300 dpi).
-inline constexpr TOblikSlike SlikaSazetog{850, true};
+// The compact form's plan, printed up to the text column's 16 cm (300 dpi).
+inline constexpr TOblikSlike SlikaSazetog{1900, true};
 
 // Renders the plan of a calculated column for the compact form.
 void NacrtajTlocrtSazetog(const TUlaz& Ulaz, const TRez& Rez, TSlikeStupa& Slike,
                           TRadnoSlike& Radno);
 // The compact form's page of one column: the input, the key values in one table and
-// beside them the plan, no derivations; appended to Tijelo, which holds the page so far
-// (the column's title). The plan is sized so that the page fits one A4 page.
+// below or beside them the plan, no derivations; appended to Tijelo, which holds the
+// page so far (the column's title). The plan is sized so that the page fits one A4 page.
 void SazetiStup(const TUlaz& Ulaz, const TRez& Rez, const TSlikeStupa& Slike);
 
 // The printed widths (EMU) of the plan and the section that put both on one A4 page

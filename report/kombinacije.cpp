@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "engine/format_broj.h"
-#include "report/sazetak.h"
+#include "engine/provjera.h"
+#include "report/redovi_sazetka.h"
 #include "report/tablice.h"
 #include "report/xml_tekst.h"
 
@@ -22,14 +23,6 @@ std::string VRd1(const TRez& Rez) {
   return Rez.Stanje == stPotrebna ? "vRd,cs" : "vRd,c";
 }
 
-// Text right-aligned in a field of Sirina characters after a blank; nothing is cut.
-void Desno(std::string& Red, const std::string& Tekst, std::size_t Sirina) {
-  Red += ' ';
-  const std::size_t n = BrojZnakova(Tekst);
-  if (n < Sirina) Red.append(Sirina - n, ' ');
-  Red += Tekst;
-}
-
 }  // namespace
 
 std::vector<std::string> RedoviKombinacija(const TRez& Rez) {
@@ -38,17 +31,19 @@ std::vector<std::string> RedoviKombinacija(const TRez& Rez) {
   // columns line up by characters: a name may hold "š"
   std::string zaglavlje = "  Kombinacija";
   DopuniDo(zaglavlje, 20);
-  Desno(zaglavlje, "β·VEd [kN]", 13);
-  Desno(zaglavlje, "vEd,0/vRd,max", 13);
-  Desno(zaglavlje, "vEd,1/" + VRd1(Rez), 13);
+  DodajDesno(zaglavlje, "β·VEd [kN]", 13);
+  DodajDesno(zaglavlje, "vEd,0/vRd,max", 13);
+  DodajDesno(zaglavlje, "vEd,1/" + VRd1(Rez), 13);
+  DodajDesno(zaglavlje, "η", 6);
   r.push_back(zaglavlje);
   for (std::size_t i = 0; i < Rez.Kombinacije.size(); ++i) {
     const TRezKombinacije& k = Rez.Kombinacije[i];
     std::string red = (static_cast<int>(i) == Rez.Mjerodavna ? "* " : "  ") + k.Naziv;
     DopuniDo(red, 20);
-    Desno(red, FormatBroj(k.BetaVEd, 1), 13);
-    Desno(red, FormatBroj(k.Iskoristenost0, 3), 13);
-    Desno(red, FormatBroj(k.Iskoristenost1, 3), 13);
+    DodajDesno(red, FormatBroj(k.BetaVEd, 1), 13);
+    DodajDesno(red, FormatBroj(k.Iskoristenost0, 3), 13);
+    DodajDesno(red, FormatBroj(k.Iskoristenost1, 3), 13);
+    DodajDesno(red, EtaTekst(k.Iskoristenost), 6);
     r.push_back(std::move(red));
   }
   r.push_back("* mjerodavna kombinacija: " + Rez.Kombinacije[Rez.Mjerodavna].Naziv);
@@ -62,12 +57,12 @@ void TablicaKombinacija(const TRez& Rez) {
   const int g = Rez.Mjerodavna;
 
   WNaslov2("Kombinacije opterećenja");
-  // name, VEd, Mx, My, beta, vEd,0, vEd,1, two utilisations: 9070 twips
-  TablicaPocetak({1310, 900, 950, 950, 850, 900, 900, 1105, 1205});
+  // name, VEd, Mx, My, beta, vEd,0, vEd,1, two utilisations and η: 9070 twips
+  TablicaPocetak({1200, 850, 850, 850, 750, 850, 850, 1035, 1035, 800});
   const std::string vRd1 = VRd1(Rez);
   TablicaRed({WRunB("Naziv"), WRunB("VEd [kN]"), WRunB("Mx [kNm]"), WRunB("My [kNm]"),
               WRunB("&#946;"), WRunB("vEd,0 [MPa]"), WRunB("vEd,1 [MPa]"),
-              WRunB("vEd,0 / vRd,max"), WRunB("vEd,1 / " + vRd1)},
+              WRunB("vEd,0 / vRd,max"), WRunB("vEd,1 / " + vRd1), WRunB("&#951;")},
              true);
   for (std::size_t i = 0; i < lista.size(); ++i) {
     const TRezKombinacije& k = lista[i];
@@ -77,7 +72,7 @@ void TablicaKombinacija(const TRez& Rez) {
                 celija(FormatBroj(k.Mx, 1)), celija(FormatBroj(k.My, 1)),
                 celija(FormatBroj(k.beta, 3)), celija(FormatBroj(k.vEd0, 3)),
                 celija(FormatBroj(k.vEd1, 3)), celija(FormatBroj(k.Iskoristenost0, 3)),
-                celija(FormatBroj(k.Iskoristenost1, 3))},
+                celija(FormatBroj(k.Iskoristenost1, 3)), celija(EtaTekst(k.Iskoristenost))},
                false);
   }
   TablicaKraj();
@@ -85,11 +80,12 @@ void TablicaKombinacija(const TRez& Rez) {
   if (Rez.Temelj.Postoji) {
     WOdlomak(WRun("* Mjerodavna je kombinacija " + lista[g].Naziv +
                   " s najvećom iskorištenošću; za svaku kombinaciju vEd,1 i vEd,1 / vRd(a) odnose se na "
-                  "njen kritični opseg. Proračun u nastavku slijedi mjerodavnu kombinaciju."));
+                  "njen kritični opseg, a &#951; je najveća iskorištenost njenih provjera. Proračun u nastavku "
+                  "slijedi mjerodavnu kombinaciju."));
     return;
   }
   WOdlomak(WRun("* Mjerodavna je kombinacija " + lista[g].Naziv +
                 " s najvećim umnoškom &#946;·VEd = " + FormatBroj(lista[g].BetaVEd, 1) +
                 " kN; proračun u nastavku slijedi nju, a njen raspored armature nosi i ostale "
-                "kombinacije."));
+                "kombinacije. &#951; je najveća iskorištenost provjera svake kombinacije uz taj raspored."));
 }

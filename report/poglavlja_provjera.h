@@ -34,6 +34,10 @@ void FormuleVRdMax(const TUlaz& Ulaz, const TRez& Rez);
 // The formula rows of k (6.4.4(1)), CRd,c and vmin (6.3N).
 void FormuleKVMin(const TUlaz& Ulaz, const TRez& Rez);
 
+// The formula rows of vRd,c (6.47): symbols, the first term with its values, the
+// larger of it and vmin; SigmaCp adds k1·sigma,cp.
+void FormuleVRdc(const TUlaz& Ulaz, const TRez& Rez, bool SigmaCp);
+
 // Splits a message text into its lines at CR LF, a lone CR or a lone LF;
 // a break at the very end adds no empty line.
 std::vector<std::string> RazdvojiRetke(const std::string& Tekst);

@@ -6,6 +6,7 @@
 #include "engine/format_broj.h"
 #include "engine/temelj.h"
 #include "report/omml.h"
+#include "report/poglavlja_provjera.h"
 #include "report/poglavlja_temelja.h"
 #include "report/tablice.h"
 #include "report/xml_tekst.h"
@@ -20,7 +21,8 @@ std::string Broj(double Vrijednost, int Decimala) { return FormatBroj(Vrijednost
 
 void RedOpsega(const TOpsegTemelja& o, double d, bool Kriticni) {
   const auto c = [Kriticni](const std::string& t) { return Kriticni ? WRunB(t) : WRun(t); };
-  TablicaRed({c(Broj(o.a / d, 2) + (Kriticni ? " *" : "")), c(Broj(o.a, 0)), c(Broj(o.u, 0)),
+  TablicaRed({c(Broj(o.a / d, 2) + (Kriticni ? " *" : "")), c(Broj(o.a, 0)),
+              c(Broj(o.u, 0) + (o.Odrezan ? " †" : "")),
               c(Broj(o.A / 1e6, 3)), c(Broj(o.VEdRed, 1)), c(Broj(o.beta, 3)), c(Broj(o.vEd, 3)),
               c(Broj(o.vRd, 3)), c(Broj(o.Eta, 2))},
              false);
@@ -29,6 +31,14 @@ void RedOpsega(const TOpsegTemelja& o, double d, bool Kriticni) {
 // u, A of the perimeter at a, written for the column's shape.
 void FormuleOpsega(const TUlaz& U, const TOpsegTemelja& o) {
   const std::string a = MBroj(o.a, 1), Dva = MBroj(2, 0), pi = MRun(Pi), Sa = MRun("a");
+  if (o.Odrezan) {
+    // no closed form: the lengths and the area inside the footing's edges
+    WTekst("Opseg izlazi izvan temelja: uzima se njegov dio unutar rubova temelja i površina unutar "
+           "njega (kao uz slobodni rub, sl. 6.15).");
+    FormulaRed(MRun("u") + P("=") + MBroj(o.u, 0) + P(" mm,   ") + MRun("A") + P("=") + MBroj(o.A, 0) + MMm2(),
+               "");
+    return;
+  }
   if (U.Oblik == obOkrugli) {
     FormulaRed(MRun("u") + P("=") + pi + MZagrade(MRun("D") + P("+") + Dva + Sa) + P("=") + pi +
                    MZagrade(MBroj(U.D, 0) + P("+") + Dva + P(Puta) + a) + P("=") + MBroj(o.u, 0) + P(" mm"),
@@ -48,6 +58,44 @@ void FormuleOpsega(const TUlaz& U, const TOpsegTemelja& o) {
              "");
 }
 
+// 6.51's row with its values in N and mm: the moments the perimeter carries.
+void RedBetaSVrijednostima(const TOpsegTemelja& o, const char* Oznaka) {
+  const auto clan = [&](double k, double M, double W) {
+    return MBroj(k, 3) + P(Puta) +
+           MRazlomak(MBroj(M < 0 ? -M * 1e6 : M * 1e6, 0) + P(Puta) + MBroj(o.u, 0),
+                     MBroj(o.VEdRed * 1000, 0) + P(Puta) + MBroj(W, 0));
+  };
+  FormulaRed(MRun("&#946;") + P("=") + MBroj(1, 0) + P("+") + clan(o.kx, o.MxRed, o.Wx) + P("+") +
+                 clan(o.ky, o.MyRed, o.Wy) + P("=") + MBroj(o.betaIzracunati, 3),
+             Oznaka);
+}
+
+// beta of a perimeter cut at the edges: the moments of the soil pressure
+// outside it, W of its part inside the footing.
+void FormuleBetaOdrezanog(const TUlaz& U, const TOpsegTemelja& o) {
+  const std::string VRed = MSimbol("V", "Ed,red"), u = MRun("u");
+  WTekst("Odrezani opseg prenosi samo moment neto tlaka tla izvan njega (oko osi stupa), najviše MEd; "
+         "W je integral udaljenosti od osi po dijelu opsega unutar temelja.");
+  FormulaRed(MSimbol("M", "x,red") + P("=") + MBroj(o.MxRed, 1) + P(" kNm,   ") + MSimbol("M", "y,red") +
+                 P("=") + MBroj(o.MyRed, 1) + P(" kNm"),
+             "");
+  if (U.Oblik == obOkrugli) {
+    FormulaRed(MRun("W") + P("=") + MBroj(o.Wx, 0) + MMm2() + P(",   ") + MRun("e") + P("=") +
+                   MRazlomak(MKorijen(MSup(MSimbol("M", "x,red"), MBroj(2, 0)) + P("+") +
+                                      MSup(MSimbol("M", "y,red"), MBroj(2, 0))),
+                             VRed) +
+                   P("&#8658;") + MRun("&#946;") + P("=") + MBroj(1, 0) + P("+") + MBroj(0.6, 1) +
+                   MRazlomak(MRun("e") + u, MRun("W")) + P("=") + MBroj(o.betaIzracunati, 3),
+               "6.51");
+    return;
+  }
+  FormulaRed(MSimbol("W", "x") + P("=") + MBroj(o.Wx, 0) + MMm2() + P(",   ") + MSimbol("W", "y") + P("=") +
+                 MBroj(o.Wy, 0) + MMm2() + P(",   ") + MSimbol("k", "x") + P("=") + MBroj(o.kx, 3) + P(",   ") +
+                 MSimbol("k", "y") + P("=") + MBroj(o.ky, 3),
+             "tabl. 6.1");
+  RedBetaSVrijednostima(o, "6.51");
+}
+
 // beta of 6.51: both moment terms with W of the perimeter at a (6.41 at a = 2d).
 void FormuleBeta(const TUlaz& U, const TOpsegTemelja& o) {
   const std::string VRed = MSimbol("V", "Ed,red");
@@ -57,12 +105,16 @@ void FormuleBeta(const TUlaz& U, const TOpsegTemelja& o) {
                    P("=") + MRazlomak(MKorijen(MSup(MSimbol("M", "x"), MBroj(2, 0)) + P("+") +
                                                MSup(MSimbol("M", "y"), MBroj(2, 0))),
                                       VRed) +
-                   P("&#8658;") + MRun("&#946;") + P("=") + MBroj(o.beta, 3),
+                   P("&#8658;") + MRun("&#946;") + P("=") + MBroj(o.betaIzracunati, 3),
                "6.51, 6.42");
     return;
   }
   if (U.Mx == 0 && U.My == 0) {
     FormulaRed(MRun("&#946;") + P("=") + MBroj(1, 0) + P(" (bez momenata)"), "");
+    return;
+  }
+  if (o.Odrezan) {
+    FormuleBetaOdrezanog(U, o);
     return;
   }
   const auto W = [&](const char* c1, const char* c2, double w) {
@@ -80,17 +132,9 @@ void FormuleBeta(const TUlaz& U, const TOpsegTemelja& o) {
   FormulaRed(MRun("&#946;") + P("=") + MBroj(1, 0) + P("+") + MSimbol("k", "x") +
                  MRazlomak(P("&#8739;") + MSimbol("M", "x") + P("&#8739;") + u, VRed + MSimbol("W", "x")) + P("+") +
                  MSimbol("k", "y") + MRazlomak(P("&#8739;") + MSimbol("M", "y") + P("&#8739;") + u, VRed + MSimbol("W", "y")) +
-                 P("=") + MBroj(o.beta, 3),
+                 P("=") + MBroj(o.betaIzracunati, 3),
              "6.51");
-  // the values in N and mm
-  const auto clan = [&](double k, double M, double W) {
-    return MBroj(k, 3) + P(Puta) +
-           MRazlomak(MBroj(M < 0 ? -M * 1e6 : M * 1e6, 0) + P(Puta) + MBroj(o.u, 0),
-                     MBroj(o.VEdRed * 1000, 0) + P(Puta) + MBroj(W, 0));
-  };
-  FormulaRed(MRun("&#946;") + P("=") + MBroj(1, 0) + P("+") + clan(o.kx, U.Mx, o.Wx) + P("+") +
-                 clan(o.ky, U.My, o.Wy) + P("=") + MBroj(o.beta, 3),
-             "");
+  RedBetaSVrijednostima(o, "");
 }
 
 }  // namespace
@@ -98,12 +142,16 @@ void FormuleBeta(const TUlaz& U, const TOpsegTemelja& o) {
 void PoglavljeKriticniOpseg(const TUlaz& U, const TRez& R) {
   const TRezTemelja& t = R.Temelj;
   WNaslov1("5. Kritični kontrolni opseg");
+  WTekst("Osnovna nosivost betona bez armature za proboj, s " + std::string("&#961;") +
+         "l iz poglavlja 3 (prije povećanja 2d/a):");
+  FormuleVRdc(U, R, false);
   WOdlomak(WRun("Za temelj samac provjeravaju se kontrolni opsezi na udaljenosti ") +
-               MOMath(MRun("a") + P("&#8804;") + MBroj(2, 0) + MRun("d")) +
+               MOMath(P("0 <") + MRun("a") + P("&#8804;") + MBroj(2, 0) + MRun("d") + P("=") +
+                      MBroj(t.aMax, 0) + P(" mm")) +
                WRun(" od lica stupa (6.4.4(2)); mjerodavan je onaj s najvećim omjerom ") +
                MOMath(MSimbol("v", "Ed") + P("/") + MSimbol("v", "Rd")) +
-               WRun(". Najveća udaljenost unutar temelja: ") +
-               MOMath(MSimbol("a", "max") + P("=") + MBroj(t.aMax, 0) + P(" mm")) + WRun("."),
+               WRun(". Opseg koji izlazi izvan temelja odrezan je njegovim rubovima: računa se njegov dio "
+                    "unutar temelja i tlak tla unutar tog dijela, kao uz slobodni rub (sl. 6.15)."),
            "");
 
   TablicaPocetak({820, 800, 900, 950, 1100, 800, 900, 900, 900});
@@ -124,6 +172,7 @@ void PoglavljeKriticniOpseg(const TUlaz& U, const TRez& R) {
   if (!upisan) RedOpsega(k, R.d, true);
   TablicaKraj();
   WTekst("* kritični opseg, nađen pretraživanjem udaljenosti a do 0,1 mm.");
+  if (k.Odrezan || OpsegTemelja(U, R, t.aMax).Odrezan) WTekst("† opseg odrezan rubovima temelja.");
 
   WNaslov2("Kritični opseg a = " + Broj(t.aKrit, 1) + " mm = " + Broj(t.aKrit / R.d, 2) + "d");
   FormuleOpsega(U, k);
@@ -137,7 +186,13 @@ void PoglavljeKriticniOpseg(const TUlaz& U, const TRez& R) {
                  MBroj(U.VEd - k.VEdRed, 1) + P("=") + MBroj(k.VEdRed, 1) + P(" kN"),
              "6.48");
   FormuleBeta(U, k);
-  const bool momenti = U.Mx != 0 || U.My != 0;
+  if (U.BetaNacin == bnRucno)
+    FormulaRed(MRun("&#946;") + P("=") + P("max") +
+                   MZagrade(MRun("&#946;") + P(";") + MSimbol("&#946;", "ručno")) + P("=") + P("max") +
+                   MZagrade(MBroj(k.betaIzracunati, 3) + P(";") + MBroj(U.BetaRucno, 3)) + P("=") +
+                   MBroj(k.beta, 3) + P(" (ručno zadani ") + MRun("&#946;") + P(" je donja granica)"),
+               "");
+  const bool momenti = U.Mx != 0 || U.My != 0 || U.BetaNacin == bnRucno;
   FormulaRed(MSimbol("v", "Ed") + P("=") + (momenti ? MRun("&#946;") : std::string()) +
                  MRazlomak(VRed, MRun("u") + MRun("d")) + P("=") +
                  (momenti ? MBroj(k.beta, 3) + P(Puta) : std::string()) +

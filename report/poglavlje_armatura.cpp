@@ -6,7 +6,6 @@
 #include "engine/raspored.h"
 #include "engine/format_broj.h"
 #include "engine/proracun.h"
-#include "engine/razmak_mozdanika.h"
 #include "report/omml.h"
 #include "report/poglavlja_provjera.h"
 #include "report/sazetak.h"
@@ -86,12 +85,15 @@ void TablicaRasporeda(const TUlaz& Ulaz, const TRez& Rez) {
               WRun("&#216;" + FormatBroj(Ulaz.fiSw, 0) + " / " + FormatBroj(Rez.Asw1, 1) + " mm&#178;")},
              false);
   TablicaRed({WRun("Broj radijalnih krakova"), WRun(Cijeli(Rez.BrojKrakova))}, false);
-  if (const std::string kraci = KraciKraci(Rez); kraci.empty())
+  const std::string kraci = KraciKraci(Rez), kasniji = KasnijiKraci(Rez);
+  if (kraci.empty() && kasniji.empty()) {
     TablicaRed({WRun("Broj opsega (redova) na svakom kraku"), WRun(Cijeli(Rez.BrojOpsega))}, false);
-  else
-    TablicaRed({WRun("Broj opsega (redova) na kraku"),
-                WRun(Cijeli(Rez.BrojOpsega) + " (kraći kraci uz otvor: " + kraci + ")")},
+  } else {
+    std::string iznimke = kraci.empty() ? "" : "kraći kraci uz otvor: " + kraci;
+    if (!kasniji.empty()) iznimke += (iznimke.empty() ? "" : "; ") + ("uz kutove stupa " + kasniji);
+    TablicaRed({WRun("Broj opsega (redova) na kraku"), WRun(Cijeli(Rez.BrojOpsega) + " (" + iznimke + ")")},
                false);
+  }
   TablicaRed({WRun("Ukupno šipki"), WRun(Cijeli(Ukupno) + " kom")}, false);
   TablicaRed({WRun("Udaljenost prvog i zadnjeg reda od lica stupa"),
               WRun(FormatBroj(Rez.s0, 0) + " / " + FormatBroj(Rez.rZadnji, 0) + " mm")},
@@ -105,10 +107,13 @@ void OdabraniRaspored(const TUlaz& Ulaz, const TRez& Rez, const std::string& dTe
   WNaslov2("8.4 Odabrani raspored");
   TablicaRasporeda(Ulaz, Rez);
   const int uOpsegu = SipkiUNajslabijemOpsegu(Rez);
-  if (uOpsegu < Rez.BrojKrakova)
+  if (uOpsegu < Rez.BrojKrakova && KasnijiKraci(Rez).empty())
     WTekst("Provedena površina po opsegu, u vanjskom opsegu, koji zbog krakova skraćenih uz otvor "
            "ima najmanje šipki (" + std::to_string(uOpsegu) + " od " + std::to_string(Rez.BrojKrakova) +
            "):");
+  else if (uOpsegu < Rez.BrojKrakova)
+    WTekst("Provedena površina po opsegu, u opsegu s najmanje šipki (" + std::to_string(uOpsegu) +
+           " od " + std::to_string(Rez.BrojKrakova) + "), jer neki krakovi ne sežu u sve opsege:");
   else
     WTekst("Provedena površina po opsegu:");
   FormulaRed(MSimbol("A", "sw,prov") + MRunP(Jednako) + MBroj(uOpsegu, 0) + MRunP(Puta) +
@@ -141,14 +146,12 @@ void OdabraniRaspored(const TUlaz& Ulaz, const TRez& Rez, const std::string& dTe
                  MRunP(Jednako) + MBroj(Rez.AswMin, 1) + MMm2() + MRunP(Manje) + MBroj(Rez.Asw1, 1) +
                  MMm2(),
              "9.11");
-  if (MozdaniciPreblizu(Ulaz, Rez))
-    WOdlomak(WRunB("Razmak moždanika: ") + WRun(NapomenaRazmakMozdanika(Ulaz, Rez)), "");
 }
 
 }  // namespace
 
 bool ImaPoglavljeArmatura(const TRez& Rez) {
-  return Rez.Stanje != stNijePotrebna && Rez.Stanje != stPrekoracenVRdMax;
+  return Rez.Stanje == stPotrebna || Rez.Stanje == stNemaRasporeda;
 }
 
 void PoglavljeArmatura(const TUlaz& Ulaz, const TRez& Rez) {

@@ -4,6 +4,7 @@
 
 #include "report/omml.h"
 #include "report/poglavlja_provjera.h"
+#include "report/redovi_sazetka.h"
 #include "report/sazetak.h"
 #include "report/tablice.h"
 #include "report/xml_tekst.h"
@@ -54,6 +55,32 @@ void FormuleKVMin(const TUlaz& Ulaz, const TRez& Rez) {
                  MSup(MBroj(Rez.k, 3), MBroj(1.5, 1)) + MRunP(Puta) + MKorijen(MBroj(Ulaz.fck, 0)) +
                  MRunP(Jednako) + MBroj(Rez.vMin, 3) + MRunP(" MPa"),
              "6.3N");
+}
+
+void FormuleVRdc(const TUlaz& Ulaz, const TRez& Rez, bool SigmaCp) {
+  const std::string clanCp = SigmaCp ? MRunP("+") + MSimbol("k", "1") + MSimbol("&#963;", "cp") : "";
+  FormulaRed(MSimbol("v", "Rd,c") + MRunP(Jednako) + MRunP("max") +
+                 MZagrade(MSimbol("C", "Rd,c") + MRun("k") +
+                          MSup(MZagrade(MBroj(100, 0) + MSimbol("&#961;", "l") + MSimbol("f", "ck")),
+                               MRunP("1/3")) +
+                          MRunP(";") + MSimbol("v", "min")) +
+                 clanCp,
+             "6.47");
+  // the first term with its values: 0,12·1,990·(100·0,00789·30)^(1/3) = 0,686 MPa
+  FormulaRed(MSimbol("C", "Rd,c") + MRun("k") +
+                 MSup(MZagrade(MBroj(100, 0) + MSimbol("&#961;", "l") + MSimbol("f", "ck")), MRunP("1/3")) +
+                 MRunP(Jednako) + MBroj(Rez.CRdc, 3) + MRunP(Puta) + MBroj(Rez.k, 3) + MRunP(Puta) +
+                 MSup(MZagrade(MBroj(100, 0) + MRunP(Puta) + MBroj(Rez.rhoL, 5) + MRunP(Puta) +
+                               MBroj(Ulaz.fck, 0)),
+                      MRunP("1/3")) +
+                 MRunP(Jednako) + MBroj(Rez.vRdcRho, 3) + MRunP(" MPa"),
+             "");
+  const std::string vrijednostCp =
+      SigmaCp ? MRunP("+") + MBroj(Ulaz.k1, 2) + MRunP(Puta) + MBroj(Ulaz.sigmaCp, 2) : "";
+  FormulaRed(MSimbol("v", "Rd,c") + MRunP(Jednako) + MRunP("max") +
+                 MZagrade(MBroj(Rez.vRdcRho, 3) + MRunP(";") + MBroj(Rez.vMin, 3)) + vrijednostCp +
+                 MRunP(Jednako) + MBroj(Rez.vRdc, 3) + MRunP(" MPa"),
+             "");
 }
 
 namespace {
@@ -107,27 +134,7 @@ void BezArmature(const TUlaz& Ulaz, const TRez& Rez, const std::string& dTekst) 
   WNaslov1("7. Nosivost bez armature za proboj");
   FormulaRed(Naprezanje(Rez, "Ed,1", "1", Rez.u1, Rez.vEd1, dTekst), "6.38");
   FormuleKVMin(Ulaz, Rez);
-  FormulaRed(MSimbol("v", "Rd,c") + MRunP(Jednako) + MRunP("max") +
-                 MZagrade(MSimbol("C", "Rd,c") + MRun("k") +
-                          MSup(MZagrade(MBroj(100, 0) + MSimbol("&#961;", "l") + MSimbol("f", "ck")),
-                               MRunP("1/3")) +
-                          MRunP(";") + MSimbol("v", "min")) +
-                 MRunP("+") + MSimbol("k", "1") + MSimbol("&#963;", "cp"),
-             "6.47");
-  // the first term with its values: 0,12·1,990·(100·0,00789·30)^(1/3) = 0,686 MPa
-  FormulaRed(MSimbol("C", "Rd,c") + MRun("k") +
-                 MSup(MZagrade(MBroj(100, 0) + MSimbol("&#961;", "l") + MSimbol("f", "ck")), MRunP("1/3")) +
-                 MRunP(Jednako) + MBroj(Rez.CRdc, 3) + MRunP(Puta) + MBroj(Rez.k, 3) + MRunP(Puta) +
-                 MSup(MZagrade(MBroj(100, 0) + MRunP(Puta) + MBroj(Rez.rhoL, 5) + MRunP(Puta) +
-                               MBroj(Ulaz.fck, 0)),
-                      MRunP("1/3")) +
-                 MRunP(Jednako) + MBroj(Rez.vRdcRho, 3) + MRunP(" MPa"),
-             "");
-  FormulaRed(MSimbol("v", "Rd,c") + MRunP(Jednako) + MRunP("max") +
-                 MZagrade(MBroj(Rez.vRdcRho, 3) + MRunP(";") + MBroj(Rez.vMin, 3)) + MRunP("+") +
-                 MBroj(Ulaz.k1, 2) + MRunP(Puta) + MBroj(Ulaz.sigmaCp, 2) + MRunP(Jednako) +
-                 MBroj(Rez.vRdc, 3) + MRunP(" MPa"),
-             "");
+  FormuleVRdc(Ulaz, Rez, true);
   const std::string Presuda =
       MOMath(Usporedba(MSimbol("v", "Ed,1"), Rez.vEd1, MSimbol("v", "Rd,c"), Rez.vRdc));
   if (Rez.vEd1 > Rez.vRdc) {

@@ -5,35 +5,12 @@
 #include <map>
 
 #include "engine/format_broj.h"
-#include "engine/poruke.h"
 #include "engine/raspored.h"
 #include "engine/provjera.h"
-#include "engine/iskaz_armature.h"
 #include "engine/sklonidba.h"
+#include "report/redovi_sazetka.h"
 #include "report/tablice.h"
 #include "report/poglavlje_otvori.h"
-#include "report/kombinacije.h"
-#include "report/sazetak_temelja.h"
-
-// One value line, "%-28s %12s %s": the label padded to 28 characters (not
-// bytes: "Statička" is 8), the number right-aligned in 12, then the unit. Nothing
-// is cut, and a line without a unit keeps its trailing blank (the memo shows it as typed).
-void DodajRedak(std::vector<std::string>& Redovi, const std::string& Oznaka, int Decimala,
-                double Vrijednost, const std::string& Jedinica) {
-  std::string red = Oznaka;
-  DopuniDo(red, 28);
-  red += ' ';
-  const std::string broj = FormatBroj(Vrijednost, Decimala);
-  if (broj.size() < 12) red.append(12 - broj.size(), ' ');
-  red += broj;
-  red += ' ';
-  red += Jedinica;
-  Redovi.push_back(std::move(red));
-}
-
-std::string Eta(double Djelovanje, double Nosivost) {
-  return " (η = " + FormatBroj(OmjerIskoristenosti(Djelovanje, Nosivost), 2) + ")";
-}
 
 namespace {
 
@@ -55,8 +32,11 @@ void DodajSpecifikaciju(std::vector<std::string>& r, const TSpecifikacija& s) {
   DodajRedak(r, "Masa (7850 kg/m3)", 2, s.Masa, "kg");
 }
 
-std::vector<std::string> Sazetak(const TRez& Rez, const TSpecifikacija& Iskaz) {
-  std::vector<std::string> r = RedoviKombinacija(Rez);
+}  // namespace
+
+std::vector<std::string> SazetakPloce(const TRez& Rez, const TSpecifikacija& Iskaz) {
+  const TMjerodavnaProvjera m = MjerodavnaProvjeraRezultata(Rez).Vrsta;
+  std::vector<std::string> r;
   DodajRedak(r, "Statička visina d", 1, Rez.d, "mm");
   DodajRedak(r, "Koef. armiranja rho,l", 5, Rez.rhoL, "");
   DodajRedak(r, "Opseg u0", 0, Rez.u0, "mm");
@@ -68,9 +48,15 @@ std::vector<std::string> Sazetak(const TRez& Rez, const TSpecifikacija& Iskaz) {
   DodajRedak(r, "Beta", 3, Rez.beta, "");
   r.emplace_back();
   DodajRedak(r, "vEd,0", 3, Rez.vEd0, "MPa");
-  DodajRedak(r, "vRd,max", 3, Rez.vRdMax, "MPa" + Eta(Rez.vEd0, Rez.vRdMax));
+  DodajRedak(r, "vRd,max", 3, Rez.vRdMax, "MPa" + Eta(Rez.vEd0, Rez.vRdMax, m == pvRdMax));
   DodajRedak(r, "vEd,1", 3, Rez.vEd1, "MPa");
-  DodajRedak(r, "vRd,c", 3, Rez.vRdc, "MPa" + Eta(Rez.vEd1, Rez.vRdc));
+  DodajRedak(r, "vRd,c", 3, Rez.vRdc, "MPa" + Eta(Rez.vEd1, Rez.vRdc, m == pvRdc));
+  // 6.4.5(1): vEd,1 stays within kmax vRd,c once reinforcement is needed; with a
+  // layout the line follows vRd,cs
+  const auto kMax = [&] {
+    DodajRedak(r, "kmax·vRd,c", 3, Rez.kMaxVRdc, "MPa" + Eta(Rez.vEd1, Rez.kMaxVRdc, m == pvKMax));
+  };
+  if (Rez.Stanje != stPotrebna && Rez.vEd1 > Rez.vRdc && Rez.kMaxVRdc > 0) kMax();
   r.emplace_back();
 
   switch (Rez.Stanje) {
@@ -84,61 +70,25 @@ std::vector<std::string> Sazetak(const TRez& Rez, const TSpecifikacija& Iskaz) {
       DodajRedak(r, "Razmak s0", 0, Rez.s0, "mm");
       DodajRedak(r, "Asw potrebno / opseg", 0, Rez.AswPot, "mm²");
       DodajRedak(r, "Asw provedeno / opseg", 0, Rez.AswUsv, "mm²");
-      DodajRedak(r, "vRd,cs", 3, Rez.vRdcs, "MPa" + Eta(Rez.vEd1, Rez.vRdcs));
-      // 6.4.5(1): vEd,1 stays within kmax vRd,c
-      DodajRedak(r, "kmax·vRd,c", 3, Rez.kMaxVRdc, "MPa" + Eta(Rez.vEd1, Rez.kMaxVRdc));
+      DodajRedak(r, "vRd,cs", 3, Rez.vRdcs, "MPa" + Eta(Rez.vEd1, Rez.vRdcs, m == pvRdcs));
+      kMax();
       r.emplace_back();
-      // rails shortened beside an opening carry fewer rows
-      const std::int64_t komada = BrojSipki(Rez);
-      const std::int64_t punih = static_cast<std::int64_t>(Rez.BrojKrakova) * Rez.BrojOpsega;
-      r.push_back("Usvojeno: " + BrojIImenica(Rez.BrojKrakova, ImKrak) + " × " +
-                  BrojIImenica(Rez.BrojOpsega, ImOpseg) +
-                  (komada < punih ? " − " + std::to_string(punih - komada) + " uz otvor" : "") + " = " +
-                  std::to_string(komada) + " kom");
+      // rails shortened beside an opening, or starting farther out at a corner
+      r.push_back("Usvojeno: " + OpisBrojaSipki(Rez) + " = " + std::to_string(BrojSipki(Rez)) + " kom");
       DodajSpecifikaciju(r, Iskaz);
       break;
     }
     case stPrekoracenVRdMax:
+    case stPrekoracenKMax:
     case stNemaRasporeda:
       r.push_back("NE ZADOVOLJAVA: " + RazlogNeuspjeha(Rez));
+      for (std::string& red : OstaliNeuspjesi(Rez)) r.push_back(std::move(red));
       break;
     case stPovecatiDebljinu:  // a footing's, summarised by SazetakTemelja
       break;
   }
-
-  if (!Rez.Napomene.empty()) {
-    r.emplace_back();
-    r.emplace_back("NAPOMENE");
-    for (std::string& red : RedoviPoruka(Rez.Napomene)) r.push_back(std::move(red));
-  }
+  DodajNapomene(r, Rez.Napomene);
   return r;
-}
-
-}  // namespace
-
-std::vector<std::string> PrikaziRezultate(const TRez& Rez) {
-  return Sazetak(Rez, TSpecifikacija{});
-}
-
-std::vector<std::string> PrikaziRezultate(const TUlaz& Ulaz, const TRez& Rez) {
-  if (Rez.Temelj.Postoji) return SazetakTemelja(Ulaz, Rez);
-  return Sazetak(Rez, Specifikacija(Ulaz, Rez));
-}
-
-std::size_t BrojZnakova(const std::string& Tekst) {
-  // every UTF-8 byte but a continuation byte (10xxxxxx) starts a character
-  return static_cast<std::size_t>(std::count_if(Tekst.begin(), Tekst.end(), [](char z) {
-    return (static_cast<unsigned char>(z) & 0xC0) != 0x80;
-  }));
-}
-
-void DopuniDo(std::string& Red, std::size_t Znakova) {
-  const std::size_t n = BrojZnakova(Red);
-  if (n < Znakova) Red.append(Znakova - n, ' ');
-}
-
-double OmjerIskoristenosti(double Djelovanje, double Nosivost) {
-  return Nosivost > 0 ? Djelovanje / Nosivost : 0.0;
 }
 
 double IskoristenostU1(const TRez& Rez) {
@@ -166,6 +116,12 @@ std::map<int, long long> KraciPoRedovima(const TRez& Rez) {
   return krakova;
 }
 
+// Rails that start farther out at a column's corner.
+long long KasnijihKrakova(const TRez& Rez) {
+  return std::count_if(Rez.Krakovi.begin(), Rez.Krakovi.end(),
+                       [&](const TKrak& k) { return PrviRedKraka(Rez, k) > 0; });
+}
+
 }  // namespace
 
 std::string UsvojenoTekst(const TRez& Rez) {
@@ -175,8 +131,10 @@ std::string UsvojenoTekst(const TRez& Rez) {
   if (Rez.Stanje != stPotrebna) return "-";
   long long kracih = 0;
   for (const auto& grupa : KraciPoRedovima(Rez)) kracih += grupa.second;
-  return BrojIImenica(Rez.BrojKrakova, ImKrak) + " x " + BrojIImenica(Rez.BrojOpsega, ImOpseg) +
-         (kracih > 0 ? ", kraći uz otvor: " + BrojIImenica(kracih, ImKrak) : "");
+  const long long kasnijih = KasnijihKrakova(Rez);
+  return BrojIImenica(Rez.BrojKrakova, ImKrak) + " × " + BrojIImenica(Rez.BrojOpsega, ImOpseg) +
+         (kracih > 0 ? ", kraći uz otvor: " + BrojIImenica(kracih, ImKrak) : "") +
+         (kasnijih > 0 ? ", dalje od kuta stupa: " + BrojIImenica(kasnijih, ImKrak) : "");
 }
 
 std::string KraciKraci(const TRez& Rez) {
@@ -187,10 +145,22 @@ std::string KraciKraci(const TRez& Rez) {
   return t;
 }
 
+std::string KasnijiKraci(const TRez& Rez) {
+  std::map<int, long long> krakova;
+  for (const TKrak& k : Rez.Krakovi)
+    if (const int od = PrviRedKraka(Rez, k); od > 0) ++krakova[od + 1];
+  std::string t;
+  for (const auto& [red, broj] : krakova)
+    t += (t.empty() ? "" : ", ") + BrojIImenica(broj, ImKrak) + " od " + std::to_string(red) + ". reda";
+  return t;
+}
+
 std::string RasporedTekst(const TUlaz& Ulaz, const TRez& Rez) {
   if (Rez.Stanje != stPotrebna) return "";
-  const std::string kraci = KraciKraci(Rez);
+  const std::string kraci = KraciKraci(Rez), kasniji = KasnijiKraci(Rez);
+  std::string iznimke = kraci.empty() ? "" : "kraći uz otvor: " + kraci;
+  if (!kasniji.empty()) iznimke += (iznimke.empty() ? "" : "; ") + ("uz kutove stupa " + kasniji);
   return BrojIImenica(Rez.BrojKrakova, ImKrak) + " × " + BrojIImenica(Rez.BrojOpsega, ImOpseg) +
-         (kraci.empty() ? "" : " (kraći uz otvor: " + kraci + ")") + ", Ø" + FormatBroj(Ulaz.fiSw, 0) + ", " + VrstaArmatureTekst(Ulaz) +
+         (iznimke.empty() ? "" : " (" + iznimke + ")") + ", Ø" + FormatBroj(Ulaz.fiSw, 0) + ", " + VrstaArmatureTekst(Ulaz) +
          ", sr = " + FormatBroj(Rez.sr, 0) + " mm, s0 = " + FormatBroj(Rez.s0, 0) + " mm";
 }

@@ -6,10 +6,11 @@
 
 #include "engine/zapisi.h"
 
-// Lines of the summary of a calculated footing (Rez.Temelj.Postoji).
+// Lines of the summary of a calculated footing (Rez.Temelj.Postoji), after its
+// combinations; the governing check marked, every failing one named.
 std::vector<std::string> SazetakTemelja(const TUlaz& Ulaz, const TRez& Rez);
 
-// "NE ZADOVOLJAVA: povećajte debljinu temelja" and the other outcomes of a footing.
+// The outcome of a footing; a failing one names every check it fails.
 std::string IshodTemelja(const TRez& Rez);
 
 // "potrebna debljina h = 580 mm", or the sentence that no thickness up to 3000 mm passes.

@@ -1,5 +1,6 @@
 // The compact form's page of one column: what a checker compares with the drawings.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,17 +10,21 @@
 #include "report/izvjestaj_stupa.h"
 #include "report/poglavlja_temelja.h"
 #include "report/poglavlja_ulaz.h"
+#include "report/redovi_sazetka.h"
 #include "report/sazetak.h"
+#include "report/sazetak_temelja.h"
 #include "report/tablice.h"
 #include "report/visina_bloka.h"
 #include "report/xml_tekst.h"
 
 namespace {
 
-// The key values beside the plan: names, values, and the plan's column, in twips of
-// the 9070 of the text column.
-constexpr int SirinaNaziva = 2350, SirinaVrijednosti = 2650;
-constexpr int SirinaTlocrta = 9070 - SirinaNaziva - SirinaVrijednosti;
+// Beside the plan the key values take at least 6,35 cm and the plan at least 7,2 cm of
+// the 9070 twips of the text column, names 47 % of the key values' width; with the
+// plan below them, names and values across the column.
+constexpr int NajuziKljucne = 3600, NajuziTlocrt = 4070;
+constexpr double UdioNaziva = 0.47;
+constexpr int SirinaNazivaIspod = 3400, SirinaVrijednostiIspod = 9070 - SirinaNazivaIspod;
 // Below the estimate, for what a word processor lays out differently (twips).
 constexpr double Pricuva = 300;
 // The plan never printed smaller than 2,5 cm (twips).
@@ -27,15 +32,15 @@ constexpr double NajmanjaVisina = 1417;
 
 std::string Mpa(double v) { return FormatBroj(v, 3) + " MPa"; }
 
-// "0,812 / 1,207 MPa (η = 0,67)"
+// "0,812 / 1,207 MPa (η = 0,67)", the bracket kept on one line
 std::string Omjer(double Djelovanje, double Nosivost) {
-  return FormatBroj(Djelovanje, 3) + " / " + Mpa(Nosivost) + " (&#951; = " +
+  return FormatBroj(Djelovanje, 3) + " / " + Mpa(Nosivost) + " (&#951;&#160;=&#160;" +
          FormatBroj(OmjerIskoristenosti(Djelovanje, Nosivost), 2) + ")";
 }
 
 // The table of key values; its heading stays outside, above the plan's row.
-void KljucneVrijednosti(const TUlaz& Ulaz, const TRez& Rez) {
-  TablicaPocetak({SirinaNaziva, SirinaVrijednosti});
+void KljucneVrijednosti(const TUlaz& Ulaz, const TRez& Rez, int Nazivi, int Vrijednosti) {
+  TablicaPocetak({Nazivi, Vrijednosti});
   const auto red = [](const std::string& Naziv, const std::string& Vrijednost) {
     TablicaRed({WRun(Naziv), WRun(Vrijednost)}, false);
   };
@@ -51,6 +56,8 @@ void KljucneVrijednosti(const TUlaz& Ulaz, const TRez& Rez) {
     red("&#946;", FormatBroj(t.betaKrit, 3));
     red("vEd,0 / vRd,max", Omjer(Rez.vEd0, Rez.vRdMax));
     red("vEd / vRd = vRd,c·2d/a", Omjer(t.vEdKrit, t.vRdKrit));
+    const TPosmikTemelja& p = t.PosmikX.Eta >= t.PosmikY.Eta ? t.PosmikX : t.PosmikY;
+    if (p.l > 0) red("Posmik na d od lica: vEd / vRd,c", Omjer(p.vEd, Rez.vRdc));
   } else {
     red("Opsezi u0 / u1", FormatBroj(Rez.u0, 0) + " / " + FormatBroj(Rez.u1, 0) + " mm");
     red("&#946;", FormatBroj(Rez.beta, 3));
@@ -64,14 +71,15 @@ void KljucneVrijednosti(const TUlaz& Ulaz, const TRez& Rez) {
       if (Rez.vEd1 > Rez.vRdc) red("vEd,1 / kmax·vRd,c", Omjer(Rez.vEd1, Rez.kMaxVRdc));
     }
   }
-  const TMjerodavnaProvjera m = Rez.MjerodavnaProvjera;
-  if (m != pvDebljina && m != pvRaspored)
-    red("Najveća iskorištenost &#951;",
-        FormatBroj(IskoristenostProvjere(Rez, m), 2) + " (" + NazivProvjere(Rez) + ")");
-  const std::string razlog = RazlogNeuspjeha(Rez);
+  // η and the governing check as every output gives them; a rule without a ratio has none
+  const TProvjera m = MjerodavnaProvjeraRezultata(Rez);
+  if (m.vRd > 0) red("Najveća iskorištenost &#951;", EtaTekst(m.Eta) + " (" + m.Naziv + ")");
+  std::string razlog = RazlogNeuspjeha(Rez);
+  for (const std::string& ostali : OstaliNeuspjesi(Rez)) razlog += " " + ostali;
   TablicaRed({WRunB("Ishod"), WRunB(IshodTekst(Rez)) + (razlog.empty() ? "" : WRun(": " + razlog))},
              false);
   if (Rez.Stanje == stPotrebna) red("Usvojeno", RasporedTekst(Ulaz, Rez));
+  if (Rez.Temelj.Postoji && Rez.Stanje != stNijePotrebna) red("Potrebna debljina", PotrebnaDebljinaTekst(Rez));
   TablicaKraj();
 }
 
@@ -83,6 +91,24 @@ void NacrtajTlocrtSazetog(const TUlaz& Ulaz, const TRez& Rez, TSlikeStupa& Slike
            SlikaSazetog);
 }
 
+namespace {
+
+// The plan and its caption SirinaTw wide at most, as tall as Visina twips allow;
+// the printed width in twips.
+double TlocrtUStupcu(const TSlikeStupa& Slike, const std::string& Natpis, double SirinaTw,
+                     double Visina) {
+  const double omjer = Slike.W1 > 0 && Slike.H1 > 0 ? double(Slike.H1) / Slike.W1 : 1.0;
+  // the caption's height: the block with a plan of no height
+  std::string vani = std::move(Tijelo);
+  Tijelo.clear();
+  WSlika(Slike.RelTlocrt, 1, Slike.W1, Slike.H1, Natpis, Slike.IdTlocrt, 1.0);
+  const double natpis = VisinaBloka(Tijelo, SirinaTw);
+  Tijelo = std::move(vani);
+  return std::min(std::max(Visina - natpis, NajmanjaVisina), SirinaTw * omjer) / omjer;
+}
+
+}  // namespace
+
 void SazetiStup(const TUlaz& UlazStupa, const TRez& Rez, const TSlikeStupa& Slike) {
   const TUlaz Ulaz = UlazMjerodavne(UlazStupa, Rez);
   if (Ulaz.Element == elTemelj)
@@ -90,33 +116,49 @@ void SazetiStup(const TUlaz& UlazStupa, const TRez& Rez, const TSlikeStupa& Slik
   else
     PoglavljeUlaz(Ulaz);
   WNaslov1("2. Ključne vrijednosti");
-  // The key values and the plan side by side, the plan as tall as the rest of the
-  // page allows: input, key values, plan and caption on one A4 page whatever the
-  // input table's length (openings, an edge's overhang, a governing combination).
-  const double iznad = VisinaBloka(Tijelo, 9070);
+  // Input, key values, plan and caption on one A4 page whatever the input table's
+  // length (openings, an edge's overhang, a governing combination), the plan as
+  // large as the rest of the page allows: beside the key values, or below them
+  // across the text column where that prints it larger.
+  const double slobodno = VisinaStraniceEmu / 635.0 - VisinaBloka(Tijelo, 9070) - Pricuva;
   std::string stranica = std::move(Tijelo);
-  Tijelo.clear();
-  KljucneVrijednosti(Ulaz, Rez);
-  const std::string vrijednosti = std::move(Tijelo);
-  Tijelo.clear();
+  const auto kljucne = [&](int Nazivi, int Vrijednosti) {
+    Tijelo.clear();
+    KljucneVrijednosti(Ulaz, Rez, Nazivi, Vrijednosti);
+    return std::move(Tijelo);
+  };
   const std::string natpis = Ulaz.Element == elTemelj ? NatpisTlocrtaTemelja(Rez)
                              : Rez.Stanje == stPotrebna
                                  ? "Tlocrt stupa, kontrolni opsezi i raspored armature za proboj (mm)"
                                  : "Tlocrt stupa i kontrolni opsezi (mm)";
-  const double omjer = Slike.W1 > 0 && Slike.H1 > 0 ? double(Slike.H1) / Slike.W1 : 1.0;
-  // the caption's height: the block with a plan of no height
-  WSlika(Slike.RelTlocrt, 1, Slike.W1, Slike.H1, natpis, Slike.IdTlocrt, 1.0);
-  const double ispodSlike = VisinaBloka(Tijelo, SirinaTlocrta);
+  // Beside: the plan's column as wide as the free height lets the plan grow, the key
+  // values in the rest, narrower where they would grow taller than the page allows.
+  int stupac = std::clamp(static_cast<int>(TlocrtUStupcu(Slike, natpis, 9070 - NajuziKljucne, slobodno)),
+                          NajuziTlocrt, 9070 - NajuziKljucne);
+  const auto uzTlocrt = [&](int Stupac) {
+    const int nazivi = static_cast<int>(std::lround(UdioNaziva * (9070 - Stupac)));
+    return kljucne(nazivi, 9070 - Stupac - nazivi);
+  };
+  std::string uz = uzTlocrt(stupac);
+  while (stupac > NajuziTlocrt && VisinaBloka(uz, 9070 - stupac) > slobodno) {
+    stupac = std::max(NajuziTlocrt, stupac - 150);
+    uz = uzTlocrt(stupac);
+  }
+  const double sirinaUz = TlocrtUStupcu(Slike, natpis, stupac, slobodno);
+  const std::string iznad = kljucne(SirinaNazivaIspod, SirinaVrijednostiIspod);
+  const double sirinaIspod = TlocrtUStupcu(Slike, natpis, 9070, slobodno - VisinaBloka(iznad, 9070));
   Tijelo.clear();
-  const double slobodno = VisinaStraniceEmu / 635.0 - iznad - Pricuva;
-  const double visina = std::min(std::max(slobodno - ispodSlike, NajmanjaVisina), SirinaTlocrta * omjer);
-  WSlika(Slike.RelTlocrt, 1, Slike.W1, Slike.H1, natpis, Slike.IdTlocrt, visina / omjer * 635.0);
+  if (sirinaIspod > sirinaUz) {
+    Tijelo = std::move(stranica) + iznad;
+    WSlika(Slike.RelTlocrt, 1, Slike.W1, Slike.H1, natpis, Slike.IdTlocrt, sirinaIspod * 635.0);
+    return;
+  }
+  WSlika(Slike.RelTlocrt, 1, Slike.W1, Slike.H1, natpis, Slike.IdTlocrt, sirinaUz * 635.0);
   const std::string tlocrt = std::move(Tijelo);
-
   Tijelo = std::move(stranica);
-  Tijelo += RasporedPocetak({SirinaNaziva + SirinaVrijednosti, SirinaTlocrta});
+  Tijelo += RasporedPocetak({9070 - stupac, stupac});
   Tijelo += "<w:tr><w:trPr><w:cantSplit/></w:trPr><w:tc><w:tcPr><w:tcW w:w=\"" +
-            std::to_string(SirinaNaziva + SirinaVrijednosti) + "\" w:type=\"dxa\"/></w:tcPr>" + vrijednosti +
-            "</w:tc><w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(SirinaTlocrta) +
+            std::to_string(9070 - stupac) + "\" w:type=\"dxa\"/></w:tcPr>" + uz +
+            "</w:tc><w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(stupac) +
             "\" w:type=\"dxa\"/></w:tcPr>" + tlocrt + "</w:tc></w:tr></w:tbl>";
 }

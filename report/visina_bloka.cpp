@@ -225,6 +225,17 @@ int BrojRedaka(std::string_view Tekst, double SirinaTw, double VelicinaPt) {
   return std::min(redaka, 100000);
 }
 
+double SirinaNajduljeRijeci(std::string_view Tekst, double VelicinaPt) {
+  const double k = VelicinaPt * 20 / 1000;
+  double najvise = 0, rijec = 0;
+  for (std::size_t i = 0; i < Tekst.size();) {
+    const char32_t z = SljedeciZnak(Tekst, i);
+    rijec = z == U' ' ? 0 : rijec + SirinaZnaka(z) * k;
+    najvise = std::max(najvise, rijec);
+  }
+  return najvise;
+}
+
 double VisinaBloka(std::string_view Xml, double SirinaTw) {
   double ukupno = 0;
   std::size_t i = 0;

@@ -12,3 +12,7 @@ double VisinaBloka(std::string_view Xml, double SirinaTw);
 
 // Lines that Tekst (UTF-8) takes in a line SirinaTw wide at VelicinaPt, broken at spaces.
 int BrojRedaka(std::string_view Tekst, double SirinaTw, double VelicinaPt);
+
+// The width in twips of the widest word of Tekst (UTF-8, XML references decoded) at
+// VelicinaPt: the narrowest line in which it wraps only at its spaces.
+double SirinaNajduljeRijeci(std::string_view Tekst, double VelicinaPt);

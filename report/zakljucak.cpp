@@ -8,6 +8,7 @@
 #include "engine/proracun.h"
 #include "engine/provjera.h"
 #include "report/poglavlja_provjera.h"
+#include "report/redovi_sazetka.h"
 #include "report/sazetak.h"
 #include "report/tablice.h"
 #include "report/xml_tekst.h"
@@ -16,87 +17,67 @@ namespace {
 
 // One row of the check table: what is compared, both sides and the verdict
 // ("nije riješeno" has no verdict of its own).
-struct TProvjera {
-  std::string Naziv, Omjer;
+struct TRedProvjere {
+  std::string Naziv;
   double vEd, vRd;
   std::string Rezultat;
-  bool Presuda;
 };
 
-std::vector<TProvjera> Provjere(const TRez& Rez) {
-  std::vector<TProvjera> p;
-  p.push_back({"Rub stupa", "vEd,0 / vRd,max", Rez.vEd0, Rez.vRdMax,
-               OcjenaTekst(!(Rez.vEd0 > Rez.vRdMax)), true});
-  // 6.4.5(1): the limit of any punching reinforcement, once it is needed.
-  if (Rez.vEd1 > Rez.vRdc)
-    p.push_back({"Opseg u1", "vEd,1 / kmax &#183; vRd,c", Rez.vEd1, Rez.kMaxVRdc,
-                 OcjenaTekst(!(Rez.vEd1 > Rez.kMaxVRdc)), true});
-  switch (Rez.Stanje) {
-    case stNijePotrebna:
-      p.push_back({"Opseg u1", "vEd,1 / vRd,c", Rez.vEd1, Rez.vRdc, "zadovoljava", true});
-      break;
-    case stPotrebna:
-      p.push_back({"Opseg u1", "vEd,1 / vRd,cs", Rez.vEd1, Rez.vRdcs,
-                   OcjenaTekst(!(Rez.vEd1 > Rez.vRdcs)), true});
-      break;
-    default:
-      p.push_back({"Opseg u1", "vEd,1 / vRd,c", Rez.vEd1, Rez.vRdc, "nije riješeno", false});
-      break;
-  }
-  return p;
+// The checks with a ratio as the engine judged them; where reinforcement is
+// needed but none was adopted, vRd,c without a verdict.
+std::vector<TRedProvjere> Redovi(const TRez& Rez) {
+  std::vector<TRedProvjere> r;
+  for (const TProvjera& p : ProvjereRezultata(Rez))
+    if (p.vRd > 0) r.push_back({p.Mjesto + ": " + p.Omjer, p.vEd, p.vRd, OcjenaTekst(p.Zadovoljava)});
+  if (Rez.vEd1 > Rez.vRdc && Rez.Stanje != stPotrebna)
+    r.push_back({"Opseg u1: vEd,1 / vRd,c", Rez.vEd1, Rez.vRdc, "nije riješeno"});
+  return r;
 }
 
-void TablicaProvjera(const std::vector<TProvjera>& Provjere) {
+void TablicaProvjera(const std::vector<TRedProvjere>& Redovi) {
   TablicaPocetak({3200, 1500, 1450, 700, 2220});
   TablicaRed({WRunB("Provjera"), WRunB("Djelovanje [MPa]"), WRunB("Nosivost [MPa]"), WRunB("&#951;"),
               WRunB("Rezultat")},
              true);
-  for (const TProvjera& p : Provjere)
-    TablicaRed({WRun(p.Naziv + ": " + p.Omjer), WRun(FormatBroj(p.vEd, 3)), WRun(FormatBroj(p.vRd, 3)),
+  for (const TRedProvjere& p : Redovi)
+    TablicaRed({WRun(p.Naziv), WRun(FormatBroj(p.vEd, 3)), WRun(FormatBroj(p.vRd, 3)),
                 WRun(FormatBroj(OmjerIskoristenosti(p.vEd, p.vRd), 2)), WRun(p.Rezultat)},
                false);
   TablicaKraj();
 }
 
-// The largest utilisation of the checks with a verdict (Iskoristenost of a design
-// that passes); none when the design is unresolved (no layout found), where the
-// decisive check has no resistance.
-void NajvecaIskoristenost(const TRez& Rez, const std::vector<TProvjera>& Provjere) {
-  if (Rez.Stanje != stNijePotrebna && Rez.Stanje != stPotrebna && Rez.Stanje != stPrekoracenVRdMax)
-    return;
-  const TProvjera* Najveca = nullptr;
-  for (const TProvjera& p : Provjere)
-    if (p.Presuda &&
-        (!Najveca || OmjerIskoristenosti(p.vEd, p.vRd) > OmjerIskoristenosti(Najveca->vEd, Najveca->vRd)))
-      Najveca = &p;
-  if (Najveca)
-    WTekst("Najveća iskorištenost: &#951; = " +
-           FormatBroj(OmjerIskoristenosti(Najveca->vEd, Najveca->vRd), 2) + " (" + Najveca->Omjer + ").");
+// η and the governing check, as every output gives them; none where a rule
+// without a ratio governs (9.3.2(1), no layout found).
+void IskoristenostUZakljucku(const TRez& Rez) {
+  const TProvjera m = MjerodavnaProvjeraRezultata(Rez);
+  if (m.vRd > 0)
+    WTekst("Najveća iskorištenost: &#951; = " + EtaTekst(m.Eta) + " (" + m.Omjer + ").");
 }
 
+// The outcome: every failing check in the order of the calculation.
 void Ishod(const TUlaz& Ulaz, const TRez& Rez) {
   switch (Rez.Stanje) {
     case stNijePotrebna:
       WTekst("Armatura za proboj nije potrebna.");
-      break;
+      return;
     case stPotrebna:
       WOdlomak(WRunB("Usvojeno: ") + WRun(RasporedTekst(Ulaz, Rez) + "."), "");
-      break;
-    case stPrekoracenVRdMax:
-      if (Rez.vEd0 > Rez.vRdMax)
-        WOdlomak(WRunB("Presjek ne zadovoljava uz rub stupa; armatura za proboj ne može riješiti ovu provjeru."),
-                 "");
-      else
-        WOdlomak(WRunB("Presjek ne zadovoljava na kontrolnom opsegu u1: vEd,1 je veće od kmax &#183; vRd,c "
-                       "(6.4.5(1)); armatura za proboj ne može riješiti ovu provjeru."),
-                 "");
-      break;
-    case stNemaRasporeda:
-      // the reason as the summary and the plan give it: 9.3.2(1) or no layout of 9.4.3
-      WOdlomak(WRunB("NE ZADOVOLJAVA: " + RazlogNeuspjeha(Rez)), "");
-      break;
+      return;
     default:
       break;
+  }
+  for (const TProvjera& p : ProvjereRezultata(Rez)) {
+    if (p.Zadovoljava) continue;
+    if (p.Vrsta == pvRdMax)
+      WOdlomak(WRunB("Presjek ne zadovoljava uz rub stupa; armatura za proboj ne može riješiti ovu provjeru."),
+               "");
+    else if (p.Vrsta == pvKMax)
+      WOdlomak(WRunB("Presjek ne zadovoljava na kontrolnom opsegu u1: vEd,1 je veće od kmax &#183; vRd,c "
+                     "(6.4.5(1)); armatura za proboj ne može riješiti ovu provjeru."),
+               "");
+    else
+      // the reason as the summary and the plan give it: 9.3.2(1) or no layout of 9.4.3
+      WOdlomak(WRunB("NE ZADOVOLJAVA: " + RazlogNeuspjeha(Rez, p)), "");
   }
 }
 
@@ -124,9 +105,8 @@ std::vector<std::string> RazdvojiRetke(const std::string& Tekst) {
 
 void PoglavljeZakljucak(const TUlaz& Ulaz, const TRez& Rez) {
   WNaslov1(ImaPoglavljeArmatura(Rez) ? "9. Zaključak" : "8. Zaključak");
-  const std::vector<TProvjera> provjere = Provjere(Rez);
-  TablicaProvjera(provjere);
-  NajvecaIskoristenost(Rez, provjere);
+  TablicaProvjera(Redovi(Rez));
+  IskoristenostUZakljucku(Rez);
   Ishod(Ulaz, Rez);
   if (!Rez.Napomene.empty()) {
     WNaslov2("Napomene");

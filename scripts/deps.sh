@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the build and the tests need (as root), skipping what is there.
 set -euo pipefail
 PAKETI=(
-  g++ cmake make ccache
+  g++ cmake make ccache dpkg-dev
   qt6-base-dev libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   fonts-liberation fonts-dejavu-core fonts-crosextra-carlito

@@ -19,7 +19,7 @@ greska() { printf 'test-package: %s\n' "$*" >&2; exit 1; }
 korak "Tools"
 bash scripts/deps.sh
 NEDOSTAJE=()
-for p in debootstrap lintian appstream xvfb xauth x11-utils unzip python3-ezdxf python3-pil; do
+for p in debootstrap lintian appstream devscripts dpkg-dev binutils xvfb xauth x11-utils unzip python3-ezdxf python3-pil; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || NEDOSTAJE+=("$p")
 done
 if [ ${#NEDOSTAJE[@]} -gt 0 ]; then
@@ -28,6 +28,10 @@ if [ ${#NEDOSTAJE[@]} -gt 0 ]; then
 fi
 
 korak "Package"
+# The archive's times come from the changelog's last entry, so the package's bytes do not
+# depend on the day it is built.
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l instalacija/changelog -STimestamp)
+export SOURCE_DATE_EPOCH
 cmake -S . -B build-pkg -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
       -DZELVARINTA_TESTS=OFF -DZELVARINTA_BENCH=OFF > /dev/null
 cmake --build build-pkg -j"$(nproc)" > /dev/null
@@ -37,6 +41,18 @@ DEB=$(ls build-pkg/zelvarinta_*.deb)
 VERZIJA=$(dpkg-deb -f "$DEB" Version)
 echo "$DEB: $(stat -c %s "$DEB") bytes, Installed-Size $(dpkg-deb -f "$DEB" Installed-Size) KiB"
 dpkg-deb -f "$DEB" Depends Recommends
+
+korak "Hardening"
+BINARNE=$(mktemp -d)
+dpkg-deb -x "$DEB" "$BINARNE"
+for program in zelvarinta zelvarinta-cli; do
+  # Control-flow protection needs every object linked in to carry it, Debian 12's C
+  # runtime does not: it is asked of the compiler, not checked here.
+  hardening-check --nocfprotection "$BINARNE/usr/bin/$program" || greska "$program is not hardened"
+  readelf -S "$BINARNE/usr/bin/$program" | grep -q '\.comment' && greska "$program keeps its .comment section"
+done
+rm -rf "$BINARNE"
+echo "both programs: PIE, stack protector, FORTIFY, RELRO, BIND_NOW; no .comment"
 
 korak "lintian"
 lintian -I --pedantic --fail-on error,warning "$DEB" || greska "lintian reports errors or warnings"

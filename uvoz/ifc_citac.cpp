@@ -119,7 +119,9 @@ TPolozaj3 TIfcCitac::Postava(const TStepVrijednost& V, const TInstancaStep& Od) 
 }
 
 TPolozaj3 TIfcCitac::ObjektnaPostava(const TStepVrijednost& V, const TInstancaStep& Od) {
-  std::vector<const TInstancaStep*> lanac;
+  // up the chain to the world or to a placement composed before, then down again
+  std::vector<std::pair<const TInstancaStep*, TStepVrijednost>>
+      lanac;  // with its RelativePlacement
   std::unordered_set<std::uint64_t> vidjeno;
   TPolozaj3 baza;
   const TInstancaStep* od = &Od;
@@ -133,18 +135,18 @@ TPolozaj3 TIfcCitac::ObjektnaPostava(const TStepVrijednost& V, const TInstancaSt
     }
     if (!vidjeno.insert(p.Broj).second) {
       std::string put;
-      for (const TInstancaStep* l : lanac) put += "#" + std::to_string(l->Broj) + " → ";
+      for (const auto& l : lanac) put += "#" + std::to_string(l.first->Broj) + " → ";
       Greska(p, "postave čine ciklus: " + put + "#" + std::to_string(p.Broj) + ".");
     }
     if (D.Tip(p) != "IFCLOCALPLACEMENT") Greska(p, "ova vrsta postave se ne čita.");
-    lanac.push_back(&p);
-    v = Atr(p, 2)[0];
+    TAtributi a = Atr(p, 2);
+    lanac.emplace_back(&p, std::move(a[1]));
+    v = std::move(a[0]);
     od = &p;
   }
   for (auto it = lanac.rbegin(); it != lanac.rend(); ++it) {
-    const TAtributi a = Atr(**it, 2);
-    baza = Slozi(baza, Postava(a[1], **it));
-    postave_[(*it)->Broj] = baza;
+    baza = Slozi(baza, Postava(it->second, *it->first));
+    postave_[it->first->Broj] = baza;
   }
   return baza;
 }

@@ -62,7 +62,7 @@ struct TKomad {
   bool Krug = false;  // a circle profile, exactly
   TKrug Kr;
   bool Priblizno = false;  // a hull of projected vertices, or the box of a steel section
-  bool Vodoravno = true;  // every vertex lies on the level of the bottom or of the top
+  bool Vodoravno = true;   // every vertex lies on the level of the bottom or of the top
   double Dno = 0, Vrh = 0;
   std::string Izvor;  // the IFC types it came from
 };

@@ -171,8 +171,15 @@ TIfcModel UcitajIfc(const std::string& Datoteka, const TNapredak& Napredak) {
   if (!ulaz) greska("datoteka se ne može otvoriti.");
   std::string tekst;
   try {
-    if (!ec) tekst.reserve(static_cast<std::size_t>(velicina));
-    tekst.assign(std::istreambuf_iterator<char>(ulaz), std::istreambuf_iterator<char>());
+    if (!ec) {
+      // one read into a buffer of the file's size, then whatever follows if it grew
+      tekst.resize(static_cast<std::size_t>(velicina));
+      ulaz.read(tekst.data(), static_cast<std::streamsize>(tekst.size()));
+      tekst.resize(static_cast<std::size_t>(ulaz.gcount()));
+      if (ulaz.eof()) ulaz.clear(ulaz.rdstate() & ~(std::ios::eofbit | std::ios::failbit));
+    }
+    if (ulaz.good())
+      tekst.append(std::istreambuf_iterator<char>(ulaz), std::istreambuf_iterator<char>());
   } catch (const std::length_error&) {
     greska("datoteka je prevelika.");
   } catch (const std::bad_alloc&) {

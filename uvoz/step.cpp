@@ -211,6 +211,17 @@ TStepDatoteka::TStepDatoteka(std::string Tekst, std::string Ime, const TNapredak
   }
   s.Ocekuj(';');
 
+  // an instance a line is usual: room for those lines at once, not doubled as they come
+  {
+    std::size_t pocetaka = 0;
+    const char* z = tekst_.data() + s.p;
+    const char* const kraj = tekst_.data() + tekst_.size();
+    while (
+        (z = static_cast<const char*>(std::memchr(z, '\n', static_cast<std::size_t>(kraj - z))))) {
+      if (++z < kraj && *z == '#') ++pocetaka;
+    }
+    instance_.reserve(pocetaka + 1);
+  }
   std::size_t sljedeciNapredak = 0;
   constexpr std::size_t KorakNapretka = std::size_t{4} << 20;
   bool kraj = false;
@@ -251,7 +262,7 @@ TStepDatoteka::TStepDatoteka(std::string Tekst, std::string Ime, const TNapredak
       if (s.Kraj()) s.Prekinuto();
       if (s.Znak() != '(') {
         const std::string_view tip = s.Kljucna();
-        auto it = brojTipa_.find(std::string(tip));
+        auto it = brojTipa_.find(tip);
         if (it == brojTipa_.end()) {
           const std::string v = Velika(tip);
           auto iv = brojTipa_.find(v);

@@ -75,7 +75,11 @@ class TStepDatoteka {
   std::vector<std::string> sheme_;
   std::vector<TInstanca> instance_;
   std::vector<std::string> tipovi_;
-  std::unordered_map<std::string, std::uint32_t> brojTipa_;
+  struct THash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::uint32_t, THash, std::equal_to<>> brojTipa_;
   std::vector<std::uint32_t> izravno_;  // number -> index+1, when numbers are dense
 
   std::vector<TStepVrijednost> parsiraj(std::size_t Pocetak, std::size_t Kraj,

@@ -25,6 +25,7 @@ std::vector<TStepVrijednost> TStepDatoteka::parsiraj(std::size_t Pocetak, std::s
   std::size_t p = Pocetak;
   std::size_t redak = Redak;
   std::vector<TOkvir> stog;
+  stog.reserve(4);
   const auto greska = [&](const std::string& poruka) { Greska(redak, poruka); };
 
   while (p < Kraj) {
@@ -48,6 +49,7 @@ std::vector<TStepVrijednost> TStepDatoteka::parsiraj(std::size_t Pocetak, std::s
     if (stog.empty()) {
       if (z != '(') greska("očekuje se '(' s atributima.");
       stog.emplace_back();
+      stog.back().Clanovi.reserve(12);  // an entity's attributes
       ++p;
       continue;
     }
@@ -102,6 +104,7 @@ std::vector<TStepVrijednost> TStepDatoteka::parsiraj(std::size_t Pocetak, std::s
                " razina.");
       okvir.Stanje = snPoslijeVrijednosti;
       stog.emplace_back();
+      stog.back().Clanovi.reserve(4);  // a point's coordinates, a typed value
       stog.back().Tip = std::move(tip);
       ++p;
       continue;

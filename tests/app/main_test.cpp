@@ -23,5 +23,6 @@ int main(int argc, char** argv) {
   Neuspjeh |= TestoviKombinacijeTablica(argc, argv);
   Neuspjeh |= TestoviProjektProzor(argc, argv);
   Neuspjeh |= TestoviRadniStol(argc, argv);
+  Neuspjeh |= TestoviUnosUTablici(argc, argv);
   return Neuspjeh;
 }

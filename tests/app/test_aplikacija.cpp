@@ -2,6 +2,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QProcess>
 #include <QTest>
 #include <stdexcept>
 #include <vector>
@@ -80,6 +81,36 @@ class TTestAplikacija : public QObject {
     QTEST(r.Greska, "Greska");
     QVERIFY(TekstPomoci().startsWith(QStringLiteral("Zelvarinta – proračun proboja ploča i temelja")));
     QVERIFY(TekstPomoci().contains(QStringLiteral("--version")));
+  }
+
+  // Before Qt starts, Qt's own options pass and are left to Qt; anything else unknown
+  // is refused there, so no display is needed to say so.
+  void NaredbeniRedakPrijeQt() {
+    const QString z = QStringLiteral("zelvarinta");
+    TNaredbeniRedak r = ProcitajNaredbeniRedak(
+        {z, QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-reverse"),
+         QStringLiteral("-style=Fusion"), QStringLiteral("kat.zelvarinta")},
+        true);
+    QCOMPARE(r.Greska, QString());
+    QCOMPARE(r.Datoteka, QStringLiteral("kat.zelvarinta"));
+    r = ProcitajNaredbeniRedak({z, QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--bogus")},
+                               true);
+    QCOMPARE(r.Greska, QStringLiteral("Nepoznata mogućnost: bogus"));
+  }
+
+  // The program itself, without a display: the usage and exit code 2, as its manual says.
+  void NepoznataMogucnostBezZaslona() {
+    QProcess Program;
+    QProcessEnvironment Okolina = QProcessEnvironment::systemEnvironment();
+    for (const char* Ime : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) Okolina.remove(QLatin1String(Ime));
+    Program.setProcessEnvironment(Okolina);
+    Program.start(QStringLiteral(ZV_ZELVARINTA), {QStringLiteral("--bogus")});
+    QVERIFY(Program.waitForFinished(60000));
+    QCOMPARE(Program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(Program.exitCode(), 2);
+    const QString Greske = QString::fromUtf8(Program.readAllStandardError());
+    QVERIFY2(Greske.startsWith(QStringLiteral("Nepoznata mogućnost: bogus")), qPrintable(Greske));
+    QVERIFY(Greske.contains(QStringLiteral("Upotreba: zelvarinta")));
   }
 };
 

@@ -136,6 +136,11 @@ class TTestGlavniProzor : public QObject {
  private:
   QLineEdit* Polje(const char* Ime) { return Prozor->findChild<QLineEdit*>(QLatin1String(Ime)); }
   QComboBox* Izbor(const char* Ime) { return Prozor->findChild<QComboBox*>(QLatin1String(Ime)); }
+  // The fields' common width: 130 where every list's items fit, more where they do not.
+  int SirinaPolja() {
+    const int s = Polje("h")->width();
+    return s >= 130 ? s : -1;
+  }
   QPushButton* Gumb(const char* Ime) { return Prozor->findChild<QPushButton*>(QLatin1String(Ime)); }
   QPlainTextEdit* Memo() { return Prozor->findChild<QPlainTextEdit*>(QStringLiteral("MemoRezultati")); }
   QTabWidget* Kartice() { return Prozor->findChild<QTabWidget*>(QStringLiteral("Kartice")); }
@@ -166,6 +171,10 @@ void TTestGlavniProzor::cleanup() {
 void TTestGlavniProzor::ProzorIPaneli() {
   QCOMPARE(Prozor->windowTitle(), QStringLiteral("Zelvarinta - armatura za proboj ploče (HRN EN 1992-1-1)"));
   QCOMPARE(Prozor->size(), QSize(1120, 760));
+  // the icon of the desktop entry, carried in the program
+  const QList<QSize> Ikone = Prozor->windowIcon().availableSizes();
+  QVERIFY(Ikone.contains(QSize(48, 48)) && Ikone.contains(QSize(256, 256)));
+  QCOMPARE(Prozor->windowIcon().pixmap(48).size(), QSize(48, 48));
 
   QTabWidget* k = Kartice();
   QCOMPARE(k->count(), 3);
@@ -179,7 +188,8 @@ void TTestGlavniProzor::ProzorIPaneli() {
   QCOMPARE(Tablica->x(), 0);
   QVERIFY(Lijevi->x() > Tablica->x() + Tablica->width() - 1);
   QVERIFY(k->x() > Lijevi->x() + Lijevi->width() - 1);
-  QCOMPARE(Lijevi->width(), 345);
+  // 345 where the rows fit; wider where the face needs it
+  QVERIFY(Lijevi->width() >= 345);
   QCOMPARE(k->x() + k->width(), 1120);
 
   QPushButton* Proracunaj = Gumb("GumbProracunaj");
@@ -202,7 +212,7 @@ void TTestGlavniProzor::ProzorIPaneli() {
   QWidget* Zaglavlje = Prozor->findChild<QWidget*>(QStringLiteral("PanelZaglavlje"));
   QVERIFY(Logo && Zaglavlje);
   QVERIFY(Zaglavlje->isVisible());
-  QCOMPARE(Zaglavlje->geometry(), QRect(0, 0, 345, 68));
+  QCOMPARE(Zaglavlje->geometry(), QRect(0, 0, Lijevi->width(), 68));
   QCOMPARE(Logo->geometry(), QRect(10, 6, 262, 56));
   QCOMPARE(Logo->pixmap().size(), QSize(262, 56));
 
@@ -221,7 +231,7 @@ void TTestGlavniProzor::PoljaSOznakamaIZadanimVrijednostima() {
     QCOMPARE(Ed->geometry().topLeft(), QPoint(190, r.Y));
     // fck and fywk share their row with the list of classes.
     const bool SRazredom = QLatin1String(r.Ime) == QLatin1String("fck") || QLatin1String(r.Ime) == QLatin1String("fywk");
-    QCOMPARE(Ed->width(), SRazredom ? 62 : 130);
+    QCOMPARE(Ed->width(), SRazredom ? 62 : SirinaPolja());
     const QLabel* Natpis = nullptr;
     for (const QLabel* l : Oznake)
       if (l->buddy() == Ed) Natpis = l;
@@ -270,7 +280,9 @@ void TTestGlavniProzor::PopisiSamoZaOdabir() {
     for (int i = 0; i < Cb->count(); ++i) Ima << Cb->itemText(i);
     QCOMPARE(Ima, Stavke);
     QCOMPARE(Cb->geometry().topLeft(), QPoint(190, Y));
-    QCOMPARE(Cb->width(), 130);
+    // as wide as the edits, and wide enough for its longest item in the face shown
+    QCOMPARE(Cb->width(), SirinaPolja());
+    QVERIFY2(Cb->width() >= Cb->sizeHint().width(), Ime);
   }
 }
 
@@ -324,7 +336,8 @@ void TTestGlavniProzor::RazrediBetonaICelika() {
   QCOMPARE(Beton->itemText(14), QStringLiteral("C90/105"));
   QCOMPARE(Beton->currentText(), QStringLiteral("C30/37"));  // fck 30 at start
   QCOMPARE(Celik->currentText(), QStringLiteral("-"));
-  QCOMPARE(Beton->geometry().right(), Polje("fck")->geometry().left() + 129);
+  QCOMPARE(Beton->geometry().right(), Polje("fck")->geometry().left() + SirinaPolja() - 1);
+  QVERIFY(Beton->width() >= Beton->sizeHint().width() && Celik->width() >= Celik->sizeHint().width());
 
   Beton->setCurrentIndex(Beton->findText(QStringLiteral("C35/45")));
   emit Beton->activated(Beton->currentIndex());

@@ -1,5 +1,6 @@
 // Projects in the window: columns, the file round trip, the unsaved-changes
 // question, bad files, "Proračunaj sve" and the project report.
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 #include "app/glavni_prozor.h"
 #include "app/poruke_seam.h"
 #include "app/spremanje_seam.h"
+#include "app/tablica_projekta.h"
 #include "testovi.h"
 
 namespace {
@@ -130,8 +132,8 @@ class TTestProjektProzor : public QObject {
 
     Prozor->ProracunajSveKlik();
     QCOMPARE(Celija(Stupovi(), 0, 0), QStringLiteral("S1"));
-    QCOMPARE(Celija(Stupovi(), 0, 8), QStringLiteral("zadovoljava uz armaturu"));
-    QCOMPARE(Celija(Stupovi(), 49, 8), QStringLiteral("greška u podacima"));
+    QCOMPARE(Celija(Stupovi(), 0, spIshod), QStringLiteral("zadovoljava uz armaturu"));
+    QCOMPARE(Celija(Stupovi(), 49, spIshod), QStringLiteral("greška u podacima"));
     QVERIFY(!Prozor->ImaRezultatProracuna());  // S50 is selected and rejected
     QVERIFY(Snimac->Poruke.empty());
   }
@@ -187,7 +189,8 @@ class TTestProjektProzor : public QObject {
   }
 
   // A bad number in the rows marks its column; the others still calculate and
-  // the text stays for the user to correct. The report lists the failed column.
+  // the text stays for the user to correct. The project's report waits for it, and
+  // lists a column the engine refuses.
   void ProracunajSveIIzvjestajProjekta() {
     Prozor->DodajKlik();
     PostaviVEd(QStringLiteral("150"));
@@ -195,12 +198,22 @@ class TTestProjektProzor : public QObject {
     PostaviVEd(QStringLiteral("7x0"));
     Prozor->ProracunajSveKlik();
     QVERIFY(Snimac->Poruke.empty());
-    QCOMPARE(Celija(Stupovi(), 2, 8), QStringLiteral("greška u podacima"));
-    QCOMPARE(Celija(Stupovi(), 1, 8), QStringLiteral("zadovoljava"));
-    QVERIFY(Celija(Stupovi(), 1, 6).startsWith(QStringLiteral("0,")));
+    QCOMPARE(Celija(Stupovi(), 2, spIshod), QStringLiteral("greška u podacima"));
+    QCOMPARE(Celija(Stupovi(), 1, spIshod), QStringLiteral("zadovoljava"));
+    QVERIFY(Celija(Stupovi(), 1, spEta).startsWith(QStringLiteral("0,")));
     QCOMPARE(VEd(), QStringLiteral("7x0"));
 
+    // The project's report waits for the field: it names it and writes nothing.
     Snimac->ImeIzvjestaja = Mapa.filePath(QStringLiteral("projekt.docx"));
+    QVERIFY(!Prozor->findChild<QAction*>(QStringLiteral("AkcijaIzvjestajProjekta"))->isEnabled());
+    Prozor->IzvjestajProjektaKlik();
+    QCOMPARE(Snimac->Poruke.size(), std::size_t{1});
+    QVERIFY(Snimac->Poruke[0].Tekst.contains(QStringLiteral("VEd")));
+    QVERIFY(!QFile::exists(Snimac->ImeIzvjestaja));
+    // A number the engine refuses: the report lists the failed column.
+    Snimac->Poruke.clear();
+    PostaviVEd(QStringLiteral("0"));
+    QCOMPARE(Celija(Stupovi(), 2, spIshod), QStringLiteral("greška u podacima"));
     Prozor->IzvjestajProjektaKlik();
     QVERIFY2(Snimac->Poruke.empty(), Snimac->Poruke.empty() ? "" : qPrintable(Snimac->Poruke[0].Tekst));
     QCOMPARE(Snimac->Otvoreno, std::vector<QString>{Snimac->ImeIzvjestaja});

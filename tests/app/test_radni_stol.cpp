@@ -30,6 +30,7 @@
 #include "app/glavni_prozor.h"
 #include "app/poruke_seam.h"
 #include "app/spremanje_seam.h"
+#include "app/tablica_projekta.h"
 #include "engine/kombinacije.h"
 #include "projekt/datoteka_projekta.h"
 #include "report/izvjestaj.h"
@@ -122,7 +123,7 @@ class TTestRadniStol : public QObject {
     Prozor->IzvjestajKlik();
     QVERIFY(!QFile::exists(Snimac->ImeIzvjestaja));
     // and the table says so for that column
-    QCOMPARE(Celija(Stupovi(), 1, 8), QStringLiteral("greška u podacima"));
+    QCOMPARE(Celija(Stupovi(), 1, spIshod), QStringLiteral("greška u podacima"));
   }
 
   // Looking at every column of a project with imported loads changes none of them.
@@ -260,7 +261,7 @@ class TTestRadniStol : public QObject {
     QCOMPARE(m->rowCount(), 7);
     auto sviProracunati = [&] {
       for (int r = 0; r < m->rowCount(); ++r)
-        QVERIFY2(Celija(m, r, 8) != QStringLiteral("nije proračunato"), qPrintable(Celija(m, r, 0)));
+        QVERIFY2(Celija(m, r, spIshod) != QStringLiteral("nije proračunato"), qPrintable(Celija(m, r, 0)));
       const QString Status = Prozor->findChild<QLabel*>(QStringLiteral("StatusStupova"))->text();
       QVERIFY2(!Status.contains(QStringLiteral("nije")), qPrintable(Status));
     };
@@ -280,9 +281,9 @@ class TTestRadniStol : public QObject {
     QAbstractItemModel* m = t->model();
     const int n = m->rowCount();
     QCOMPARE(n, 7);
-    t->sortByColumn(6, Qt::DescendingOrder);
+    t->sortByColumn(spEta, Qt::DescendingOrder);
     for (int r = 1; r < n; ++r) {
-      const QString a = Celija(m, r - 1, 6), b = Celija(m, r, 6);
+      const QString a = Celija(m, r - 1, spEta), b = Celija(m, r, spEta);
       QVERIFY2(a.isEmpty() || b.isEmpty() || QString(a).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() >=
                                                   QString(b).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(),
                qPrintable(a + QStringLiteral(" < ") + b));
@@ -306,7 +307,7 @@ class TTestRadniStol : public QObject {
     }
     QCOMPARE(m->rowCount(), Neispravnih);
     for (int r = 0; r < m->rowCount(); ++r)
-      QVERIFY(Celija(m, r, 8) == QStringLiteral("NE ZADOVOLJAVA") || Celija(m, r, 8) == QStringLiteral("greška u podacima"));
+      QVERIFY(Celija(m, r, spIshod) == QStringLiteral("NE ZADOVOLJAVA") || Celija(m, r, spIshod) == QStringLiteral("greška u podacima"));
     const QString Status = Prozor->findChild<QLabel*>(QStringLiteral("StatusStupova"))->text();
     QVERIFY2(Status.startsWith(QStringLiteral("7 stupova: ")), qPrintable(Status));
     // the counts once, under the table; the status bar says what was done

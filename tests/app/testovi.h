@@ -10,6 +10,7 @@ int TestoviOtvoriTablica(int argc, char** argv);
 int TestoviKombinacijeTablica(int argc, char** argv);
 int TestoviProjektProzor(int argc, char** argv);
 int TestoviRadniStol(int argc, char** argv);
+int TestoviUnosUTablici(int argc, char** argv);
 
 #include <QAbstractItemModel>
 #include <QTableView>

@@ -7,7 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <regex>
+#include <set>
+#include <stdexcept>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +20,7 @@
 #include "cli/naredba.h"
 #include "engine/proracun.h"
 #include "engine/verzija.h"
+#include "report/rezultati.h"
 #include "report/sazetak.h"
 #include "tests/izvrsi.h"
 
@@ -59,7 +63,10 @@ TEST(Naredba, EmptyObjectIsTheWorkedExample) {
   const Ishod i = Pokreni("{}");
   EXPECT_EQ(i.Kod, IzlazUspjeh);
   EXPECT_EQ(i.Izlaz, Sazetak(ZadaniUlaz()));
-  EXPECT_EQ(Retci(i.Izlaz)[20], "Usvojeno: 16 krakova × 3 opsega = 48 kom");
+  // headed by the label and VEd
+  EXPECT_EQ(Retci(i.Izlaz)[0], "Stup S1");
+  EXPECT_EQ(Retci(i.Izlaz)[1], "Sila VEd                            700,0 kN");
+  EXPECT_EQ(Retci(i.Izlaz)[22], "Usvojeno: 16 krakova × 3 opsega = 48 kom");
   EXPECT_EQ(i.Greske, "");
 }
 
@@ -76,9 +83,10 @@ TEST(Naredba, ArrayHeadsEachSummaryWithItsLabel) {
   const Ishod i =
       Pokreni(R"([{"Oznaka": "A"}, )" + std::string(Neispravan) + R"(, {"VEd": 300}])");
   EXPECT_EQ(i.Kod, IzlazGreskeProracuna);
-  TUlaz treci = ZadaniUlaz();
+  TUlaz prvi = ZadaniUlaz(), treci = ZadaniUlaz();
+  prvi.Oznaka = "A";
   treci.VEd = 300;
-  EXPECT_EQ(i.Izlaz, "=== A ===\n" + Sazetak(ZadaniUlaz()) + "=== S1 ===\n" + Sazetak(treci));
+  EXPECT_EQ(i.Izlaz, "=== A ===\n" + Sazetak(prvi) + "=== S1 ===\n" + Sazetak(treci));
   EXPECT_EQ(Retci(i.Greske).at(0), "=== B ===");
   EXPECT_EQ(Retci(i.Greske).size(), 3u);
 
@@ -173,6 +181,26 @@ TEST(Naredba, Options) {
   EXPECT_EQ(pomoc.Izlaz, UputaCli);
 }
 
+// The help speaks of the user's files, not of the program's records, and the short
+// and single-dash forms are those the window takes.
+TEST(Naredba, HelpAndVersionAsTheWindowTakesThem) {
+  const std::string uputa = UputaCli;
+  for (const char* unutarnje : {"TUlaz", "TRez"}) EXPECT_EQ(uputa.find(unutarnje), std::string::npos);
+  for (const char* dio : {"niz stupova", "datoteku projekta (.zelvarinta)", "-v, --version", "-h, --help"})
+    EXPECT_NE(uputa.find(dio), std::string::npos) << dio;
+  for (const char* pomoc : {"-h", "--help", "-help"}) EXPECT_EQ(Pokreni("", {pomoc}).Izlaz, UputaCli);
+  for (const char* verzija : {"-v", "--version", "-version"})
+    EXPECT_EQ(Pokreni("", {verzija}).Izlaz, std::string("Zelvarinta ") + VerzijaPrograma + "\n");
+}
+
+// What the library or the system throws reaches the user in Croatian.
+TEST(Naredba, SystemFaultsInCroatian) {
+  EXPECT_EQ(PorukaIznimke(std::bad_alloc()), "nema dovoljno memorije");
+  EXPECT_EQ(PorukaIznimke(std::length_error("basic_string::_M_create")), "nema dovoljno memorije");
+  EXPECT_EQ(PorukaIznimke(std::runtime_error("datoteka se ne može otvoriti")), "datoteka se ne može otvoriti");
+  EXPECT_EQ(PorukaIznimke(std::logic_error("vector::_M_range_check")), "neočekivana greška programa");
+}
+
 // --version answers before any input is read, in the form packages and scripts expect.
 TEST(Naredba, Version) {
   const Ishod i = Pokreni("{neispravan", {"--json", "--version"});
@@ -217,13 +245,16 @@ TEST(Naredba, KombinacijeUJsonu) {
   for (const auto& [kljuc, v] : poRedu["Kombinacije"][1].items()) kljucevi.push_back(kljuc);
   EXPECT_EQ(kljucevi, (std::vector<std::string>{"Naziv", "VEd", "Mx", "My", "beta", "BetaVEd",
                                                  "vEd0", "vEd1", "Iskoristenost0",
-                                                 "Iskoristenost1"}));
+                                                 "Iskoristenost1", "Iskoristenost"}));
   EXPECT_EQ(k["Naziv"], "ULS2");
   EXPECT_EQ(k["Mx"], 120.0);
   EXPECT_EQ(j["beta"], k["beta"]);
   EXPECT_EQ(j["VEdN"], 650000.0);
   EXPECT_EQ(k["BetaVEd"].get<double>(), k["beta"].get<double>() * 650);
   EXPECT_EQ(k["Iskoristenost1"].get<double>(), j["vEd1"].get<double>() / j["vRdcs"].get<double>());
+  // the governing combination's η is the column's
+  EXPECT_EQ(k["Iskoristenost"], j["Iskoristenost"]);
+  EXPECT_EQ(k["Iskoristenost"].get<double>(), j["vEd1"].get<double>() / j["kMaxVRdc"].get<double>());
 
   const Ishod odbijen = Pokreni(
       R"({"Kombinacije": [{"Naziv": "ULS1", "VEd": 700}, {"Naziv": "ULS2", "VEd": -1}]})");
@@ -308,6 +339,35 @@ TEST(Naredba, BinaryEndToEnd) {
   EXPECT_EQ(procitaj(greske), "");
   EXPECT_EQ(procitaj(izlaz), Sazetak(ZadaniUlaz()));
   for (const auto& p : {ulaz, izlaz, greske, slika, docx}) std::filesystem::remove(p);
+}
+
+// A project's labels are one in NFC, as in the window: the decomposed "Č1" is renamed
+// and said, one row of reactions loads one column, and the file names hold neither a
+// second spelling of a name nor a direction override.
+TEST(Naredba, OznakeProjektaJedinstveneUNfc) {
+  namespace fs = std::filesystem;
+  const fs::path mapa = fs::path(testing::TempDir()) / ("zv_nfc_" + std::to_string(getpid()));
+  fs::remove_all(mapa);
+  fs::create_directories(mapa);
+  const std::string slozeno = "\u010C1", rastavljeno = "C\u030C1", obrnuto = "S1\u202Excod.exe";
+  const std::string projekt = R"({"Format": "zelvarinta-projekt", "Verzija": 1, "Stupovi": [{"Oznaka": ")" +
+                              slozeno + R"("}, {"Oznaka": ")" + rastavljeno + R"("}, {"Oznaka": ")" + obrnuto +
+                              R"("}]})";
+  const fs::path tablica = mapa / "r.csv";
+  std::ofstream(tablica) << "Stup;Kombinacija;VEd\n" << rastavljeno << ";ULS;812\n";
+  const Ishod i = Pokreni(projekt, {"--json", "--reactions", tablica.string(), "--dxf", (mapa / "d").string()});
+  EXPECT_EQ(i.Kod, IzlazUspjeh) << i.Greske;
+  EXPECT_EQ(i.Greske, "zelvarinta-cli: oznaka stupa se ponavlja, preimenovan je: " + rastavljeno + " -> " +
+                          rastavljeno + " (2)\n");
+  const auto retci = Retci(i.Izlaz);
+  ASSERT_EQ(retci.size(), 3u);
+  EXPECT_EQ(json::parse(retci[0])["Kombinacije"][0]["VEd"], 812);
+  EXPECT_EQ(json::parse(retci[1])["Kombinacije"][0]["VEd"], ZadaniUlaz().VEd);
+  std::set<std::string> imena;
+  for (const auto& d : fs::directory_iterator(mapa / "d")) imena.insert(d.path().filename().string());
+  EXPECT_EQ(imena, (std::set<std::string>{"Zelvarinta_" + slozeno + ".dxf", "Zelvarinta_" + slozeno + " (2).dxf",
+                                          "Zelvarinta_S1_xcod.exe.dxf"}));
+  fs::remove_all(mapa);
 }
 
 // A project file's reports carry its data: the title block, the designer as the
@@ -402,6 +462,13 @@ TEST(Naredba, PrevelikaDatotekaSeNeCita) {
     EXPECT_NE(i.Greske.find("datoteka ima 300,0 MB, a čita se najviše 256,0 MB"), std::string::npos) << i.Greske;
   }
   std::filesystem::remove(velika);
+  // a device has no size to look at: it is read up to the limit
+  for (const std::vector<std::string>& argumenti :
+       {std::vector<std::string>{"/dev/zero"}, {"--reactions", "/dev/zero"}}) {
+    const Ishod i = Pokreni("{}", argumenti);
+    EXPECT_EQ(i.Kod, IzlazGreskaUlaza);
+    EXPECT_NE(i.Greske.find("datoteka ima više od 256,0 MB, koliko se najviše čita"), std::string::npos) << i.Greske;
+  }
 }
 
 // A project with a floor: each column's case comes from the plan, and --json

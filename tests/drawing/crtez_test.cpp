@@ -75,8 +75,8 @@ TEST(BrojZaCrtez, NaslovArmatureSlazeImenicuSBrojem) {
 TEST(BrojZaCrtez, NatpisiSBrojem) {
   EXPECT_EQ(NatpisBroja("cx=", 400), "cx=400");
   EXPECT_EQ(NatpisBroja("@", 12.5), "@12,5");
-  EXPECT_EQ(TekstRedova(3, 150), "2 x 150 = 300");
-  EXPECT_EQ(TekstRedova(10, 137.5), "9 x 137,5 = 1237,5");
+  EXPECT_EQ(TekstRedova(3, 150), "2 × 150 = 300");
+  EXPECT_EQ(TekstRedova(10, 137.5), "9 × 137,5 = 1237,5");
 }
 
 TEST(Natpis, ZnakPromjeraSeCrtaINeIspisuje) {

@@ -13,6 +13,7 @@
 #include "drawing/platno_dxf.h"
 #include "tests/izvrsi.h"
 #include "engine/obris.h"
+#include "engine/raspored.h"
 #include "pomocni.h"
 
 namespace fs = std::filesystem;
@@ -152,11 +153,7 @@ TEST(DxfTlocrta, CitacDxfaPotvrdjujeGeometriju) {
       f << "visine " << VisinaNatpisaDxf << ' ' << VisinaNaslovaDxf << "\n";
       ZapisiOtvore(f, s.Ulaz);
       if (s.Stanje == stPotrebna)
-        for (const TKrak& k : r.Krakovi)
-          for (int j = 0; j < r.BrojOpsega; ++j) {
-            const TTocka t = TockaSegmenta(r.Obris[k.Segment], k.Param, r.Opsezi[j]);
-            f << t.X << ' ' << t.Y << "\n";
-          }
+        for (const TSipka& t : SipkeRasporeda(r)) f << t.T.X << ' ' << t.T.Y << "\n";
     }
     int kod = -1;
     const std::string izlaz = Izvrsi("/usr/bin/python3 " ZV_SOURCE_DIR "/tests/drawing/provjeri_dxf.py '" +

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "engine/proracun.h"
+#include "tests/izvrsi.h"
 
 inline TRez Izracunaj(const TUlaz& Ulaz) {
   TRez r;
@@ -18,9 +20,11 @@ inline TUlaz UlazNijePotrebna() {
   u.VEd = 250;
   return u;
 }
+// vRd,max governs: vEd,0/vRd,max 2,09 over vEd,1/(kmax·vRd,c) 1,97 with kmax 2,5.
 inline TUlaz UlazPrekoracen() {
   TUlaz u = ZadaniUlaz();
   u.VEd = 2500;
+  u.kMax = 2.5;
   return u;
 }
 inline TUlaz UlazNemaRasporeda() {
@@ -57,4 +61,13 @@ inline void ZapisiOtvore(std::ostream& f, const TUlaz& Ulaz) {
       f << "otvor " << o.x << ' ' << o.y << ' ' << o.D << "\n";
     else
       f << "otvor " << o.x << ' ' << o.y << ' ' << o.a << ' ' << o.b << "\n";
+}
+
+// provjeri_dxf.py on a written DXF and its expectations: "OK\n" or the differences.
+inline std::string ProvjeriDxf(const std::string& Dxf, const std::string& Ocekivano) {
+  int kod = -1;
+  const std::string izlaz = zvtest::Izvrsi("/usr/bin/python3 " ZV_SOURCE_DIR "/tests/drawing/provjeri_dxf.py '" +
+                                               Dxf + "' '" + Ocekivano + "' 2>&1",
+                                           &kod);
+  return kod == 0 ? izlaz : "izlaz " + std::to_string(kod) + ": " + izlaz;
 }

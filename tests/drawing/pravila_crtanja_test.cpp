@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "drawing/linija_presjeka.h"
-#include "drawing/presjek.h"
+#include "drawing/pogled_presjeka.h"
 #include "drawing/slike.h"
 #include "drawing/tlocrt.h"
 #include "platno_snimac.h"

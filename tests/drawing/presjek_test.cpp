@@ -1,4 +1,4 @@
-#include "drawing/presjek.h"
+#include "drawing/pogled_presjeka.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +95,7 @@ TEST(Presjek, MozdaniciUnutarnjegStupaSObjeStrane) {
   EXPECT_GT(tracnica.Sirina(), noge[0].Sirina());
   EXPECT_EQ(tracnica.Tocke[0].Y, noge[0].Tocke[1].Y);  // at the cover, where the legs end
   EXPECT_TRUE(p.Platno.ImaTekst("uout"));
-  EXPECT_TRUE(p.Platno.ImaTekst("2 x 150 = 300"));
+  EXPECT_TRUE(p.Platno.ImaTekst("2 × 150 = 300"));
   EXPECT_TRUE(p.Platno.ImaTekst("s0=100"));
   // The summary line: the diameter sign is drawn, the rest printed.
   EXPECT_TRUE(p.Platno.ImaTekst("Armatura: 16 krakova × 3 opsega, "));

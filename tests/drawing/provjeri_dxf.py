@@ -5,7 +5,8 @@ EXPECTED.txt: "u1 <mm>", "sloj <layer of the studs>", "r <stud radius>",
 "tekst <a text that must be there>", "duljina <layer> <mm>" (lines and arcs
 of the layer add up to it), "otvor x y a b" or "otvor x y D" per opening,
 "visine <labels> <title>" (text heights in mm: dimensions and labels, a notice
-1.25 times, the title) and one "x y" line per stud centre.
+1.25 times, the title), "krak x1 y1 x2 y2" per rail (its line on KRAKOVI, when
+any is given) and one "x y" line per stud centre.
 Always: the file plain ASCII, every character beyond it written as U+XXXX escapes (texts
 are compared decoded), no entity written twice, the diameter sign Ø, no text
 of the plan's TEKST layer (labels, message, legend) crossed by a dimension line,
@@ -119,6 +120,8 @@ def main():
             ocek.setdefault("otvori", []).append([float(v) for v in d[1].split()])
         elif d[0] == "sloj":
             ocek["sloj"] = d[1].strip()
+        elif d[0] == "krak":
+            ocek.setdefault("krakovi", []).append([float(v) for v in d[1].split()])
         elif d[0] == "visine":
             ocek["visine"] = [float(v) for v in d[1].split()]
         else:
@@ -153,6 +156,21 @@ def main():
             greske.append("nema sipke u (%.3f, %.3f)" % (x, y))
             continue
         preostali.remove(najbliza)
+
+    if "krakovi" in ocek:
+        linije = [(e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y)
+                for e in msp.query("LINE") if e.dxf.layer == "KRAKOVI"]
+        if len(linije) != len(ocek["krakovi"]):
+            greske.append("krakova %d, ocekivano %d" % (len(linije), len(ocek["krakovi"])))
+        for x1, y1, x2, y2 in ocek["krakovi"]:
+            def odmak(c):
+                return min(max(math.hypot(c[0] - x1, c[1] - y1), math.hypot(c[2] - x2, c[3] - y2)),
+                           max(math.hypot(c[0] - x2, c[1] - y2), math.hypot(c[2] - x1, c[3] - y1)))
+            najbliza = min(linije, key=odmak, default=None)
+            if najbliza is None or odmak(najbliza) > 0.01:
+                greske.append("nema kraka (%.3f, %.3f)-(%.3f, %.3f)" % (x1, y1, x2, y2))
+                continue
+            linije.remove(najbliza)
 
     for sloj, mm in ocek["duljina"]:
         L = sum(duljina(e) for e in msp.query("LINE ARC CIRCLE") if e.dxf.layer == sloj)

@@ -6,7 +6,7 @@
 
 #include "drawing/crtez.h"
 #include "drawing/platno_qt.h"
-#include "drawing/presjek.h"
+#include "drawing/pogled_presjeka.h"
 #include "drawing/tlocrt.h"
 #include "pomocni.h"
 

@@ -11,6 +11,7 @@
 #include "drawing/dxf.h"
 #include "drawing/linija_presjeka.h"
 #include "drawing/platno_dxf.h"
+#include "drawing/pogled_presjeka.h"
 #include "drawing/presjek.h"
 #include "drawing/tlocrt.h"
 #include "engine/provjera.h"
@@ -255,20 +256,9 @@ TEST(Suglasnost, DxfDijeloviOpsegaKaoUProracunu) {
       std::string naslov = NaslovArmature(s.Ulaz, r);
       naslov.replace(naslov.find('@'), 1, "Ø");
       f << "tekst " << naslov << "\n";
-      for (const TKrak& k : r.Krakovi) {
-        TTocka p, u;
-        PocetakISmjerKraka(r, k, p, u);
-        for (int j = 0; j < RedovaKraka(r, k); ++j)
-          f << p.X + u.X * r.Opsezi[j] << ' ' << p.Y + u.Y * r.Opsezi[j] << "\n";
-      }
+      for (const TSipka& t : SipkeRasporeda(r)) f << t.T.X << ' ' << t.T.Y << "\n";
     }
-    int kod = -1;
-    const std::string izlaz =
-        zvtest::Izvrsi("/usr/bin/python3 " ZV_SOURCE_DIR "/tests/drawing/provjeri_dxf.py '" +
-                           Dxf.string() + "' '" + Ocekivano.string() + "' 2>&1",
-                       &kod);
-    EXPECT_EQ(kod, 0) << izlaz;
-    EXPECT_EQ(izlaz, "OK\n");
+    EXPECT_EQ(ProvjeriDxf(Dxf.string(), Ocekivano.string()), "OK\n");
   }
   fs::remove_all(Mapa);
 }

@@ -112,7 +112,7 @@ TEST(Tlocrt, SadrzajPoIshoduProracuna) {
     EXPECT_EQ(s.Kruzici(BojaArmature).size(),
               sl.armatura ? size_t(t.Rez.BrojKrakova * t.Rez.BrojOpsega + 1) : 0u);
     EXPECT_EQ(s.ImaTekst("16 krakova × 3 opsega, "), sl.armatura);
-    EXPECT_EQ(s.ImaTekst("2 x 150 = 300"), sl.armatura);
+    EXPECT_EQ(s.ImaTekst("2 × 150 = 300"), sl.armatura);
     EXPECT_EQ(s.ImaTekst("s0=100"), sl.armatura);
   }
 }
@@ -217,7 +217,7 @@ TEST(Tlocrt, SirokoPlatnoCuvaOmjerIJeCentrirano) {
 TEST(Tlocrt, NaMalomPlatnuKoteStupaIRedovaSeNePreklapaju) {
   TTlocrt t(ZadaniUlaz(), 700, 330);
   const TZapis* cx = t.Platno.NadjiTekst("cx=400");
-  const TZapis* redovi = t.Platno.NadjiTekst("2 x 150 = 300");
+  const TZapis* redovi = t.Platno.NadjiTekst("2 × 150 = 300");
   ASSERT_TRUE(cx && redovi);
   const int sirinaCx = t.Platno.SirinaTeksta("cx=400");
   // On one line, so the column's text must end before the rows' text starts.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/poruke.h"
+#include "engine/provjera_ulaza.h"
 
 namespace {
 

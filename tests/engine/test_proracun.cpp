@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -157,11 +159,16 @@ TEST(Proracun, IshodPriJednakosti) {
   EXPECT_EQ(RucniBeta(b0 * (1 + 1e-12)).Stanje, stPrekoracenVRdMax);
 }
 
+// vEd,0/vRd,max 1,67 governs over vEd,1/(kmax·vRd,c) 1,58 with kmax 2,5; both
+// fail and both are noted.
 TEST(Proracun, PrekoracenVRdMax) {
-  const TRez r = Izracunaj([](TUlaz& u) { u.VEd = 2000; });
+  const TRez r = Izracunaj([](TUlaz& u) { u.VEd = 2000; u.kMax = 2.5; });
   ASSERT_TRUE(r.Izracunato);
   EXPECT_EQ(r.Stanje, stPrekoracenVRdMax);
-  EXPECT_EQ(r.Napomene, std::string(NapomenaPriblizno) + "\r\n" + NapomenaVRdMax);
+  EXPECT_EQ(r.MjerodavnaProvjera, pvRdMax);
+  EXPECT_NEAR(r.Iskoristenost, 1.668, 0.0005);
+  EXPECT_EQ(r.Napomene,
+            std::string(NapomenaPriblizno) + "\r\n" + NapomenaVRdMax + "\r\n" + NapomenaKMax);
   EXPECT_GT(r.uoutEf, 0);
   EXPECT_GT(r.rOut, 0);
   EXPECT_DOUBLE_EQ(r.VisinaSipke, 190);
@@ -182,13 +189,13 @@ TEST(Proracun, KMaxOgranicavaNosivostSArmaturom) {
     TStanje Stanje;
   };
   for (const Slucaj& s : {Slucaj{omjer * (1 + 1e-12), stPotrebna},
-                          Slucaj{omjer * (1 - 1e-12), stPrekoracenVRdMax}}) {
+                          Slucaj{omjer * (1 - 1e-12), stPrekoracenKMax}}) {
     const TRez r = Izracunaj([&](TUlaz& u) { u.kMax = s.kMax; });
     SCOPED_TRACE(s.kMax);
     EXPECT_TRUE(r.Izracunato) << r.Greske;
     EXPECT_EQ(r.Stanje, s.Stanje);
     EXPECT_EQ(r.Napomene.find(NapomenaVRdMax), std::string::npos);
-    EXPECT_EQ(r.Napomene.find(NapomenaKMax) != std::string::npos, s.Stanje == stPrekoracenVRdMax);
+    EXPECT_EQ(r.Napomene.find(NapomenaKMax) != std::string::npos, s.Stanje == stPrekoracenKMax);
   }
   // failed like vRd,max: no spacing, rows or rails, but uout is there
   const TRez r = Izracunaj([&](TUlaz& u) { u.kMax = 1.3; });
@@ -237,7 +244,7 @@ TEST(Proracun, NajmanjaDebljinaSArmaturom) {
   }
   // h 160 with VEd 420 used to get a layout; by default it now fails kmax
   const TRez r = Izracunaj([](TUlaz& u) { u.h = 160; u.VEd = 420; });
-  EXPECT_EQ(r.Stanje, stPrekoracenVRdMax);
+  EXPECT_EQ(r.Stanje, stPrekoracenKMax);
   EXPECT_EQ(Izracunaj([](TUlaz& u) { u.h = 160; u.VEd = 420; u.kMax = 2; }).PretankaPloca, true);
   // no reinforcement needed: a thin slab is fine
   EXPECT_EQ(Izracunaj([](TUlaz& u) { u.h = 150; u.VEd = 100; }).Stanje, stNijePotrebna);
@@ -418,8 +425,8 @@ TEST(Proracun, VelikeKonacneVrijednosti) {
 
 }  // namespace
 
-// The check that governs: for a failing design the first that fails, for a
-// passing one the largest utilisation among the checks of its outcome.
+// The check that governs: the one with the largest η of the checks that apply;
+// the outcome of a failing design is that check's.
 TEST(Proracun, MjerodavnaProvjera) {
   struct Slucaj {
     const char* Opis;
@@ -428,10 +435,13 @@ TEST(Proracun, MjerodavnaProvjera) {
     TMjerodavnaProvjera Provjera;
   };
   const Slucaj slucajevi[] = {
-      {"vRd,max", [](TUlaz& u) { u.VEd = 2000; }, stPrekoracenVRdMax, pvRdMax},
-      {"kmax", [](TUlaz& u) { u.kMax = 1.3; }, stPrekoracenVRdMax, pvKMax},
+      // both fail: vRd,max at 1,67 over kmax·vRd,c at 1,58
+      {"vRd,max", [](TUlaz& u) { u.VEd = 2000; u.kMax = 2.5; }, stPrekoracenVRdMax, pvRdMax},
+      // both fail: kmax·vRd,c at 2,63 over vRd,max at 1,67
+      {"vRd,max i kmax", [](TUlaz& u) { u.VEd = 2000; }, stPrekoracenKMax, pvKMax},
+      {"kmax", [](TUlaz& u) { u.kMax = 1.3; }, stPrekoracenKMax, pvKMax},
       // passes vRd,max (eta 0,73), fails only kmax·vRd,c
-      {"S7", [](TUlaz& u) { u.h = 200; u.VEd = 900; }, stPrekoracenVRdMax, pvKMax},
+      {"S7", [](TUlaz& u) { u.h = 200; u.VEd = 900; }, stPrekoracenKMax, pvKMax},
       {"9.3.2(1)", [](TUlaz& u) { u.h = 199; u.VEd = 400; }, stNemaRasporeda, pvDebljina},
       {"bez armature", [](TUlaz& u) { u.VEd = 100; }, stNijePotrebna, pvRdc},
   };
@@ -441,6 +451,10 @@ TEST(Proracun, MjerodavnaProvjera) {
     ASSERT_TRUE(r.Izracunato) << r.Greske;
     EXPECT_EQ(r.Stanje, s.Stanje);
     EXPECT_EQ(r.MjerodavnaProvjera, s.Provjera);
+    EXPECT_EQ(r.Iskoristenost, NajvecaIskoristenost(r));
+    EXPECT_EQ(NajvecaIskoristenost(r), IskoristenostProvjere(r, s.Provjera) > 0
+                                           ? IskoristenostProvjere(r, s.Provjera)
+                                           : std::numeric_limits<double>::infinity());
   }
   const TRez s7 = Izracunaj([](TUlaz& u) { u.h = 200; u.VEd = 900; });
   EXPECT_LT(s7.vEd0, s7.vRdMax);

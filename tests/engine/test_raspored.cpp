@@ -70,24 +70,27 @@ TEST(Raspored, ZadaniPrimjer) {
   EXPECT_EQ(r.Napomene.find(NapomenaMalenRazmak), std::string::npos);
 }
 
+// With Ø20 the corner studs of the first row would be 51.76 mm apart, below
+// 3 * 20 + 10: the middle rail of each corner starts at the second row, the
+// rails themselves stay those of the worked example.
 TEST(Raspored, DebljaSipkaDajeNapomenuORazmaku) {
   const TRez r = Izracunaj(Ulaz([](TUlaz& u) { u.fiSw = 20; }));
   ASSERT_EQ(r.Stanje, stPotrebna);
   EXPECT_EQ(r.BrojKrakova, 16);
   EXPECT_EQ(r.BrojKrakova2, 3);
-  // 3 * 20 = 60 > 52.36, then the corner studs 51.76 mm apart, below 3 * 20 + 10
-  EXPECT_NEAR(r.sMozdanika, 200 * std::sin(pi / 12), 1e-9);
-  const std::string kraj = std::string("\r\n") + NapomenaMalenRazmak + "\r\n" +
-                           "Moždanici susjednih krakova uz stup su na osnom razmaku od samo 52 mm, "
-                           "manjem od 3 Ø + 10 mm = 70 mm, pa bi se glave mogle dodirivati: "
-                           "provjerite raspored s proizvođačem.";
+  // the outer corner rails on the first row, 60 degrees apart at 100 mm
+  EXPECT_NEAR(r.sMozdanika, 100, 1e-9);
+  const std::string kraj = "\r\nKrakovi uz kutove stupa (4 kraka) počinju dalje od stupa (9.4.3): "
+                           "glava njihova prvog moždanika bila bi bliže glavi susjednog kraka od "
+                           "3 Ø + 10 mm = 70 mm.";
   ASSERT_GE(r.Napomene.size(), kraj.size());
   EXPECT_EQ(r.Napomene.substr(r.Napomene.size() - kraj.size()), kraj);
+  EXPECT_EQ(r.Napomene.find(NapomenaMalenRazmak), std::string::npos);
 }
 
 TEST(Raspored, OkrugliUnutarnjiStup) {
   // vEd,1 = 1.506 vRd,c: above the recommended kmax 1.5
-  EXPECT_EQ(Izracunaj(Ulaz([](TUlaz& u) { u.Oblik = obOkrugli; })).Stanje, stPrekoracenVRdMax);
+  EXPECT_EQ(Izracunaj(Ulaz([](TUlaz& u) { u.Oblik = obOkrugli; })).Stanje, stPrekoracenKMax);
   const TRez r = Izracunaj(Ulaz([](TUlaz& u) {
     u.Oblik = obOkrugli;
     u.kMax = 2.0;
@@ -153,7 +156,7 @@ TEST(Raspored, NemaRasporeda) {
     });
   };
   EXPECT_FALSE(Izracunaj(stup(200, 6, 1.5)).Izracunato);
-  EXPECT_EQ(Izracunaj(stup(400, 6, 1.5)).Stanje, stPrekoracenVRdMax);
+  EXPECT_EQ(Izracunaj(stup(400, 6, 1.5)).Stanje, stPrekoracenKMax);
   const TRez r = Izracunaj(stup(400, 4, 2.0));
   EXPECT_TRUE(r.Izracunato);
   EXPECT_EQ(r.Stanje, stNemaRasporeda);
@@ -170,42 +173,39 @@ TEST(Raspored, NemaRasporeda) {
     EXPECT_EQ(x, 0);
 }
 
-// Studs of neighbouring rails where rails converge at the corners (3 fiSw + 10 mm = 40 mm).
+// Studs of neighbouring rails where rails converge at the corners (3 fiSw + 10 mm = 40 mm):
+// the smallest distance of the adopted layout, never below the need.
 TEST(Raspored, RazmakMozdanikaSusjednihKrakova) {
-  const std::string Pocetak = "Moždanici susjednih krakova uz stup su na osnom razmaku od samo ";
   struct Slucaj {
     const char* Opis;
     std::function<void(TUlaz&)> Izmjena;
     double sMozdanika;  // 0: no layout expected to be measured
-    std::string Napomena;
+    int Krakova, KasnijihKrakova;
   };
   const Slucaj slucajevi[] = {
       {"kutni 400 x 400, 300 kN", [](TUlaz& u) { u.Polozaj = poKutni; u.VEd = 300; u.kMax = 2.5; },
-       26.11, "26 mm, manjem od 3 Ø + 10 mm = 40 mm"},
+       65.26, 11, 4},
       {"rubni 400 x 400, 450 kN", [](TUlaz& u) { u.Polozaj = poRubni; u.VEd = 450; u.kMax = 2; },
-       39.02, "39 mm, manjem od 3 Ø + 10 mm = 40 mm"},
-      {"zadani primjer", [](TUlaz&) {}, 51.76, ""},
-      {"okrugli, krakovi daleko", [](TUlaz& u) { u.Oblik = obOkrugli; u.kMax = 2; }, 143.59, ""},
+       97.55, 13, 4},
+      {"zadani primjer", [](TUlaz&) {}, 51.76, 16, 0},
+      {"okrugli, krakovi daleko", [](TUlaz& u) { u.Oblik = obOkrugli; u.kMax = 2; }, 143.59, 13, 0},
       {"vilice se ne mjere",
        [](TUlaz& u) { u.Polozaj = poKutni; u.VEd = 300; u.kMax = 2.5; u.VrstaArmature = vaVilice; },
-       0, ""},
+       0, 10, 0},
   };
   for (const Slucaj& s : slucajevi) {
     SCOPED_TRACE(s.Opis);
-    const TRez r = Izracunaj(Ulaz(s.Izmjena));
+    const TUlaz u = Ulaz(s.Izmjena);
+    const TRez r = Izracunaj(u);
     ASSERT_EQ(r.Stanje, stPotrebna) << r.Napomene;
     EXPECT_NEAR(r.sMozdanika, s.sMozdanika, 0.005);
-    const std::size_t gdje = r.Napomene.find(Pocetak);
-    if (s.Napomena.empty()) {
-      EXPECT_EQ(gdje, std::string::npos);
-    } else {
-      ASSERT_NE(gdje, std::string::npos);
-      EXPECT_EQ(r.Napomene.substr(gdje + Pocetak.size(), s.Napomena.size()), s.Napomena);
+    if (s.sMozdanika > 0) {
+      EXPECT_GE(r.sMozdanika, 3 * u.fiSw + 10);
     }
+    EXPECT_EQ(r.BrojKrakova, s.Krakova);
+    EXPECT_EQ(std::count_if(r.Krakovi.begin(), r.Krakovi.end(), [](const TKrak& k) { return k.Od > 0; }),
+              s.KasnijihKrakova);
   }
-  // the layout itself is the one the search chose
-  const TRez r = Izracunaj(Ulaz([](TUlaz& u) { u.Polozaj = poKutni; u.VEd = 300; u.kMax = 2.5; }));
-  EXPECT_EQ(r.BrojKrakova, 10);
 }
 
 // A free-edge segment shorter than aRub cannot carry a rail aRub from the edge:

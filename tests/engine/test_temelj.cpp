@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/kombinacije.h"
 #include "engine/proracun.h"
@@ -65,11 +68,12 @@ TEST(Temelj, TablicaRucnihProracuna) {
       {"okrugli", Okrugli(Temelj(0, 0, 2600, 2600, 550, 16, 125, 30, 1500, 100, 80), 500), 484,
        0.42432, 968, 421.85, 4221.39, 1418078, 1185.338, 1.15156, 0.66808, 0.97365, 0.68616,
        2.27202, stNijePotrebna},
-      {"aMax < 2d", Temelj(400, 400, 1200, 1300, 600, 16, 150, 30, 900), 534, 0.39235, 400,
+      {"opsezi izlaze iz temelja", Temelj(400, 400, 1200, 1300, 600, 16, 150, 30, 900), 534, 0.39235, 1068,
        194.64, 2822.96, 590442, 559.360, 1.0, 0.37106, 2.15284, 0.17236, 1.05337,
        stNijePotrebna},
+      // vRd,max fails too (vEd,0 4,117 over 3,600), but the perimeter at 1,83 governs
       {"pada", Temelj(400, 400, 3000, 3000, 400, 16, 150, 25, 2200), 334, 0.45914, 668, 506.08,
-       4779.77, 1774328, 1766.275, 1.0, 1.10638, 0.60604, 1.82558, 4.11677, stPrekoracenVRdMax},
+       4779.77, 1774328, 1766.275, 1.0, 1.10638, 0.60604, 1.82558, 4.11677, stPovecatiDebljinu},
   };
   for (const TSlucaj& s : slucajevi) {
     SCOPED_TRACE(s.Naziv);
@@ -104,30 +108,42 @@ TEST(Temelj, ObjavljeniPrimjerNa2dINaKriticnom) {
   EXPECT_NEAR(r.Temelj.EtaKrit, 0.71, 0.005);
   EXPECT_NEAR(r.Temelj.aKrit / r.d, 1.08, 0.005);
   EXPECT_EQ(r.Temelj.hPotrebno, 520);
-  EXPECT_EQ(r.MjerodavnaProvjera, pvRdc);
-  EXPECT_NEAR(NajvecaIskoristenost(r), 0.7143, 5e-5);
-  // the tables name the footing's check by its perimeter, not the slab's vRd,c
-  EXPECT_EQ(NazivProvjere(r), "vRd (a = 1,08d)");
+  // one-way shear at d from the face governs: 215,8 kPa · 2,9 m · 0,798 m = 499,4 kN,
+  // vEd = 0,381 MPa against vRd,c = 0,520 MPa
+  EXPECT_EQ(r.MjerodavnaProvjera, pvPosmik);
+  EXPECT_NEAR(r.Temelj.PosmikX.VEd, 499.44, 0.005);
+  EXPECT_NEAR(NajvecaIskoristenost(r), 0.73309, 5e-5);
+  EXPECT_EQ(NazivProvjere(r), "posmik (6.2.2)");
+  // where the perimeter governs, the tables name it by its distance, not the slab's vRd,c
+  TRez k = r;
+  k.MjerodavnaProvjera = pvRdc;
+  EXPECT_EQ(NazivProvjere(k), "vRd (a = 1,08d)");
 }
 
 TEST(Temelj, PotrebnaDebljinaIDesetManje) {
   const TUlaz u = Temelj(400, 400, 3000, 3000, 400, 16, 150, 25, 2200);
   const TRez r = Izracunaj(u);
   ASSERT_TRUE(r.Izracunato);
-  EXPECT_EQ(r.Temelj.hPotrebno, 580);  // hand: eta 0,972 at 580, 1,0008 at 570
+  // hand: punching 0,972 at 580 and 1,0008 at 570; one-way shear at d from the
+  // face 0,979 at 600 (561,7 kN) and 1,0045 at 590 (569,1 kN)
+  EXPECT_EQ(r.Temelj.hPotrebno, 600);
 
   TUlaz v = u;
   v.h = r.Temelj.hPotrebno;
   const TRez s = Izracunaj(v);
   EXPECT_EQ(s.Stanje, stNijePotrebna);
-  EXPECT_NEAR(s.Temelj.EtaKrit, 0.97225, 5e-5);
-  EXPECT_EQ(s.Temelj.hPotrebno, 580);
+  EXPECT_NEAR(s.Temelj.Eta, 0.97901, 5e-5);
+  EXPECT_EQ(s.Temelj.hPotrebno, 600);
   v.h -= 10;
   const TRez m = Izracunaj(v);
   EXPECT_EQ(m.Stanje, stPovecatiDebljinu);
-  EXPECT_NEAR(m.Temelj.EtaKrit, 1.00082, 5e-5);
-  EXPECT_EQ(m.MjerodavnaProvjera, pvRdc);
+  EXPECT_NEAR(m.Temelj.Eta, 1.00455, 5e-5);
+  EXPECT_EQ(m.MjerodavnaProvjera, pvPosmik);
   EXPECT_FALSE(RazlogNeuspjeha(m).empty());
+  v.h = 580;
+  EXPECT_NEAR(Izracunaj(v).Temelj.EtaKrit, 0.97225, 5e-5);
+  v.h = 570;
+  EXPECT_NEAR(Izracunaj(v).Temelj.EtaKrit, 1.00082, 5e-5);
 
   // no thickness up to 3000 mm passes a column this small under this load
   TUlaz n = Temelj(100, 100, 6000, 6000, 400, 16, 150, 25, 12000);
@@ -161,6 +177,9 @@ TEST(Temelj, ProvjeraUlaza) {
       {"Bx ≥ 700 mm", [](TUlaz& u) { u.Oblik = obOkrugli, u.D = 600, u.Bx = 650; }},
       {"od 200 do 3000 mm", [](TUlaz& u) { u.h = 190; }},
       {"od 200 do 3000 mm", [](TUlaz& u) { u.h = 3010; }},
+      {"Bx ne smije biti veća od 30000 mm", [](TUlaz& u) { u.Bx = 1e9; }},
+      {"By ne smije biti veća od 30000 mm", [](TUlaz& u) { u.By = INFINITY; }},
+      {"Ručno zadani beta mora biti najmanje 1,0", [](TUlaz& u) { u.BetaNacin = bnRucno, u.BetaRucno = 0.9; }},
       {"unutarnji (6.4.4(2))", [](TUlaz& u) { u.Polozaj = poRubni; }},
       {"otvori", [](TUlaz& u) { u.Otvori.push_back({voOkrugli, 800, 0, 0, 0, 100}); }},
       {"sr i s0", [](TUlaz& u) { u.sr = 100; }},
@@ -228,6 +247,241 @@ TEST(Temelj, KombinacijeMjerodavnaJeNajvecaIskoristenost) {
   s.VEd = 3600;
   EXPECT_EQ(r.Temelj.hPotrebno, Izracunaj(s).Temelj.hPotrebno);
   EXPECT_GT(r.Temelj.hPotrebno, 600);
+}
+
+// The review's footings: a long cantilever passed at 0,99 with perimeters kept
+// inside the nearer edge; a typed beta was dropped. Hand values from an
+// independent scan with dense polygons clipped at the footing's edges.
+TEST(Temelj, DugaKonzolaRucniBetaIJednaIskoristenost) {
+  // 2,0 x 3,95 m under 600 x 600, 315 kPa, bars 16/150, C30: d = 434, vRd,c = 0,42316
+  const TUlaz duga = Temelj(600, 600, 2000, 3950, 500, 16, 150, 30, 315 * 2.0 * 3.95);
+  TUlaz rucni = Objavljeni();
+  rucni.BetaNacin = bnRucno;
+  rucni.BetaRucno = 3;
+  TUlaz rucniJedan = rucni;
+  rucniJedan.BetaRucno = 1;
+  struct TSlucaj {
+    const char* Naziv;
+    TUlaz Ulaz;
+    double Eta2d, EtaKrit, Eta;
+    TMjerodavnaProvjera Mjerodavna;
+    TStanje Stanje;
+  } slucajevi[] = {
+      {"duga konzola", duga, 1.35692, 1.35692, 2.12856, pvPosmik, stPovecatiDebljinu},
+      // the typed 3,0 over the calculated 1,0 everywhere: three times the ratios
+      {"beta 3,0", rucni, 3 * 0.53457, 3 * 0.71430, 3 * 0.71430, pvRdc, stPrekoracenVRdMax},
+      {"beta 1,0", rucniJedan, 0.53457, 0.71430, 0.73309, pvPosmik, stNijePotrebna},
+  };
+  for (const TSlucaj& s : slucajevi) {
+    SCOPED_TRACE(s.Naziv);
+    const TRez r = Izracunaj(s.Ulaz);
+    ASSERT_TRUE(r.Izracunato) << r.Greske;
+    EXPECT_NEAR(OpsegTemelja(s.Ulaz, r, 2 * r.d).Eta, s.Eta2d, 5e-5);
+    EXPECT_NEAR(r.Temelj.EtaKrit, s.EtaKrit, 2e-4);
+    EXPECT_NEAR(r.Temelj.Eta, s.Eta, 2e-4);
+    EXPECT_EQ(r.MjerodavnaProvjera, s.Mjerodavna);
+    EXPECT_EQ(r.Stanje, s.Stanje);
+    // one number for the footing wherever it is read
+    EXPECT_EQ(NajvecaIskoristenost(r), r.Temelj.Eta);
+    EXPECT_EQ(IskoristenostProvjere(r, r.MjerodavnaProvjera), r.Temelj.Eta);
+  }
+  const TRez r = Izracunaj(duga);
+  // the long cantilever's section at d: 315 kPa · 2,0 m · 1,241 m = 781,8 kN against 367,3 kN
+  EXPECT_NEAR(r.Temelj.PosmikY.l, 1241, 1e-9);
+  EXPECT_NEAR(r.Temelj.PosmikY.VEd, 781.83, 0.005);
+  EXPECT_NEAR(r.vRdc * r.Temelj.PosmikY.b * r.d / 1000, 367.30, 0.005);
+  EXPECT_NEAR(r.Temelj.PosmikX.VEd, 330.97, 0.005);
+  EXPECT_NE(RazlogNeuspjeha(r).find("kritični opseg (a = 2,00d), posmik na d od lica stupa (6.2.2)"),
+            std::string::npos)
+      << RazlogNeuspjeha(r);
+  // the thickness found passes every check, 10 mm less does not
+  ASSERT_GT(r.Temelj.hPotrebno, 500);
+  TUlaz v = duga;
+  v.h = r.Temelj.hPotrebno;
+  EXPECT_EQ(Izracunaj(v).Stanje, stNijePotrebna);
+  v.h -= 10;
+  EXPECT_NE(Izracunaj(v).Stanje, stNijePotrebna);
+  // a square footing whose perimeters stay inside keeps its numbers (the table above)
+  EXPECT_FALSE(Izracunaj(Objavljeni()).Temelj.Odrezan);
+}
+
+// A footing that fails at the column face and at its perimeter: one eta, the
+// largest, from the check that gives it, and both named.
+TEST(Temelj, PadaNaViseProvjera) {
+  const TRez r = Izracunaj(Temelj(400, 400, 3000, 3000, 400, 16, 150, 25, 2200));
+  ASSERT_TRUE(r.Izracunato);
+  EXPECT_EQ(r.Stanje, stPrekoracenVRdMax);
+  const double eta0 = r.vEd0 / r.vRdMax;
+  EXPECT_GT(eta0, 1);
+  EXPECT_GT(r.Temelj.EtaKrit, eta0);
+  EXPECT_GE(r.Temelj.Eta, r.Temelj.EtaKrit);
+  EXPECT_NE(r.MjerodavnaProvjera, pvRdMax);
+  EXPECT_EQ(NajvecaIskoristenost(r), r.Temelj.Eta);
+  const std::string razlog = RazlogNeuspjeha(r);
+  EXPECT_NE(razlog.find("vRd,max uz rub stupa"), std::string::npos) << razlog;
+  EXPECT_NE(razlog.find("kritični opseg"), std::string::npos) << razlog;
+  EXPECT_EQ(razlog.find("nedozvoljeno"), std::string::npos) << razlog;
+}
+
+// Bar spacings no footing can have: closer than 8.2(2) allows, or so close
+// that the reinforcement is infinite.
+TEST(Temelj, RazmakSipki) {
+  for (const double s : {5e-324, 1.0, 37.9}) {
+    TUlaz u = Objavljeni();  // bars 18
+    u.sx = s;
+    const TRez r = Izracunaj(u);
+    EXPECT_FALSE(r.Izracunato) << s;
+    EXPECT_NE(r.Greske.find("Razmak šipki sx"), std::string::npos) << r.Greske;
+    EXPECT_NE(r.Greske.find("38 mm (8.2(2))"), std::string::npos) << r.Greske;
+  }
+  TUlaz u = Objavljeni();
+  u.sy = 38;
+  EXPECT_TRUE(Izracunaj(u).Izracunato);
+}
+
+// u, A and the integral of |x| along the perimeter at a, clipped to the footing,
+// from a dense polygon: each edge clipped to the rectangle (Liang-Barsky).
+struct TGusto {
+  double u = 0, A = 0, Wx = 0, Jx = 0, Jy = 0;  // Jx, Jy: integrals of x² and y² over A
+};
+TGusto GustiOpseg(const TUlaz& U, double a) {
+  const double pi = std::numbers::pi, bx = U.Bx / 2, by = U.By / 2;
+  std::vector<std::pair<double, double>> t;
+  const int n = 3000;
+  for (int q = 0; q < 4; ++q) {
+    const double sx = q == 0 || q == 3 ? 1 : -1, sy = q < 2 ? 1 : -1;
+    const double px = U.Oblik == obOkrugli ? 0 : U.cx / 2, py = U.Oblik == obOkrugli ? 0 : U.cy / 2;
+    const double R = U.Oblik == obOkrugli ? U.D / 2 + a : a;
+    for (int i = 0; i <= n; ++i) {
+      const double k = q * pi / 2 + pi / 2 * i / n;
+      t.push_back({sx * px + R * std::cos(k), sy * py + R * std::sin(k)});
+    }
+  }
+  TGusto g;
+  std::vector<std::pair<double, double>> poligon = t;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const auto [x0, y0] = t[i];
+    const auto [x1, y1] = t[(i + 1) % t.size()];
+    double lo = 0, hi = 1;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double p[] = {-dx, dx, -dy, dy}, q[] = {x0 + bx, bx - x0, y0 + by, by - y0};
+    bool van = false;
+    for (int k = 0; k < 4; ++k) {
+      if (p[k] == 0) {
+        van = van || q[k] < 0;
+        continue;
+      }
+      const double r = q[k] / p[k];
+      if (p[k] < 0) lo = std::max(lo, r);
+      else hi = std::min(hi, r);
+    }
+    if (van || hi <= lo) continue;
+    const double l = std::hypot(dx, dy) * (hi - lo);
+    // a side lying on an edge is not inside
+    const double xm = x0 + dx * (lo + hi) / 2, ym = y0 + dy * (lo + hi) / 2;
+    if (std::fabs(std::fabs(xm) - bx) < 1e-9 || std::fabs(std::fabs(ym) - by) < 1e-9) continue;
+    g.u += l;
+    // |x| along the piece, split where it crosses x = 0 (a side across the column)
+    const double xa = x0 + dx * lo, xb = x0 + dx * hi;
+    g.Wx += xa * xb >= 0 ? std::fabs(xm) * l : l * (xa * xa + xb * xb) / (2 * std::fabs(xb - xa));
+  }
+  // the area: the polygon clipped by each edge in turn
+  for (int k = 0; k < 4; ++k) {
+    const auto v = [&](const std::pair<double, double>& p) {
+      return k == 0 ? p.first - bx : k == 1 ? -p.first - bx : k == 2 ? p.second - by : -p.second - by;
+    };
+    std::vector<std::pair<double, double>> izlaz;
+    for (std::size_t i = 0; i < poligon.size(); ++i) {
+      const auto& A = poligon[i];
+      const auto& B = poligon[(i + 1) % poligon.size()];
+      if (v(A) <= 0) izlaz.push_back(A);
+      if ((v(A) <= 0) != (v(B) <= 0)) {
+        const double m = v(A) / (v(A) - v(B));
+        izlaz.push_back({A.first + m * (B.first - A.first), A.second + m * (B.second - A.second)});
+      }
+    }
+    poligon = izlaz;
+  }
+  for (std::size_t i = 0; i < poligon.size(); ++i) {
+    const auto& A = poligon[i];
+    const auto& B = poligon[(i + 1) % poligon.size()];
+    const double k = A.first * B.second - B.first * A.second;
+    g.A += k / 2;
+    g.Jx += k * (A.first * A.first + A.first * B.first + B.first * B.first) / 12;
+    g.Jy += k * (A.second * A.second + A.second * B.second + B.second * B.second) / 12;
+  }
+  return g;
+}
+
+// Random rectangular footings, long ones among them: no perimeter up to 2d (cut
+// at the edges) and no section at d from a face gives a larger eta than the one
+// reported, and the cut perimeters' u, A and W agree with a dense polygon.
+TEST(Temelj, NijednaProvjeraNijeGoraOdIskazane) {
+  std::mt19937 gen(6202);
+  auto U = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gen); };
+  int odrezanih = 0;
+  for (int i = 0; i < 100; ++i) {
+    TUlaz u = Temelj(U(200, 900), U(200, 900), 0, 0, U(250, 1500), 16, U(80, 250), U(20, 50),
+                     U(100, 6000));
+    if (i % 5 == 4) u = Okrugli(u, U(200, 900));
+    const double sx = u.Oblik == obOkrugli ? u.D : u.cx, sy = u.Oblik == obOkrugli ? u.D : u.cy;
+    u.Bx = sx + U(100, 3000);
+    u.By = sy + U(100, 6000);
+    const double ex = U(-1, 1) * u.Bx / 12, ey = U(-1, 1) * u.By / 12;
+    u.Mx = ex * u.VEd / 1000;
+    u.My = ey * u.VEd / 1000;
+    const TRez r = Izracunaj(u);
+    ASSERT_TRUE(r.Izracunato) << r.Greske;
+    const double eta = r.Temelj.Eta;
+    ASSERT_EQ(NajvecaIskoristenost(r), eta);
+    ASSERT_EQ(IskoristenostProvjere(r, r.MjerodavnaProvjera), eta);
+    ASSERT_LE(r.vEd0 / r.vRdMax, eta * (1 + 1e-12));
+    for (int j = 1; j <= 800; ++j) {
+      const double a = 2 * r.d * j / 800;
+      const TOpsegTemelja o = OpsegTemelja(u, r, a);
+      ASSERT_LE(o.Eta, eta * (1 + 1e-9)) << "a = " << a << ", primjer " << i;
+      if (j % 80 == 0 && o.Odrezan) {
+        ++odrezanih;
+        const TGusto g = GustiOpseg(u, a);
+        EXPECT_NEAR(o.u, g.u, 1e-5 * g.u + 0.01) << "a = " << a << ", primjer " << i;
+        EXPECT_NEAR(o.A, g.A, 1e-5 * g.A) << "a = " << a << ", primjer " << i;
+        if (u.Oblik != obOkrugli) {
+          EXPECT_NEAR(o.Wx, g.Wx, 1e-5 * g.Wx + 1) << "primjer " << i;
+        }
+        // the moments of the soil pressure outside the cut perimeter
+        const double ux = 1 - g.Jx / (u.By * u.Bx * u.Bx * u.Bx / 12);
+        const double uy = 1 - g.Jy / (u.Bx * u.By * u.By * u.By / 12);
+        EXPECT_NEAR(o.MxRed, u.Mx * ux, 1e-4 * std::fabs(u.Mx) + 1e-6) << "primjer " << i;
+        EXPECT_NEAR(o.MyRed, u.My * uy, 1e-4 * std::fabs(u.My) + 1e-6) << "primjer " << i;
+      }
+    }
+    // one-way shear at d from each face under the linear pressure, summed in strips
+    const double s0 = u.VEd * 1e6 / (u.Bx * u.By);
+    for (const bool poX : {true, false})
+      for (const double strana : {-1.0, 1.0}) {
+        const double B = poX ? u.Bx : u.By, b = poX ? u.By : u.Bx, e = poX ? r.ex : r.ey;
+        const double x0 = (poX ? sx : sy) / 2 + r.d;
+        if (!(x0 < B / 2)) continue;
+        double V = 0;
+        const int k = 400;
+        for (int m = 0; m < k; ++m) {
+          const double x = x0 + (B / 2 - x0) * (m + 0.5) / k;
+          V += s0 * (1 + 12 * e * strana * x / (B * B)) * b * (B / 2 - x0) / k * 1e-3;
+        }
+        ASSERT_LE(V / (b * r.d) / r.vRdc, eta * (1 + 1e-9)) << "primjer " << i;
+      }
+  }
+  EXPECT_GT(odrezanih, 60);
+}
+
+// The search for hPotrebno ends at 3000 mm, also from a thickness that is no
+// multiple of 10 below it.
+TEST(Temelj, PotrebnaDebljinaDo3000) {
+  const TUlaz u = Temelj(400, 400, 9000, 9000, 2995, 20, 100, 30, 19770);
+  const TRez r = Izracunaj(u);
+  ASSERT_TRUE(r.Izracunato) << r.Greske;
+  ASSERT_NE(r.Stanje, stNijePotrebna);
+  EXPECT_EQ(r.Temelj.hPotrebno, 3000);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/polja_ulaza.h"
 #include "projekt/datoteka_projekta.h"
 #include "projekt/json_ulaz.h"
+#include "projekt/ulazi.h"
 #include "projekt/model_projekta.h"
 
 namespace fs = std::filesystem;

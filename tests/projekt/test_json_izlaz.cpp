@@ -97,8 +97,10 @@ void ProvjeriPovratak(const TRez& r) {
   for (std::size_t i = 0; i < r.Opsezi.size(); ++i) IstiBroj(j["Opsezi"][i], r.Opsezi[i], "Opsezi");
   ASSERT_EQ(j.at("Krakovi").size(), r.Krakovi.size());
   for (std::size_t i = 0; i < r.Krakovi.size(); ++i) {
-    EXPECT_EQ(j["Krakovi"][i].size(), 2u);
+    EXPECT_EQ(j["Krakovi"][i].size(), 4u);
     EXPECT_EQ(j["Krakovi"][i].at("Segment").get<int>(), r.Krakovi[i].Segment);
+    EXPECT_EQ(j["Krakovi"][i].at("Redova").get<int>(), r.Krakovi[i].Redova);
+    EXPECT_EQ(j["Krakovi"][i].at("Od").get<int>(), r.Krakovi[i].Od);
     IstiBroj(j["Krakovi"][i].at("Param"), r.Krakovi[i].Param, "Param");
   }
 }
@@ -110,7 +112,7 @@ TEST(JsonIzlaz, EveryFieldInRecordOrder) {
   Proracunaj(ZadaniUlaz(), rez);
   const std::vector<std::string> ocekivano{
       "Izracunato", "Greske",     "Napomene",     "Stanje",       "MjerodavnaProvjera",
-      "PolaX",      "PolaY",
+      "Iskoristenost", "Provjere", "PolaX",      "PolaY",
       "dx",         "dy",         "d",            "rhoLx",        "rhoLy",        "rhoL",
       "asx",        "asy",        "Obris",        "BrojSegmenata", "Zatvoren",    "bEkv",
       "u0",         "u1",         "uoutEf",       "rOut",         "fcd",          "fywd",
@@ -219,7 +221,8 @@ TEST(JsonIzlaz, FootingAddsItsOwnKeysAtTheEnd) {
   for (const auto& [kljuc, v] : j.items()) kljucevi.push_back(kljuc);
   const std::vector<std::string> vlastiti{"aKrit",   "uKrit",   "AKrit",   "VEdRed",
                                           "betaKrit", "vEdKrit", "vRdKrit", "EtaKrit",
-                                          "aMax",    "sigmaTla", "hPotrebno"};
+                                          "aMax",    "sigmaTla", "hPotrebno", "betaIzracunati",
+                                          "Odrezan", "PosmikX",  "PosmikY",   "Eta"};
   TRez ploca;
   Proracunaj(ZadaniUlaz(), ploca);
   ASSERT_EQ(kljucevi.size(), RezUJson(ploca).size() + vlastiti.size());
@@ -230,6 +233,11 @@ TEST(JsonIzlaz, FootingAddsItsOwnKeysAtTheEnd) {
   EXPECT_NEAR(j["sigmaTla"].get<double>(), 215.81, 0.005);  // kPa
   EXPECT_NEAR(j["VEdRed"].get<double>(), 1448.29, 0.05);     // kN
   EXPECT_EQ(j["d"], 452.0);
+  // one-way shear governs: its utilisation is the footing's
+  EXPECT_EQ(j["MjerodavnaProvjera"], "pvPosmik");
+  EXPECT_NEAR(j["Eta"].get<double>(), 0.73309, 5e-5);
+  EXPECT_NEAR(j["PosmikX"]["VEd"].get<double>(), 499.44, 0.005);
+  EXPECT_EQ(j["PosmikX"]["Eta"], j["Eta"]);
   // a failing footing's outcome by its name
   TUlaz tanji = u;
   tanji.h = 420;

@@ -1,9 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <string>
+#include <thread>
 #include <utility>
 
+#include "projekt/citac_jsona.h"
 #include "projekt/json_ulaz.h"
+#include "projekt/ulazi.h"
+#include "projekt/ulazni_dokument.h"
 
 using nlohmann::json;
 
@@ -185,4 +194,87 @@ TEST(JsonUlaz, OpeningsRectangleOrCircle) {
   EXPECT_EQ(u.Otvori[1].y, 400);
   EXPECT_EQ(u.Otvori[1].D, 200);
   EXPECT_TRUE(UlazIzJsona(json::parse(R"({"Otvori": []})")).Otvori.empty());
+}
+
+namespace {
+
+// The message with which the input is refused; empty when it is read.
+std::string Odbijen(const std::string& Tekst) {
+  try {
+    UcitajUlaze(Tekst);
+  } catch (const TGreskaUlaza& e) {
+    return e.what();
+  }
+  return "";
+}
+
+}  // namespace
+
+// Every fault of the text is told in Croatian, with its line and column; nothing of
+// the parser's English reaches the user.
+TEST(JsonUlaz, ParserFaultsInCroatian) {
+  const std::pair<std::string, const char*> slucajevi[] = {
+      {"", "retku 1, stupcu 1: neočekivan kraj teksta, očekuje se vrijednost"},
+      {"{\"h\": tru}", "retku 1, stupcu 10: nepoznata riječ (dopuštene su true, false i null)"},
+      {"{\"h\" 250}", "neočekivan broj, očekuje se znak ':'"},
+      {"{\"h\": 250,}", "neočekivan znak '}', očekuje se tekst u navodnicima"},
+      {"[1 2]", "neočekivan broj, očekuje se znak ']'"},
+      {"{\"Oznaka\": \"S1}", "tekstu nedostaju zatvarajući navodnici"},
+      {"{\"Oznaka\": \"S\n1\"}", "upravljački znak U+000A u tekstu piše se kao \\u000A"},
+      {"{\"Oznaka\": \"\\x\"}", "nedopušten znak iza obrnute kose crte"},
+      {"{\"Oznaka\": \"\\u12\"}", "četiri heksadekadske znamenke"},
+      {"{\"Oznaka\": \"\\uD800\"}", "iza \\uD800 do \\uDBFF mora slijediti"},
+      {"{\"Oznaka\": \"\xC3\x28\"}", "tekst nije ispravan UTF-8"},
+      {"{\"h\": -}", "iza '-' u broju mora slijediti znamenka"},
+      {"{\"h\": 1.}", "iza decimalne točke mora slijediti znamenka"},
+      {"{\"h\": 1e}", "iza eksponenta mora slijediti"},
+      {"{\"h\": 1e+}", "iza predznaka eksponenta mora slijediti znamenka"},
+      {"{} x", "retku 1, stupcu 4"},
+      {"// komentar\n{}", "neispravan JSON u retku 1, stupcu 1"},
+      {"]", "neočekivan znak ']', očekuje se vrijednost"},
+  };
+  for (const auto& [tekst, dio] : slucajevi) {
+    const std::string poruka = Odbijen(tekst);
+    EXPECT_NE(poruka.find(dio), std::string::npos) << tekst << ": " << poruka;
+    for (const char* engleski : {"syntax", "parse", "unexpected", "expected", "invalid", "last read",
+                                 "literal", "input", "while"})
+      EXPECT_EQ(poruka.find(engleski), std::string::npos) << poruka;
+  }
+}
+
+// Nesting is bounded: a small file cannot ask for gigabytes. The deepest level read
+// is far beyond any record, and the fault names where the text goes deeper.
+TEST(JsonUlaz, NestingIsBounded) {
+  const std::string dozvoljeno = "[" + std::string(NajvecaDubinaJsona - 1, '[') +
+                                 std::string(NajvecaDubinaJsona, ']');
+  EXPECT_NO_THROW(CitajJson(dozvoljeno));
+  for (const std::string& tekst :
+       {std::string(1000000, '['), "{\"a\": \"[[[\",\n \"b\": " + std::string(200, '[')}) {
+    const std::string mjesto = tekst[0] == '[' ? "retku 1, stupcu 65" : "retku 2, stupcu 70";
+    EXPECT_EQ(Odbijen(tekst), "JSON je u " + mjesto + " ugniježđen dublje od 64 razine, koliko se najviše čita");
+  }
+}
+
+// The size limit holds for whatever the input file is: a device or a pipe is read up
+// to it and no further.
+TEST(JsonUlaz, LimitHoldsForDevicesAndPipes) {
+  try {
+    ProcitajDatoteku("/dev/zero");
+    ADD_FAILURE() << "read /dev/zero";
+  } catch (const TGreskaUlaza& e) {
+    EXPECT_EQ(std::string(e.what()), "datoteka ima više od 256,0 MB, koliko se najviše čita: /dev/zero");
+  }
+  const std::string cijev = testing::TempDir() + "zv_cijev_" + std::to_string(getpid());
+  ASSERT_EQ(mkfifo(cijev.c_str(), 0600), 0);
+  std::thread pisac([&] {
+    std::signal(SIGPIPE, SIG_IGN);
+    const int fd = open(cijev.c_str(), O_WRONLY);
+    const std::string blok(1 << 20, ' ');
+    while (fd >= 0 && write(fd, blok.data(), blok.size()) > 0) {
+    }
+    if (fd >= 0) close(fd);
+  });
+  EXPECT_THROW(ProcitajDatoteku(cijev), TGreskaUlaza);
+  pisac.join();
+  unlink(cijev.c_str());
 }

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <string>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 
 #include "engine/format_broj.h"
+#include "engine/reakcije.h"
 #include "projekt/model_projekta.h"
+#include "projekt/ulazi.h"
 
 namespace {
 
@@ -81,6 +85,46 @@ TEST(ModelProjekta, LabelsAreUniqueWithoutRegardToCase) {
   EXPECT_EQ(m.NadjiOznaku("s2"), 1);
   EXPECT_EQ(m.NadjiOznaku("s2", 1), -1);
   EXPECT_EQ(m.OznakaKopije("s1"), "s1 (2)");
+}
+
+// Labels are one in Unicode NFC: "Č1" composed (U+010C) and decomposed (C + U+030C)
+// are one label, when typed, opened from a file or read by the headless command; one
+// row of reactions then loads one column.
+TEST(ModelProjekta, LabelsAreOneInNfc) {
+  const std::string slozeno = "\u010C1", rastavljeno = "C\u030C1", malo = "c\u030C1";
+  EXPECT_TRUE(IsteOznake(slozeno, rastavljeno));
+  EXPECT_TRUE(IsteOznake(slozeno, malo));
+  EXPECT_TRUE(IsteOznake("\u03A31", "\u03C31"));  // Σ1, σ1
+  EXPECT_FALSE(IsteOznake("C1", rastavljeno));
+  TModelProjekta m;
+  TUlaz u = m.Stup(0).Ulaz;
+  u.Oznaka = slozeno;
+  m.PostaviUlaz(u);
+  EXPECT_EQ(m.NadjiOznaku(rastavljeno), 0);
+  EXPECT_EQ(m.OznakaKopije(rastavljeno), rastavljeno + " (2)");
+
+  TProjekt p;
+  for (const std::string& o : {slozeno, rastavljeno, std::string("S1"), malo + " (2)"}) {
+    p.Stupovi.push_back(ZadaniUlaz());
+    p.Stupovi.back().Oznaka = o;
+  }
+  const std::filesystem::path datoteka =
+      std::filesystem::path(testing::TempDir()) / ("zv_nfc_" + std::to_string(getpid()) + ".zelvarinta");
+  SpremiProjekt(datoteka.string(), p);
+  m.Otvori(datoteka.string());
+  ASSERT_EQ(m.BrojStupova(), 4u);
+  EXPECT_EQ(m.Stup(1).Ulaz.Oznaka, rastavljeno + " (3)");
+  EXPECT_EQ(m.PreimenovaneOznake(), std::vector<std::string>{rastavljeno + " -> " + rastavljeno + " (3)"});
+  const TUlazi ulazi = UcitajUlaze(ProjektUTekst(p));
+  ASSERT_EQ(ulazi.Stupci.size(), 4u);
+  EXPECT_EQ(ulazi.Stupci[1].Oznaka, rastavljeno + " (3)");
+  EXPECT_EQ(ulazi.Preimenovane, m.PreimenovaneOznake());
+
+  TReakcije r = ProcitajReakcije("Stup;Kombinacija;VEd\n" + rastavljeno + ";ULS1;812\n", "r.csv");
+  EXPECT_EQ(m.UveziReakcije(r), 0);
+  EXPECT_EQ(m.Stup(0).Ulaz.VEd, 812);
+  EXPECT_EQ(m.Stup(1).Ulaz.VEd, ZadaniUlaz().VEd);
+  std::filesystem::remove(datoteka);
 }
 
 // One truth for the loads: a single "K1" is the column's VEd; any other list keeps

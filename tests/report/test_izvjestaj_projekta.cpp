@@ -154,7 +154,7 @@ TEST_F(IzvjestajProjekta, PythonDocxSeesTitlePageSummaryAndOneChapterSetPerCalcu
   EXPECT_EQ(sazetak[2][4], FormatBroj(NajvecaIskoristenost(r2), 2));
   EXPECT_EQ(sazetak[2][5], "kmax·vRd,c");
   EXPECT_EQ(sazetak[2][6], "zadovoljava uz armaturu");
-  EXPECT_EQ(sazetak[2][7], "16 krakova x 3 opsega");
+  EXPECT_EQ(sazetak[2][7], "16 krakova × 3 opsega");
   EXPECT_EQ(sazetak[3][6].get<std::string>().rfind("greška: Debljina ploče mora biti najmanje 100 mm.", 0), 0u)
       << sazetak[3][6];
   EXPECT_EQ(sazetak[4][6], "greška: Neispravan broj u polju \"VEd\".");
@@ -191,12 +191,21 @@ TEST_F(IzvjestajProjekta, CompactFormIsSchemaValidAndPythonDocxReadsItsPages) {
   EXPECT_EQ(t[2][0][0], "Vrsta");  // the bill, then the signatures
   EXPECT_EQ(t[3][0], json({"Projektant", "", "Kontrolor"}));
   EXPECT_EQ(t[3][1], json({"Ana Horvat", "", ""}));
-  EXPECT_NE(t.back()[0][1].get<std::string>().find(
-                "Slika S2-1: Tlocrt stupa, kontrolni opsezi i raspored armature za proboj (mm)"),
-            std::string::npos)
-      << t.back();
+  const json& n = d["natpisi"];
+  EXPECT_NE(std::find(n.begin(), n.end(),
+                      "Slika S2-1: Tlocrt stupa, kontrolni opsezi i raspored armature za proboj (mm)"),
+            n.end())
+      << n;
+  // the plans as large as the page allows, wider than a fixed column of 7,2 cm
+  const json& w = d["sirine_slika"];
+  ASSERT_EQ(w.size(), 3u);
+  for (std::size_t i = 1; i < 3; ++i) EXPECT_GT(w[i].get<double>(), 7.5 * 360000.0) << w;
   // S1's key values, then S2's: the governing check and the outcome as the summary's
-  const json& v = d["ugnijezdene"];
+  json v = json::array();
+  for (const json* tablice : {&d["tablice"], &d["ugnijezdene"]})
+    for (const json& tb : *tablice)
+      for (const json& r : tb)
+        if (r[0] == "Ishod") v.push_back(tb);
   ASSERT_EQ(v.size(), 2u);
   EXPECT_NE(std::find(v[1].begin(), v[1].end(),
                       json({"Najveća iskorištenost η",

@@ -15,6 +15,7 @@
 #include "engine/format_broj.h"
 #include "engine/provjera.h"
 #include "report/izvjestaj.h"
+#include "report/rezultati.h"
 #include "report/sazetak.h"
 #include "pokretanje.h"
 #include "xml_provjera.h"
@@ -105,7 +106,6 @@ const char* const RazloziNeuspjeha[] = {RdMax, KMax, Debljina, Raspored};
 const char* const IzvjestajRdMax = "Presjek ne zadovoljava uz rub stupa";
 const char* const IzvjestajKMax =
     "Presjek ne zadovoljava na kontrolnom opsegu u1: vEd,1 je veće od kmax · vRd,c";
-const char* const ZakljucciIzvjestaja[] = {IzvjestajRdMax, IzvjestajKMax};
 
 TEST(MjerodavnaProvjera, IstaUTlocrtuDxfuSazetkuIIzvjestaju) {
   zvtest::PokreniQt();
@@ -120,11 +120,14 @@ TEST(MjerodavnaProvjera, IstaUTlocrtuDxfuSazetkuIIzvjestaju) {
       {"nije potrebna", UlazNijePotrebna(), stNijePotrebna, pvRdc, nullptr, "vEd,1 / vRd,c"},
       {"kmax prolazi", ZadaniUlaz(), stPotrebna, pvKMax, nullptr, "vEd,1 / kmax · vRd,c"},
       {"vRd,cs", Debljine(250, 2.0, 550), stPotrebna, pvRdcs, nullptr, "vEd,1 / vRd,cs"},
+      // both fail; vRd,max at 2,09 governs over kmax·vRd,c at 1,97
       {"vRd,max", UlazPrekoracen(), stPrekoracenVRdMax, pvRdMax, RdMax, IzvjestajRdMax},
-      {"S7 kmax", Debljine(200, 1.5, 900), stPrekoracenVRdMax, pvKMax, KMax, IzvjestajKMax},
+      // both fail; kmax·vRd,c at 3,29 governs over vRd,max at 2,09
+      {"vRd,max i kmax", Debljine(250, 1.5, 2500), stPrekoracenKMax, pvKMax, KMax, IzvjestajKMax},
+      {"S7 kmax", Debljine(200, 1.5, 900), stPrekoracenKMax, pvKMax, KMax, IzvjestajKMax},
       {"debljina", Debljine(180, 1.5, 400), stNemaRasporeda, pvDebljina, Debljina,
        "NE ZADOVOLJAVA: Ploča tanja od 200 mm"},
-      {"kmax tanka", Debljine(180, 1.5, 550), stPrekoracenVRdMax, pvKMax, KMax, IzvjestajKMax},
+      {"kmax tanka", Debljine(180, 1.5, 550), stPrekoracenKMax, pvKMax, KMax, IzvjestajKMax},
       {"raspored", UlazNemaRasporeda(), stNemaRasporeda, pvRaspored, Raspored,
        "NE ZADOVOLJAVA: Nije pronađen raspored"},
   };
@@ -154,11 +157,11 @@ TEST(MjerodavnaProvjera, IstaUTlocrtuDxfuSazetkuIIzvjestaju) {
                  : "\nNajveća iskorištenost: η = " +
                        FormatBroj(IskoristenostProvjere(r, s.Provjera), 2) + " (" + s.Zakljucak + ").\n";
     EXPECT_NE(izvjestaj.find(zakljucak), std::string::npos) << zakljucak << izvjestaj;
-    for (const char* t : ZakljucciIzvjestaja)
-      EXPECT_EQ(izvjestaj.find(t) != std::string::npos, s.Zakljucak == t) << t;
-    // the report's table of checks: vRd,max fails only where it governs, and
-    // kmax·vRd,c where it governs a failure
-    const bool rdMax = s.Razlog == RdMax, kMax = s.Razlog == KMax;
+    // the conclusion names every check that fails, the table judges each as the engine did
+    const bool rdMax = r.vEd0 > r.vRdMax, kMax = r.vEd1 > r.vRdc && r.vEd1 > r.kMaxVRdc;
+    EXPECT_EQ(izvjestaj.find(IzvjestajRdMax) != std::string::npos, rdMax);
+    EXPECT_EQ(izvjestaj.find(IzvjestajKMax) != std::string::npos, kMax);
+    EXPECT_EQ(sazetak.find("Ne zadovoljava ni provjera") != std::string::npos, rdMax && kMax) << sazetak;
     const std::string rub = Redak(izvjestaj, "Rub stupa: vEd,0 / vRd,max | ");
     EXPECT_TRUE(rub.ends_with(rdMax ? " | NE ZADOVOLJAVA" : " | zadovoljava")) << izvjestaj;
     if (kMax) {
@@ -190,12 +193,15 @@ TUlaz Temelj(double h, double VEd) {
   return u;
 }
 
-// A footing: its critical perimeter, at a = k d, is named with its distance in
-// every output; a failure gives the same reason in the plan and the DXF and
-// the same outcome in the summary and the report.
+// A footing: one utilisation, the largest of vRd,max, the critical perimeter
+// (named with its distance, a = k d) and one-way shear, from the check that
+// gives it, in every output; a failure gives the same reason in the plan and
+// the DXF, with the thickness that would pass, and the same outcome in the
+// summary and the report.
 TEST(MjerodavnaProvjera, TemeljIstaUSvimIzlazima) {
   zvtest::PokreniQt();
-  const char* const Opseg = "Prekoračena nosivost na kritičnom opsegu temelja: povećajte debljinu temelja.";
+  const char* const Opseg = "Prekoračena nosivost temelja: kritični opseg (a = 1,39d).";
+  const char* const RubStupa = "Prekoračena nosivost temelja: vRd,max uz rub stupa.";
   struct TSlucaj {
     const char* Ime;
     TUlaz Ulaz;
@@ -203,13 +209,16 @@ TEST(MjerodavnaProvjera, TemeljIstaUSvimIzlazima) {
     TMjerodavnaProvjera Provjera;
     const char* Razlog;  // plan and DXF; nullptr for a footing that passes
     const char* Ishod;   // summary and report
+    const char* Eta;     // "η = 0,73 (posmik (6.2.2))"
   } const Slucajevi[] = {
-      {"prolazi", Temelj(520, 1815), stNijePotrebna, pvRdc, nullptr,
-       "Temelj zadovoljava na proboj bez armature."},
+      {"prolazi", Temelj(520, 1815), stNijePotrebna, pvPosmik, nullptr,
+       "Temelj zadovoljava na proboj i posmik bez armature.", "η = 0,73 (posmik (6.2.2))"},
       {"debljina", Temelj(420, 1815), stPovecatiDebljinu, pvRdc, Opseg,
-       "NE ZADOVOLJAVA: povećajte debljinu temelja"},
-      {"vRd,max", Temelj(1500, 9000), stPrekoracenVRdMax, pvRdMax, RdMax,
-       "NE ZADOVOLJAVA: prekoračena nosivost vRd,max uz rub stupa."},
+       "NE ZADOVOLJAVA: povećajte debljinu temelja (prekoračeno: kritični opseg (a = 1,39d)).",
+       "η = 1,03 (vRd (a = 1,39d))"},
+      {"vRd,max", Temelj(1500, 9000), stPrekoracenVRdMax, pvRdMax, RubStupa,
+       "NE ZADOVOLJAVA: povećajte debljinu temelja (prekoračeno: vRd,max uz rub stupa).",
+       "η = 1,09 (vRd,max)"},
   };
   const fs::path Mapa = fs::temp_directory_path() / ("zv_mjerodavna_t_" + std::to_string(::getpid()));
   fs::create_directories(Mapa);
@@ -217,18 +226,26 @@ TEST(MjerodavnaProvjera, TemeljIstaUSvimIzlazima) {
     SCOPED_TRACE(s.Ime);
     TRez r;
     ASSERT_NO_FATAL_FAILURE(IzracunajIProvjeri(s.Ulaz, s.Stanje, s.Provjera, s.Razlog, r));
+    EXPECT_EQ(IskoristenostProvjere(r, r.MjerodavnaProvjera), NajvecaIskoristenost(r));
     const TIzlazi iz = Izlazi(s.Ulaz, r, Mapa / (std::string("t") + std::to_string(&s - Slucajevi) + ".docx"));
-    for (const char* t : {Opseg, RdMax}) {
+    for (const char* t : {Opseg, RubStupa, RdMax}) {
       SCOPED_TRACE(t);
       const bool treba = s.Razlog && std::string(t) == s.Razlog;
       EXPECT_EQ(iz.Plan.ImaTekst(t), treba);
       EXPECT_EQ(iz.Dxf.find("\n" + DxfTekst(t) + "\n") != std::string::npos, treba);
     }
-    const std::string prolazi = "Temelj zadovoljava, η = " + FormatBroj(r.Temelj.EtaKrit, 2);
+    const std::string eta = s.Eta;
+    const std::string prolazi = "Temelj zadovoljava, " + eta;
     EXPECT_EQ(iz.Plan.ImaTekst(prolazi), !s.Razlog);
     EXPECT_EQ(iz.Dxf.find("\n" + DxfTekst(prolazi) + "\n") != std::string::npos, !s.Razlog);
+    const std::string debljina = "Potrebna debljina h = " + FormatBroj(r.Temelj.hPotrebno, 0) + " mm (" +
+                                 eta.substr(0, eta.find(" (")) + ")";
+    EXPECT_EQ(iz.Plan.ImaTekst(debljina), s.Razlog != nullptr) << debljina;
+    EXPECT_EQ(iz.Dxf.find("\n" + DxfTekst(debljina) + "\n") != std::string::npos, s.Razlog != nullptr);
     EXPECT_NE(iz.Sazetak.find("\n" + std::string(s.Ishod) + "\n"), std::string::npos) << iz.Sazetak;
     EXPECT_NE(iz.Izvjestaj.find("\n" + std::string(s.Ishod) + "\n"), std::string::npos) << iz.Izvjestaj;
+    EXPECT_NE(iz.Sazetak.find("\nNajveća iskorištenost " + eta + "\n"), std::string::npos) << iz.Sazetak;
+    EXPECT_NE(iz.Izvjestaj.find("\nNajveća iskorištenost: " + eta + ".\n"), std::string::npos) << iz.Izvjestaj;
     // the critical perimeter by its distance: "vRd (a = 1,08d)" names it as "(a = 1,08d)"
     const std::string a = "(a = " + FormatBroj(r.Temelj.aKrit / r.d, 2) + "d)";
     if (s.Provjera == pvRdc) {
@@ -237,10 +254,18 @@ TEST(MjerodavnaProvjera, TemeljIstaUSvimIzlazima) {
     EXPECT_TRUE(iz.Plan.ImaTekst("u " + a));
     EXPECT_NE(iz.Dxf.find("\nu " + a + "\n"), std::string::npos);
     EXPECT_NE(iz.Sazetak.find("KRITIČNI OPSEG " + a), std::string::npos);
-    EXPECT_NE(iz.Izvjestaj.find("\nIskorištenost na kritičnom opsegu: η = " +
-                                FormatBroj(r.Temelj.EtaKrit, 2) + " " + a + ".\n"),
+    // the conclusion's η is the governing check's, as in the summary
+    const std::string mjerodavna = s.Provjera == pvRdc
+                                       ? "Kritični opseg (a = " + FormatBroj(r.Temelj.aKrit, 0) + " mm): vEd / vRd"
+                                       : "Rub stupa: vEd,0 / vRd,max";
+    EXPECT_NE(iz.Izvjestaj.find("\nNajveća iskorištenost: η = " + FormatBroj(NajvecaIskoristenost(r), 2) +
+                                " – " + mjerodavna + ".\n"),
               std::string::npos)
         << iz.Izvjestaj;
+    EXPECT_NE(iz.Sazetak.find("(η = " + FormatBroj(NajvecaIskoristenost(r), 2) + ") ← mjerodavna\n"),
+              std::string::npos)
+        << iz.Sazetak;
+    EXPECT_EQ(iz.Izvjestaj.find("nedozvoljeno"), std::string::npos);
   }
   fs::remove_all(Mapa);
 }

@@ -138,7 +138,8 @@ std::vector<TIshod> Ishodi() {
                     "Najveća iskorištenost: η = 0,59 (vEd,1 / vRd,c).", "Armatura za proboj nije potrebna.",
                     "Heading2: Napomene", NapomenaPriblizno}),
              OsnovaProracuna)},
-      {"prekoracen vRd,max", SVelikomSilom(3000), stPrekoracenVRdMax,
+      // both fail: kmax·vRd,c at 3,95 governs over vRd,max at 2,50, and both are named
+      {"prekoracen vRd,max", SVelikomSilom(3000), stPrekoracenKMax,
        Spoji(Spoji(Spoji(Poglavlja6i7("3000000", "10,570", NeZadovoljava6("10,570", "2,50"), "4,062",
                                       Potrebna7("4,062", "0,686", "5,92")),
                          KMax7("4,062", ">", "1,50", "0,686", "1,029", "3,95")),
@@ -148,9 +149,13 @@ std::vector<TIshod> Ishodi() {
                     "T: Opseg u1: vEd,1 / vRd,c | 4,062 | 0,686 | 5,92 | nije riješeno",
                     "Najveća iskorištenost: η = 3,95 (vEd,1 / kmax · vRd,c).",
                     "*Presjek ne zadovoljava uz rub stupa; armatura za proboj ne može riješiti ovu provjeru.*",
+                    "*Presjek ne zadovoljava na kontrolnom opsegu u1: vEd,1 je veće od kmax · vRd,c (6.4.5(1)); "
+                    "armatura za proboj ne može riješiti ovu provjeru.*",
                     "Heading2: Napomene", NapomenaPriblizno,
                     "- Prekoračena je najveća nosivost uz rub stupa: povećajte debljinu ploče, razred betona ili "
-                    "dimenzije stupa."}),
+                    "dimenzije stupa.",
+                    "- Naprezanje vEd,1 veće je od kmax · vRd,c (6.4.5(1)): armatura za proboj ne može preuzeti "
+                    "toliku silu; povećajte debljinu ploče ili razred betona."}),
              OsnovaProracuna)},
       {"raspored pronaden", Primjer(), stPotrebna,
        Spoji(Spoji(Spoji(Poglavlja6i7("700000", "2,466", Zadovoljava6("2,466", "4,224", "0,58"), "0,948",
@@ -267,7 +272,7 @@ TEST(PoglavljaProvjera, KMaxPretankaPlocaIRazmakMozdanika) {
   TUlaz Ulaz = Primjer();
   Ulaz.kMax = 1.3;
   TRez Rez = Izracunaj(Ulaz);
-  ASSERT_EQ(Rez.Stanje, stPrekoracenVRdMax);
+  ASSERT_EQ(Rez.Stanje, stPrekoracenKMax);
   TRetci r = zvg::Citaj(Sve(Ulaz, Rez));
   EXPECT_FALSE(Ima(r, "Heading1: 8. Armatura za proboj"));
   EXPECT_TRUE(Ima(r, KMax7("0,948", ">", "1,30", "0,686", "0,891", "1,06")[1]));

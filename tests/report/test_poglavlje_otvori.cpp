@@ -10,6 +10,7 @@
 #include "engine/sklonidba.h"
 #include "report/poglavlja_provjera.h"
 #include "report/poglavlja_ulaz.h"
+#include "report/rezultati.h"
 #include "report/sazetak.h"
 #include "xml_provjera.h"
 
@@ -120,7 +121,7 @@ TEST(KraciKraci, BrojSipkiKakavJeURasporedu) {
                                      kraci + "), Ø10"),
             std::string::npos)
       << RasporedTekst(u, r);
-  EXPECT_EQ(UsvojenoTekst(r), BrojIImenica(r.BrojKrakova, ImKrak) + " x " + BrojIImenica(r.BrojOpsega, ImOpseg) +
+  EXPECT_EQ(UsvojenoTekst(r), BrojIImenica(r.BrojKrakova, ImKrak) + " × " + BrojIImenica(r.BrojOpsega, ImOpseg) +
                                   ", kraći uz otvor: " + BrojIImenica(kracih, ImKrak));
   const Redovi s = PrikaziRezultate(r);
   const std::string usvojeno = "Usvojeno: " + BrojIImenica(r.BrojKrakova, ImKrak) + " × " +

@@ -8,6 +8,8 @@
 #include "engine/proracun.h"
 #include "engine/format_broj.h"
 #include "engine/provjera.h"
+#include "report/rezultati.h"
+#include "report/redovi_sazetka.h"
 #include "report/sazetak.h"
 
 namespace {
@@ -41,8 +43,13 @@ TRez PotrebnaArmatura() {
   return r;
 }
 
-// Lines after the fixed block (11 lines: 5 values, blank, 4 stresses, blank).
-Redovi Ishod(const Redovi& r) { return Redovi(r.begin() + 11, r.end()); }
+// The outcome's lines: those after the blank that ends the stresses (vRd,c and,
+// where reinforcement is needed without a layout, kmax·vRd,c).
+Redovi Ishod(const Redovi& r) {
+  auto i = std::find_if(r.begin(), r.end(), [](const std::string& Red) { return Red.starts_with("vRd,c "); });
+  i = std::find(i, r.end(), "");
+  return Redovi(i == r.end() ? i : i + 1, r.end());
+}
 
 }  // namespace
 
@@ -69,7 +76,7 @@ TEST(Sazetak, WorkedExampleLineByLine) {
       "Asw potrebno / opseg                  600 mm²",
       "Asw provedeno / opseg                1257 mm²",
       "vRd,cs                              1,423 MPa (η = 0,67)",
-      "kmax·vRd,c                          1,029 MPa (η = 0,92)",
+      "kmax·vRd,c                          1,029 MPa (η = 0,92) ← mjerodavna",
       "",
       "Usvojeno: 16 krakova × 3 opsega = 48 kom",
       "",
@@ -110,7 +117,7 @@ TEST(Sazetak, ReinforcementNeededListsLayout) {
       "Asw potrebno / opseg                  512 mm²",
       "Asw provedeno / opseg                 943 mm²",
       "vRd,cs                              1,250 MPa (η = 0,72)",
-      "kmax·vRd,c                          1,050 MPa (η = 0,86)",
+      "kmax·vRd,c                          1,050 MPa (η = 0,86) ← mjerodavna",
       "",
       "Usvojeno: 12 krakova × 4 opsega = 48 kom",
   };
@@ -124,46 +131,62 @@ TEST(Sazetak, HugeCountsDoNotOverflowTheProduct) {
   EXPECT_EQ(PrikaziRezultate(rez)[20], "Usvojeno: 2147483647 krakova × 4 opsega = 8589934588 kom");
 }
 
+// Each failing outcome: the governing check's reason, then every other failing
+// check; the kmax·vRd,c line whenever reinforcement is needed, marked where it governs.
 TEST(Sazetak, OtherOutcomesPrintOnlyTheirLine) {
+  const std::string KMaxRedak = "kmax·vRd,c                          1,050 MPa (η = ";
   struct Slucaj {
+    const char* Ime;
     TStanje Stanje;
+    double vEd0, vEd1;
+    bool PretankaPloca;
+    TStanje Konacno;
+    const char* KMax;  // the kmax·vRd,c line's η and mark; nullptr: no such line
     Redovi Ishod;
-  };
-  const Slucaj slucajevi[] = {
-      {stNijePotrebna, {"Armatura za proboj nije potrebna."}},
-      // vEd,0 = 2.4 within vRd,max: the outcome came from kmax (6.4.5(1))
-      {stPrekoracenVRdMax,
+  } const slucajevi[] = {
+      {"nije potrebna", stNijePotrebna, 2.4, 0.6, false, stNijePotrebna, nullptr,
+       {"Armatura za proboj nije potrebna."}},
+      {"kmax", stPrekoracenKMax, 2.4, 1.2, false, stPrekoracenKMax, "1,14) ← mjerodavna",
        {"NE ZADOVOLJAVA: Prekoračena nosivost kmax·vRd,c, armatura ne može preuzeti silu."}},
+      {"vRd,max", stPrekoracenVRdMax, 4.3, 0.9, false, stPrekoracenVRdMax, "0,86)",
+       {"NE ZADOVOLJAVA: Prekoračena nosivost vRd,max, nedozvoljeno područje."}},
+      // both fail: the larger η governs the outcome, the other is named after it
+      {"oboje, kmax vodi", stPrekoracenVRdMax, 4.3, 1.5, false, stPrekoracenKMax, "1,43) ← mjerodavna",
+       {"NE ZADOVOLJAVA: Prekoračena nosivost kmax·vRd,c, armatura ne može preuzeti silu.",
+        "Ne zadovoljava ni provjera vRd,max (η = 1,02)."}},
+      {"oboje, vRd,max vodi", stPrekoracenKMax, 8.0, 1.1, false, stPrekoracenVRdMax, "1,05)",
+       {"NE ZADOVOLJAVA: Prekoračena nosivost vRd,max, nedozvoljeno područje.",
+        "Ne zadovoljava ni provjera kmax·vRd,c (η = 1,05)."}},
       // uout, the spacings and the rows are filled but not listed
-      {stNemaRasporeda, {"NE ZADOVOLJAVA: Nije pronađen raspored armature koji zadovoljava 9.4.3."}},
-      {static_cast<TStanje>(7), {}},
+      {"raspored", stNemaRasporeda, 2.4, 0.9, false, stNemaRasporeda, "0,86)",
+       {"NE ZADOVOLJAVA: Nije pronađen raspored armature koji zadovoljava 9.4.3."}},
+      // 9.3.2(1): a slab under 200 mm takes no punching reinforcement
+      {"debljina", stNemaRasporeda, 2.4, 0.9, true, stNemaRasporeda, "0,86)",
+       {"NE ZADOVOLJAVA: Ploča tanja od 200 mm ne smije imati armaturu za proboj (9.3.2(1))."}},
   };
-  {
-    TRez rez = PotrebnaArmatura();
-    rez.Stanje = stPrekoracenVRdMax;
-    rez.vEd0 = 4.3;
-    OdrediMjerodavnuProvjeru(rez);
-    EXPECT_EQ(Ishod(PrikaziRezultate(rez)),
-              Redovi{"NE ZADOVOLJAVA: Prekoračena nosivost vRd,max, nedozvoljeno područje."});
-  }
-  {
-    // 9.3.2(1): a slab under 200 mm takes no punching reinforcement
-    TRez rez = PotrebnaArmatura();
-    rez.Stanje = stNemaRasporeda;
-    rez.PretankaPloca = true;
-    OdrediMjerodavnuProvjeru(rez);
-    EXPECT_EQ(Ishod(PrikaziRezultate(rez)),
-              Redovi{"NE ZADOVOLJAVA: Ploča tanja od 200 mm ne smije imati armaturu za proboj "
-                     "(9.3.2(1))."});
-  }
   for (const Slucaj& s : slucajevi) {
+    SCOPED_TRACE(s.Ime);
     TRez rez = PotrebnaArmatura();
     rez.Stanje = s.Stanje;
+    rez.vEd0 = s.vEd0;
+    rez.vEd1 = s.vEd1;
+    rez.PretankaPloca = s.PretankaPloca;
     OdrediMjerodavnuProvjeru(rez);
+    EXPECT_EQ(rez.Stanje, s.Konacno);
     const Redovi r = PrikaziRezultate(rez);
-    EXPECT_EQ(Ishod(r), s.Ishod) << int(s.Stanje);
-    EXPECT_EQ(r[10], "");
+    EXPECT_EQ(Ishod(r), s.Ishod);
+    const auto kMax = std::find_if(r.begin(), r.end(), [&](const std::string& Red) { return Red.starts_with(KMaxRedak); });
+    if (s.KMax) {
+      ASSERT_NE(kMax, r.end());
+      EXPECT_EQ(*kMax, KMaxRedak + s.KMax);
+    } else {
+      EXPECT_EQ(kMax, r.end());
+    }
   }
+  // a state outside the type prints no outcome
+  TRez rez = PotrebnaArmatura();
+  rez.Stanje = static_cast<TStanje>(9);
+  EXPECT_EQ(Ishod(PrikaziRezultate(rez)), Redovi{});
 }
 
 TEST(Sazetak, NotesSplitAtCrLf) {
@@ -206,7 +229,13 @@ TEST(Sazetak, SpecifikacijaIzaRasporeda) {
   Proracunaj(u, rez);
   const Redovi n = PrikaziRezultate(u, rez);
   EXPECT_EQ(std::find(n.begin(), n.end(), "SPECIFIKACIJA"), n.end());
-  EXPECT_EQ(n, PrikaziRezultate(rez));
+  // the column's summary is headed by its VEd (and label), then the result's own
+  const Redovi bez = PrikaziRezultate(rez);
+  ASSERT_EQ(n.size(), bez.size() + 1);
+  EXPECT_EQ(n[0], "Sila VEd                            250,0 kN");
+  EXPECT_EQ(Redovi(n.begin() + 1, n.end()), bez);
+  u.Oznaka = "S1";
+  EXPECT_EQ(PrikaziRezultate(u, rez)[0], "Stup S1");
 }
 
 // Worked example with reinforcement: vEd,1 / kmax vRd,c = 0,948 / 1,029 governs over

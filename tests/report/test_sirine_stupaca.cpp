@@ -23,6 +23,7 @@
 #include "report/poglavlja_provjera.h"
 #include "report/poglavlja_ulaz.h"
 #include "report/kombinacije.h"
+#include "report/sirine_stupaca.h"
 #include "report/xml_tekst.h"
 #include "pokretanje.h"
 
@@ -132,15 +133,16 @@ TEST_F(SirineStupaca, IskazProjekta) {
   EXPECT_TRUE(PreSiroke(Tijelo).empty()) << Ispis(PreSiroke(Tijelo));
 }
 
-// The front pages of a project report: the contents, the summary with a failing column,
-// the bill.
+// The front pages of a project report: the contents, the summary with a failing column
+// and a long label, the bill.
 TEST_F(SirineStupaca, PrednjeStraniceProjekta) {
-  std::vector<TUlaz> u(3, ZadaniUlaz());
+  std::vector<TUlaz> u(4, ZadaniUlaz());
   u[0].Oznaka = "S1";
   u[1].Oznaka = "S2-A";
   u[1].VEd = 300;
   u[2].Oznaka = "S3";
   u[2].h = 180;  // 9.3.2(1): no reinforcement in a thin slab
+  u[3].Oznaka = "S4-kombinacije";  // a label of one long word keeps its column's width
   std::vector<TRez> r(u.size());
   std::vector<TStupIzvjestaja> stupovi;
   for (std::size_t i = 0; i < u.size(); ++i) {
@@ -159,6 +161,24 @@ TEST_F(SirineStupaca, PrednjeStraniceProjekta) {
   fs::remove_all(mapa);
   ASSERT_FALSE(dok.empty());
   EXPECT_TRUE(PreSiroke(dok).empty()) << Ispis(PreSiroke(dok));
+}
+
+// A column narrower than its widest word takes the width from the column with the most
+// to spare beyond its own widest word; the total stays, and a word wider than all the
+// slack there is still breaks rather than the table growing.
+TEST(SirineBezPrelamanja, StupacUzimaOdOnihKojimaPreostaje) {
+  const std::vector<std::vector<std::string>> redovi{
+      {WRunB("Oznaka"), WRunB("Oblik i položaj"), WRunB("Ishod")},
+      {WRun("S4-kombinacije"), WRun("pravokutni 400 x 400, unutarnji"), WRun("zadovoljava")}};
+  const std::vector<int> s = SirineBezPrelamanjaRijeci({1000, 4000, 1800}, redovi);
+  ASSERT_EQ(s.size(), 3u);
+  EXPECT_EQ(s[0] + s[1] + s[2], 6800);
+  EXPECT_GE(s[0], 1600);  // "S4-kombinacije" with the cells' margins
+  EXPECT_GE(s[2], 1800 - 10);  // "zadovoljava" had little to spare
+  EXPECT_LT(s[1], 4000);
+  // nothing to spare: the widths as they were
+  EXPECT_EQ(SirineBezPrelamanjaRijeci({600, 600}, {{WRun("kombinacije"), WRun("kombinacije")}}),
+            (std::vector<int>{600, 600}));
 }
 
 }  // namespace

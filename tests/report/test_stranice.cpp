@@ -1,6 +1,8 @@
 // The reports as LibreOffice lays them out on A4 pages (PDF, then pdftotext).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -38,14 +40,19 @@ class Stranice : public ::testing::Test {
     fs::remove_all(Mapa, ec);
   }
 
-  // The text of each page of the PDF LibreOffice makes of Docx.
-  std::vector<std::string> StranicePdf(const fs::path& Docx) {
+  // Every .docx of Mapa made a PDF by LibreOffice, in one run.
+  void UPdf(const std::string& Datoteke = "*.docx") {
     int rc = -1;
     const std::string log = Izvrsi("cd '" + Mapa.string() + "' && HOME='" + Mapa.string() +
                                        "' timeout 600 soffice --headless --convert-to pdf --outdir '" +
-                                       Mapa.string() + "' '" + Docx.string() + "' 2>&1",
+                                       Mapa.string() + "' " + Datoteke + " 2>&1",
                                    &rc);
     EXPECT_EQ(rc, 0) << log;
+  }
+
+  // The text of each page of the PDF LibreOffice makes of Docx (Pretvoreno: made already).
+  std::vector<std::string> StranicePdf(const fs::path& Docx, bool Pretvoreno = false) {
+    if (!Pretvoreno) UPdf("'" + Docx.string() + "'");
     fs::path pdf = Docx;
     pdf.replace_extension(".pdf");
     std::vector<std::string> stranice;
@@ -63,20 +70,60 @@ std::size_t Stranica(const std::vector<std::string>& Stranice, const std::string
   return Stranice.size();
 }
 
-// Plan and section share the last page with their captions, for an interior, an edge
-// and a corner column; u1* of the edge and corner columns' beta reaches the page as
-// u1∗, never as LibreOffice's mark of a formula it cannot read.
-TEST_F(Stranice, TlocrtIPresjekNaJednojStranici) {
+// How far down each page of the PDF its content reaches, as a share of the text
+// column of an A4 page with margins of 2 cm (the footer below it not counted).
+std::vector<double> PunocaStranica(const std::string& Pdf) {
+  const std::string html = Izvrsi("pdftotext -bbox-layout '" + Pdf + "' -");
+  constexpr double Vrh = 56.7, Dno = 842 - 56.7;
+  std::vector<double> r;
+  // std::regex recurses per character: plain searches for a page's many lines
+  for (std::size_t p = html.find("<page "); p != std::string::npos; p = html.find("<page ", p + 1)) {
+    const std::size_t kraj = std::min(html.find("</page>", p), html.size());
+    double najnize = Vrh;
+    for (std::size_t l = html.find("<line ", p); l < kraj; l = html.find("<line ", l + 1)) {
+      const std::size_t y = html.find("yMax=\"", l);
+      if (y == std::string::npos) break;
+      if (const double v = std::atof(html.c_str() + y + 6); v < Dno) najnize = std::max(najnize, v);
+    }
+    r.push_back((najnize - Vrh) / (Dno - Vrh));
+  }
+  return r;
+}
+
+// The pages that hold a picture (pdfimages), from 0.
+std::vector<std::size_t> StraniceSlika(const std::string& Pdf) {
+  std::vector<std::size_t> r;
+  std::stringstream s(Izvrsi("pdfimages -list '" + Pdf + "'"));
+  for (std::string red; std::getline(s, red);)
+    if (std::size_t n = 0; std::sscanf(red.c_str(), "%zu", &n) == 1 && n > 0) r.push_back(n - 1);
+  return r;
+}
+
+// The drawings follow the text as it flows, each figure with its caption: the plan
+// fills the last page of text where it fits there, and no page before the drawings
+// is left mostly empty (interior, edge and corner columns, with and without moments,
+// whose text ends at various heights of its last page). u1* of the edge and corner
+// columns' beta reaches the page as u1∗, never as LibreOffice's mark of a formula it
+// cannot read.
+TEST_F(Stranice, CrteziSlijedeTekstStraniceIspredPune) {
   struct Slucaj {
     const char* Ime;
     TPolozaj Polozaj;
+    double VEd;
+    bool Momenti;
   };
-  for (const Slucaj& s : {Slucaj{"unutarnji", poUnutarnji}, Slucaj{"rubni", poRubni},
-                          Slucaj{"kutni", poKutni}}) {
+  const Slucaj Slucajevi[] = {{"unutarnji", poUnutarnji, 700, false}, {"rubni", poRubni, 400, true},
+                              {"kutni", poKutni, 220, true},          {"zadani", poUnutarnji, 600, false},
+                              {"rubni_bez", poRubni, 400, false},     {"kutni_bez", poKutni, 350, false}};
+  std::vector<TRez> rez;
+  for (const Slucaj& s : Slucajevi) {
     TUlaz u = ZadaniUlaz();
     u.Polozaj = s.Polozaj;
-    u.VEd = s.Polozaj == poUnutarnji ? 700 : s.Polozaj == poRubni ? 400 : 220;
-    if (s.Polozaj != poUnutarnji) {
+    u.VEd = s.VEd;
+    u.ax = 100;
+    u.ay = 150;
+    if (s.Polozaj == poKutni) u.kMax = 2.5;
+    if (s.Momenti) {
       // moments towards the slab's inside: beta of 6.44 or 6.46 with u1*
       u.BetaNacin = bnIzMomenata;
       u.Mx = 20;
@@ -85,14 +132,26 @@ TEST_F(Stranice, TlocrtIPresjekNaJednojStranici) {
     TRez r;
     Proracunaj(u, r);
     ASSERT_TRUE(r.Izracunato) << s.Ime << ": " << r.Greske;
+    SpremiIzvjestaj((Mapa / (std::string(s.Ime) + ".docx")).string(), u, r, 1709636400);
+    rez.push_back(r);
+  }
+  UPdf();
+  for (std::size_t k = 0; k < rez.size(); ++k) {
+    const Slucaj& s = Slucajevi[k];
+    const TRez& r = rez[k];
     const fs::path docx = Mapa / (std::string(s.Ime) + ".docx");
-    SpremiIzvjestaj(docx.string(), u, r, 1709636400);
-    const std::vector<std::string> st = StranicePdf(docx);
+    const std::vector<std::string> st = StranicePdf(docx, true);
     ASSERT_FALSE(st.empty()) << s.Ime;
-    const std::size_t plan = Stranica(st, "Slika 1: Tlocrt");
-    ASSERT_LT(plan, st.size()) << s.Ime;
-    EXPECT_NE(st[plan].find("Slika 2: Presjek"), std::string::npos) << s.Ime << "\n" << st[plan];
+    fs::path pdf = docx;
+    pdf.replace_extension(".pdf");
+    const std::size_t plan = Stranica(st, "Slika 1: Tlocrt"), presjek = Stranica(st, "Slika 2: Presjek");
+    ASSERT_LT(std::max(plan, presjek), st.size()) << s.Ime;
     EXPECT_NE(st[plan].find("Crteži"), std::string::npos) << s.Ime;
+    // the logo, the plan and the section, each picture on its caption's page
+    EXPECT_EQ(StraniceSlika(pdf.string()), (std::vector<std::size_t>{0, plan, presjek})) << s.Ime;
+    const std::vector<double> punoca = PunocaStranica(pdf.string());
+    ASSERT_EQ(punoca.size(), st.size()) << s.Ime;
+    for (std::size_t i = 0; i < plan; ++i) EXPECT_GT(punoca[i], 0.5) << s.Ime << ", stranica " << i + 1;
     std::string sve;
     for (const std::string& t : st) sve += t;
     EXPECT_EQ(sve.find("¿"), std::string::npos) << s.Ime;

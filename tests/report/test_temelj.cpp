@@ -11,6 +11,8 @@
 #include "report/izvjestaj_stupa.h"
 #include "report/tablice.h"
 #include "report/xml_tekst.h"
+#include "report/rezultati.h"
+#include "report/poglavlja_temelja.h"
 #include "report/sazetak.h"
 #include "pokretanje.h"
 #include "xml_provjera.h"
@@ -76,7 +78,8 @@ TEST(TemeljIzvjestaj, PoglavljaFormuleIShema) {
   std::size_t pos = 0;
   for (const char* naslov :
        {"1. Ulazni podaci", "Kombinacije opterećenja", "2. Proračunske čvrstoće", "3. Statička visina",
-        "4. Neto tlak tla", "5. Kritični kontrolni opseg", "6. Provjera uz rub stupa", "7. Zaključak",
+        "4. Neto tlak tla", "5. Kritični kontrolni opseg", "6. Provjera uz rub stupa",
+        "7. Posmik temelja na udaljenosti d od lica stupa", "8. Zaključak",
         "Osnova proračuna i pretpostavke", "Crteži"}) {
     const std::size_t p = dok.find(naslov, pos);
     EXPECT_NE(p, std::string::npos) << naslov;
@@ -84,11 +87,15 @@ TEST(TemeljIzvjestaj, PoglavljaFormuleIShema) {
   }
   // the table of a/d with the critical row, and (6.48) to (6.51) with values
   for (const char* t : {">0,25<", ">0,50<", ">1,00<", ">1,50<", ">2,00<", " *<", ">6.48<", ">6.50<",
-                        ">6.51<", "NE ZADOVOLJAVA: povećajte debljinu temelja", "(6.2)",
+                        ">6.51<", "NE ZADOVOLJAVA: povećajte debljinu temelja", ">6.2.2<", ">6.47<",
                         "Temelj samac", "u (a = "})
     EXPECT_NE(dok.find(t), std::string::npos) << t;
   EXPECT_NE(dok.find("h = " + FormatBroj(r.Temelj.hPotrebno, 0) + " mm"), std::string::npos);
   EXPECT_EQ(dok.find("Armatura za proboj"), std::string::npos);
+  // vRd,c derived with its values (6.47) before (6.50) uses it; no slab's wording
+  ASSERT_NE(dok.find(">6.47<"), std::string::npos);
+  EXPECT_LT(dok.find(">6.47<"), dok.find(">6.50<"));
+  EXPECT_EQ(dok.find("nedozvoljeno"), std::string::npos);
   // the cover names what was checked: no slab's clauses, no punching reinforcement
   EXPECT_NE(dok.find(">Proračun proboja temelja samca<"), std::string::npos);
   EXPECT_NE(dok.find(">HRN EN 1992-1-1, točke 6.4.2(2), 6.4.4(2) i 6.4.5(3), bez armature za proboj<"),
@@ -122,6 +129,21 @@ TEST(TemeljSazetiIzvjestaj, UlazIKriticniOpsegTemelja) {
     EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
   for (const char* s : {"Ploča", "moždanici", "Promjer armature za proboj", "Tlocrt stupa"})
     EXPECT_EQ(t.find(s), std::string::npos) << s << "\n" << t;
+  // it fails: the thickness that would pass, and one-way shear among the values
+  EXPECT_NE(t.find("Potrebna debljinaPotrebna debljina temelja (ista armatura i zaštitni sloj): h = " +
+                   FormatBroj(r.Temelj.hPotrebno, 0) + " mm"),
+            std::string::npos)
+      << t;
+  EXPECT_NE(t.find("Posmik na d od lica: vEd / vRd,c0,719 / 0,484 MPa (η = 1,48)"), std::string::npos) << t;
+}
+
+// The section's caption names the moments only when there are any.
+TEST(TemeljIzvjestaj, NatpisPresjeka) {
+  TUlaz u = Temelj();
+  u.Mx = 150;
+  EXPECT_EQ(NatpisPresjekaTemelja(u), "Presjek A-A temelja kroz stup i neto tlak tla od VEd i momenata (mm)");
+  u.Mx = u.My = 0;
+  EXPECT_EQ(NatpisPresjekaTemelja(u), "Presjek A-A temelja kroz stup i neto tlak tla od VEd (mm)");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 #include "app/crtez_tab.h"
 #include "drawing/platno_qt.h"
-#include "drawing/presjek.h"
+#include "drawing/pogled_presjeka.h"
 #include "drawing/tlocrt.h"
 #include "engine/proracun.h"
 
