@@ -11,6 +11,7 @@
 #include "drawing/crtez.h"
 #include "drawing/linija_presjeka.h"
 #include "drawing/platno_dxf.h"
+#include "drawing/pogled_presjeka.h"
 #include "drawing/presjek.h"
 #include "drawing/tlocrt.h"
 #include "engine/iskaz_armature.h"
