@@ -176,6 +176,8 @@ std::vector<TStupTlocrtaKata> StupoviTlocrta(const TUlazi& Ulazi, const std::vec
                  Izvodi[i].KutProracuna});
   }
   return r;
+}
+
 // --ifc: the model's storeys and slabs, or with --ifc-slab the review of one slab.
 int IspisiIfc(const TOpcije& Opcije, std::ostream& Izlaz, std::ostream& Greske) {
   try {

@@ -124,6 +124,8 @@ double BrojIzJsona(const json& v, const std::string& Mjesto, std::string_view Kl
   const double x = v.get<double>();
   if (!std::isfinite(x)) Greska(Mjesto, Kljuc, "broj je izvan raspona");
   return x;
+}
+
 std::string VrstaVrijednosti(const json& v) {
   switch (v.type()) {
     case json::value_t::null: return "null";

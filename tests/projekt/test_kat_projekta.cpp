@@ -7,6 +7,7 @@
 #include "projekt/datoteka_projekta.h"
 #include "projekt/json_ulaz.h"
 #include "projekt/model_projekta.h"
+#include "projekt/ulazni_dokument.h"
 
 namespace {
 
