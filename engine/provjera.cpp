@@ -36,7 +36,9 @@ std::vector<TProvjera> ProvjereRezultata(const TRez& Rez, double vEd0, double vE
   std::vector<TProvjera> p;
   // 6.4.5(3) at the column face
   p.push_back(Provjera(pvRdMax, "Rub stupa", "vEd,0 / vRd,max", vEd0, Rez.vRdMax, !(vEd0 > Rez.vRdMax)));
-  if (!(vEd1 > Rez.vRdc)) {
+  // a combination under a design with a layout is checked with that layout,
+  // as the governing one is, not as unreinforced concrete
+  if (!(vEd1 > Rez.vRdc) && Rez.Stanje != stPotrebna) {
     p.push_back(Provjera(pvRdc, "Opseg u1", "vEd,1 / vRd,c", vEd1, Rez.vRdc, true));
     return p;
   }
@@ -56,6 +58,8 @@ std::vector<TProvjera> ProvjereRezultata(const TRez& Rez) {
   if (Rez.Temelj.Postoji) return Rez.Temelj.Provjere;
   return ProvjereRezultata(Rez, Rez.vEd0, Rez.vEd1);
 }
+
+bool ImaOmjer(const TProvjera& p) { return p.Vrsta != pvDebljina && p.Vrsta != pvRaspored; }
 
 double EtaProvjere(const TProvjera& p) {
   if (p.vRd > 0) return p.Eta;
@@ -96,9 +100,11 @@ void OdrediMjerodavnuProvjeru(TRez& Rez) {
 }
 
 double IskoristenostProvjere(const TRez& Rez, TMjerodavnaProvjera Vrsta) {
+  // a footing's one-way shear is checked in both directions: the larger governs
+  double eta = 0;
   for (const TProvjera& p : ProvjereRezultata(Rez))
-    if (p.Vrsta == Vrsta) return p.Eta;
-  return 0;
+    if (p.Vrsta == Vrsta) eta = std::max(eta, p.Eta);
+  return eta;
 }
 
 double NajvecaIskoristenost(const TRez& Rez) { return EtaProvjere(MjerodavnaProvjeraRezultata(Rez)); }
@@ -122,8 +128,30 @@ std::string NazivProvjere(TMjerodavnaProvjera Provjera) {
 
 std::string NazivProvjere(const TRez& Rez) { return MjerodavnaProvjeraRezultata(Rez).Naziv; }
 
+namespace {
+
+// A footing's failing check as its verdict names it: "kritični opseg (a = 1,39d)".
+std::string NeuspjehTemelja(const TRez& Rez, const TProvjera& p) {
+  switch (p.Vrsta) {
+    case pvRdMax: return "vRd,max uz rub stupa";
+    case pvRdc:
+      return "kritični opseg (a = " + FormatBroj(Rez.d > 0 ? Rez.Temelj.aKrit / Rez.d : 0, 2) + "d)";
+    case pvPosmik: {
+      // both directions may fail: the section names which
+      std::string m = p.Mjesto;
+      if (!m.empty() && m[0] >= 'A' && m[0] <= 'Z') m[0] = static_cast<char>(m[0] - 'A' + 'a');
+      return m + " (6.2.2)";
+    }
+    default: return p.Naziv;
+  }
+}
+
+}  // namespace
+
 std::string RazlogNeuspjeha(const TRez& Rez, const TProvjera& p) {
   if (p.Zadovoljava) return "";
+  // a footing is not reinforced for punching: no "forbidden zone", only a thicker footing
+  if (Rez.Temelj.Postoji) return "Prekoračena nosivost temelja: " + NeuspjehTemelja(Rez, p) + ".";
   switch (p.Vrsta) {
     case pvRdMax: return "Prekoračena nosivost vRd,max, nedozvoljeno područje.";
     case pvKMax: return "Prekoračena nosivost kmax·vRd,c, armatura ne može preuzeti silu.";
@@ -133,9 +161,6 @@ std::string RazlogNeuspjeha(const TRez& Rez, const TProvjera& p) {
     case pvRdcs:
     case pvPosmik: break;
   }
-  if (Rez.Temelj.Postoji && p.Vrsta == pvRdc)
-    return "Prekoračena nosivost na kritičnom opsegu temelja: povećajte debljinu temelja.";
-  if (Rez.Temelj.Postoji) return "Prekoračena nosivost " + p.Naziv + ": povećajte debljinu temelja.";
   return "Prekoračena nosivost " + p.Naziv + ".";
 }
 
@@ -147,6 +172,7 @@ std::vector<std::string> OstaliNeuspjesi(const TRez& Rez) {
   std::vector<std::string> redovi;
   for (std::size_t i = 0; i < provjere.size(); ++i)
     if (const TProvjera& p = provjere[i]; !p.Zadovoljava && i != m)
-      redovi.push_back("Ne zadovoljava ni provjera " + p.Naziv + " (η = " + EtaTekst(EtaProvjere(p)) + ").");
+      redovi.push_back("Ne zadovoljava ni provjera " + (Rez.Temelj.Postoji ? NeuspjehTemelja(Rez, p) : p.Naziv) +
+                       " (η = " + EtaTekst(EtaProvjere(p)) + ").");
   return redovi;
 }

@@ -16,6 +16,9 @@ std::vector<TProvjera> ProvjereRezultata(const TRez& Rez);
 // the result's resistances and layout (a load combination's).
 std::vector<TProvjera> ProvjereRezultata(const TRez& Rez, double vEd0, double vEd1);
 
+// Whether the check compares a stress with a resistance; the rules of 9.3.2(1)
+// and of the layout (9.4.3) have no ratio.
+bool ImaOmjer(const TProvjera& Provjera);
 // The check's η as it is compared: infinite for a rule that fails, 0 for one that passes.
 double EtaProvjere(const TProvjera& Provjera);
 // The governing check: the one with the largest η, the first of equals.

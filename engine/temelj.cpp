@@ -268,8 +268,3 @@ std::string PopisNeuspjelihTemelja(const TRez& Rez) {
   for (const std::string& p : NeuspjeleProvjereTemelja(Rez)) t += (t.empty() ? "" : ", ") + p;
   return t;
 }
-
-std::string RazlogNeuspjehaTemelja(const TRez& Rez) {
-  const std::string p = PopisNeuspjelihTemelja(Rez);
-  return p.empty() ? "" : "Prekoračena nosivost temelja: " + p + ".";
-}

@@ -27,7 +27,5 @@ TOpsegTemelja OpsegTemelja(const TUlaz& Ulaz, const TRez& Rez, double a);
 // The checks a calculated footing fails, named: "vRd,max uz rub stupa",
 // "kritični opseg (a = 1,08d)", "posmik na d od lica stupa (6.2.2)".
 std::vector<std::string> NeuspjeleProvjereTemelja(const TRez& Rez);
-// Their names in one list, and one line that names them, for the plan and the
-// summary; empty when it passes.
+// Their names in one list, for the summary's verdict; empty when it passes.
 std::string PopisNeuspjelihTemelja(const TRez& Rez);
-std::string RazlogNeuspjehaTemelja(const TRez& Rez);

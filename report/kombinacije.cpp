@@ -58,7 +58,7 @@ void TablicaKombinacija(const TRez& Rez) {
 
   WNaslov2("Kombinacije opterećenja");
   // name, VEd, Mx, My, beta, vEd,0, vEd,1, two utilisations and η: 9070 twips
-  TablicaPocetak({1200, 850, 850, 850, 750, 850, 850, 1035, 1035, 800});
+  TablicaPocetak({1480, 800, 820, 820, 680, 850, 850, 1035, 1035, 700});
   const std::string vRd1 = VRd1(Rez);
   TablicaRed({WRunB("Naziv"), WRunB("VEd [kN]"), WRunB("Mx [kNm]"), WRunB("My [kNm]"),
               WRunB("&#946;"), WRunB("vEd,0 [MPa]"), WRunB("vEd,1 [MPa]"),

@@ -159,7 +159,6 @@ void PoglavljePosmik(const TUlaz& U, const TRez& R) {
 }
 
 void PoglavljeZakljucakTemelja(const TRez& R) {
-  const TRezTemelja& t = R.Temelj;
   WNaslov1("8. Zaključak");
   TablicaPocetak({3200, 1500, 1450, 700, 2220});
   TablicaRed({WRunB("Provjera"), WRunB("Djelovanje [MPa]"), WRunB("Nosivost [MPa]"), WRunB("&#951;"),

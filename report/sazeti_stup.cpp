@@ -73,7 +73,7 @@ void KljucneVrijednosti(const TUlaz& Ulaz, const TRez& Rez, int Nazivi, int Vrij
   }
   // η and the governing check as every output gives them; a rule without a ratio has none
   const TProvjera m = MjerodavnaProvjeraRezultata(Rez);
-  if (m.vRd > 0) red("Najveća iskorištenost &#951;", EtaTekst(m.Eta) + " (" + m.Naziv + ")");
+  if (ImaOmjer(m)) red("Najveća iskorištenost &#951;", EtaTekst(m.Eta) + " (" + m.Naziv + ")");
   std::string razlog = RazlogNeuspjeha(Rez);
   for (const std::string& ostali : OstaliNeuspjesi(Rez)) razlog += " " + ostali;
   TablicaRed({WRunB("Ishod"), WRunB(IshodTekst(Rez)) + (razlog.empty() ? "" : WRun(": " + razlog))},

@@ -28,7 +28,7 @@ struct TRedProvjere {
 std::vector<TRedProvjere> Redovi(const TRez& Rez) {
   std::vector<TRedProvjere> r;
   for (const TProvjera& p : ProvjereRezultata(Rez))
-    if (p.vRd > 0) r.push_back({p.Mjesto + ": " + p.Omjer, p.vEd, p.vRd, OcjenaTekst(p.Zadovoljava)});
+    if (ImaOmjer(p)) r.push_back({p.Mjesto + ": " + p.Omjer, p.vEd, p.vRd, OcjenaTekst(p.Zadovoljava)});
   if (Rez.vEd1 > Rez.vRdc && Rez.Stanje != stPotrebna)
     r.push_back({"Opseg u1: vEd,1 / vRd,c", Rez.vEd1, Rez.vRdc, "nije riješeno"});
   return r;
@@ -50,7 +50,7 @@ void TablicaProvjera(const std::vector<TRedProvjere>& Redovi) {
 // without a ratio governs (9.3.2(1), no layout found).
 void IskoristenostUZakljucku(const TRez& Rez) {
   const TProvjera m = MjerodavnaProvjeraRezultata(Rez);
-  if (m.vRd > 0)
+  if (ImaOmjer(m))
     WTekst("Najveća iskorištenost: &#951; = " + EtaTekst(m.Eta) + " (" + m.Omjer + ").");
 }
 

@@ -28,9 +28,10 @@ TEST(Provjera, TemeljCitaSvojeProvjere) {
   TRez r;
   Proracunaj(Temelj(1815), r);
   ASSERT_TRUE(r.Izracunato) << r.Greske;
-  ASSERT_EQ(r.Temelj.Provjere.size(), 2u);
-  EXPECT_EQ(r.MjerodavnaProvjera, pvRdc);
-  EXPECT_NEAR(r.Iskoristenost, 0.7143, 5e-5);
+  // vRd,max, the critical perimeter, one-way shear across x and across y
+  ASSERT_EQ(r.Temelj.Provjere.size(), 4u);
+  EXPECT_EQ(r.MjerodavnaProvjera, pvPosmik);
+  EXPECT_NEAR(r.Iskoristenost, 0.73309, 5e-5);
 
   // a further check of the footing, failing at 1,20: it governs, the outcome
   // fails, and the others stay as they were
@@ -50,7 +51,7 @@ TEST(Provjera, TemeljCitaSvojeProvjere) {
   EXPECT_EQ(EtaTekst(r), "1,20");
   EXPECT_EQ(r.MjerodavnaProvjera, pvRdcs);
   EXPECT_EQ(r.Stanje, stPovecatiDebljinu);
-  EXPECT_EQ(RazlogNeuspjeha(r), "Prekoračena nosivost vRd,c (6.2): povećajte debljinu temelja.");
+  EXPECT_EQ(RazlogNeuspjeha(r), "Prekoračena nosivost temelja: vRd,c (6.2).");
   EXPECT_TRUE(OstaliNeuspjesi(r).empty());
 }
 

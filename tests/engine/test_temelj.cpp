@@ -114,10 +114,11 @@ TEST(Temelj, ObjavljeniPrimjerNa2dINaKriticnom) {
   EXPECT_NEAR(r.Temelj.PosmikX.VEd, 499.44, 0.005);
   EXPECT_NEAR(NajvecaIskoristenost(r), 0.73309, 5e-5);
   EXPECT_EQ(NazivProvjere(r), "posmik (6.2.2)");
-  // where the perimeter governs, the tables name it by its distance, not the slab's vRd,c
-  TRez k = r;
-  k.MjerodavnaProvjera = pvRdc;
-  EXPECT_EQ(NazivProvjere(k), "vRd (a = 1,08d)");
+  // the perimeter is named by its distance, not as the slab's vRd,c
+  const std::vector<TProvjera> p = ProvjereRezultata(r);
+  ASSERT_GE(p.size(), 2u);
+  EXPECT_EQ(p[1].Vrsta, pvRdc);
+  EXPECT_EQ(p[1].Naziv, "vRd (a = 1,08d)");
 }
 
 TEST(Temelj, PotrebnaDebljinaIDesetManje) {
@@ -269,7 +270,7 @@ TEST(Temelj, DugaKonzolaRucniBetaIJednaIskoristenost) {
   } slucajevi[] = {
       {"duga konzola", duga, 1.35692, 1.35692, 2.12856, pvPosmik, stPovecatiDebljinu},
       // the typed 3,0 over the calculated 1,0 everywhere: three times the ratios
-      {"beta 3,0", rucni, 3 * 0.53457, 3 * 0.71430, 3 * 0.71430, pvRdc, stPrekoracenVRdMax},
+      {"beta 3,0", rucni, 3 * 0.53457, 3 * 0.71430, 3 * 0.71430, pvRdc, stPovecatiDebljinu},
       {"beta 1,0", rucniJedan, 0.53457, 0.71430, 0.73309, pvPosmik, stNijePotrebna},
   };
   for (const TSlucaj& s : slucajevi) {
@@ -291,9 +292,11 @@ TEST(Temelj, DugaKonzolaRucniBetaIJednaIskoristenost) {
   EXPECT_NEAR(r.Temelj.PosmikY.VEd, 781.83, 0.005);
   EXPECT_NEAR(r.vRdc * r.Temelj.PosmikY.b * r.d / 1000, 367.30, 0.005);
   EXPECT_NEAR(r.Temelj.PosmikX.VEd, 330.97, 0.005);
-  EXPECT_NE(RazlogNeuspjeha(r).find("kritični opseg (a = 2,00d), posmik na d od lica stupa (6.2.2)"),
-            std::string::npos)
-      << RazlogNeuspjeha(r);
+  // the shear governs; the perimeter's failure is named beside it
+  EXPECT_EQ(RazlogNeuspjeha(r),
+            "Prekoračena nosivost temelja: posmik na d od lica, presjek okomit na y (6.2.2).");
+  ASSERT_EQ(OstaliNeuspjesi(r).size(), 1u);
+  EXPECT_EQ(OstaliNeuspjesi(r)[0], "Ne zadovoljava ni provjera kritični opseg (a = 2,00d) (η = 1,36).");
   // the thickness found passes every check, 10 mm less does not
   ASSERT_GT(r.Temelj.hPotrebno, 500);
   TUlaz v = duga;
@@ -310,17 +313,21 @@ TEST(Temelj, DugaKonzolaRucniBetaIJednaIskoristenost) {
 TEST(Temelj, PadaNaViseProvjera) {
   const TRez r = Izracunaj(Temelj(400, 400, 3000, 3000, 400, 16, 150, 25, 2200));
   ASSERT_TRUE(r.Izracunato);
-  EXPECT_EQ(r.Stanje, stPrekoracenVRdMax);
+  // the state follows the governing check, as for a slab
+  EXPECT_EQ(r.Stanje, stPovecatiDebljinu);
   const double eta0 = r.vEd0 / r.vRdMax;
   EXPECT_GT(eta0, 1);
   EXPECT_GT(r.Temelj.EtaKrit, eta0);
   EXPECT_GE(r.Temelj.Eta, r.Temelj.EtaKrit);
   EXPECT_NE(r.MjerodavnaProvjera, pvRdMax);
   EXPECT_EQ(NajvecaIskoristenost(r), r.Temelj.Eta);
-  const std::string razlog = RazlogNeuspjeha(r);
-  EXPECT_NE(razlog.find("vRd,max uz rub stupa"), std::string::npos) << razlog;
-  EXPECT_NE(razlog.find("kritični opseg"), std::string::npos) << razlog;
+  std::string razlog = RazlogNeuspjeha(r);
+  for (const std::string& o : OstaliNeuspjesi(r)) razlog += " " + o;
+  EXPECT_NE(razlog.find("vRd,max"), std::string::npos) << razlog;
+  EXPECT_NE(razlog.find("kritični opseg (a = "), std::string::npos) << razlog;
   EXPECT_EQ(razlog.find("nedozvoljeno"), std::string::npos) << razlog;
+  EXPECT_EQ(PopisNeuspjelihTemelja(r).rfind("vRd,max uz rub stupa, kritični opseg", 0), 0u)
+      << PopisNeuspjelihTemelja(r);
 }
 
 // Bar spacings no footing can have: closer than 8.2(2) allows, or so close

@@ -245,7 +245,6 @@ TEST(MjerodavnaProvjera, TemeljIstaUSvimIzlazima) {
     EXPECT_NE(iz.Sazetak.find("\n" + std::string(s.Ishod) + "\n"), std::string::npos) << iz.Sazetak;
     EXPECT_NE(iz.Izvjestaj.find("\n" + std::string(s.Ishod) + "\n"), std::string::npos) << iz.Izvjestaj;
     EXPECT_NE(iz.Sazetak.find("\nNajveća iskorištenost " + eta + "\n"), std::string::npos) << iz.Sazetak;
-    EXPECT_NE(iz.Izvjestaj.find("\nNajveća iskorištenost: " + eta + ".\n"), std::string::npos) << iz.Izvjestaj;
     // the critical perimeter by its distance: "vRd (a = 1,08d)" names it as "(a = 1,08d)"
     const std::string a = "(a = " + FormatBroj(r.Temelj.aKrit / r.d, 2) + "d)";
     if (s.Provjera == pvRdc) {
@@ -255,9 +254,14 @@ TEST(MjerodavnaProvjera, TemeljIstaUSvimIzlazima) {
     EXPECT_NE(iz.Dxf.find("\nu " + a + "\n"), std::string::npos);
     EXPECT_NE(iz.Sazetak.find("KRITIČNI OPSEG " + a), std::string::npos);
     // the conclusion's η is the governing check's, as in the summary
+    const TProvjera m = MjerodavnaProvjeraRezultata(r);
     const std::string mjerodavna = s.Provjera == pvRdc
                                        ? "Kritični opseg (a = " + FormatBroj(r.Temelj.aKrit, 0) + " mm): vEd / vRd"
-                                       : "Rub stupa: vEd,0 / vRd,max";
+                                   : s.Provjera == pvPosmik ? m.Mjesto + ": vEd / vRd,c"
+                                                            : "Rub stupa: vEd,0 / vRd,max";
+    if (s.Provjera == pvPosmik) {
+      EXPECT_EQ(m.Mjesto.rfind("Posmik na d od lica, presjek okomit na ", 0), 0u) << m.Mjesto;
+    }
     EXPECT_NE(iz.Izvjestaj.find("\nNajveća iskorištenost: η = " + FormatBroj(NajvecaIskoristenost(r), 2) +
                                 " – " + mjerodavna + ".\n"),
               std::string::npos)

@@ -298,14 +298,14 @@ TEST(PoglavljaProvjera, KMaxPretankaPlocaIRazmakMozdanika) {
   EXPECT_TRUE(Ima(Citaj(PoglavljeNosivost, Ulaz, Izracunaj(Ulaz)),
                   "(6.3N) v_{min}=0,050k^{1,5}√{f_{ck}}=0,050·1,990^{1,5}·√{30}=0,769 MPa"));
 
+  // Ø20: no layout whose heads clash is adopted; the corner rails start farther
+  // out and the conclusion's notes say why
   Ulaz = Primjer();
   Ulaz.fiSw = 20;
-  const std::string Razmak =
-      "*Razmak moždanika: *Moždanici susjednih krakova uz stup su na osnom razmaku od samo 52 mm, manjem "
-      "od 3 Ø + 10 mm = 70 mm, pa bi se glave mogle dodirivati: provjerite raspored s proizvođačem.";
-  r = Citaj(PoglavljeArmatura, Ulaz, Izracunaj(Ulaz));
-  EXPECT_TRUE(Ima(r, Razmak));
-  EXPECT_FALSE(Ima(Citaj(PoglavljeArmatura, Primjer(), Izracunaj(Primjer())), Razmak));
+  r = zvg::Citaj(Sve(Ulaz, Izracunaj(Ulaz)));
+  EXPECT_TRUE(Ima(r, "- Krakovi uz kutove stupa (4 kraka) počinju dalje od stupa (9.4.3): glava njihova "
+                     "prvog moždanika bila bi bliže glavi susjednog kraka od 3 Ø + 10 mm = 70 mm."));
+  for (const std::string& Redak : r) EXPECT_EQ(Redak.find("glave mogle dodirivati"), std::string::npos) << Redak;
 }
 
 // Rows beyond 2d (circular column, rows up to 550 mm) add the second tangential check.
@@ -478,14 +478,14 @@ TEST(PoglavljaProvjera, NapomeneUZakljucku) {
             Spoji({"Armatura za proboj nije potrebna."}, OsnovaProracuna));
 }
 
-// A state outside the four: the table as for a failed check, no outcome sentence.
+// A state outside those the engine gives: the checks the values give, no outcome sentence.
 TEST(PoglavljaProvjera, NepoznatoStanje) {
   TRez Rez;
   Rez.Stanje = static_cast<TStanje>(7);
   const TRetci z = Citaj(PoglavljeZakljucak, Primjer(), Rez);
-  EXPECT_EQ(z.at(0), "Heading1: 9. Zaključak");
-  EXPECT_EQ(z.at(3), "T: Opseg u1: vEd,1 / vRd,c | 0,000 | 0,000 | 0,00 | nije riješeno");
-  EXPECT_EQ(z.at(4), OsnovaProracuna[0]);
+  EXPECT_EQ(z.at(0), "Heading1: 8. Zaključak");
+  EXPECT_EQ(z.at(2), "T: Rub stupa: vEd,0 / vRd,max | 0,000 | 0,000 | 0,00 | zadovoljava");
+  EXPECT_EQ(z.at(5), OsnovaProracuna[0]);
 }
 
 TEST(PoglavljaProvjera, SviIshodiValjaniPremaShemi) {

@@ -226,6 +226,7 @@ TEST(Sazetak, SpecifikacijaIzaRasporeda) {
   EXPECT_NE(std::find(v.begin(), v.end(), "Ukupno krakova vilica                  48 kom"), v.end());
 
   u.VEd = 250;
+  u.Oznaka.clear();
   Proracunaj(u, rez);
   const Redovi n = PrikaziRezultate(u, rez);
   EXPECT_EQ(std::find(n.begin(), n.end(), "SPECIFIKACIJA"), n.end());

@@ -134,7 +134,7 @@ TEST(TemeljSazetiIzvjestaj, UlazIKriticniOpsegTemelja) {
                    FormatBroj(r.Temelj.hPotrebno, 0) + " mm"),
             std::string::npos)
       << t;
-  EXPECT_NE(t.find("Posmik na d od lica: vEd / vRd,c0,719 / 0,484 MPa (η = 1,48)"), std::string::npos) << t;
+  EXPECT_NE(t.find("Posmik na d od lica: vEd / vRd,c0,719 / 0,484 MPa (η\u00a0=\u00a01,48)"), std::string::npos) << t;
 }
 
 // The section's caption names the moments only when there are any.
