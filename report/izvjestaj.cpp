@@ -80,7 +80,11 @@ TVelicineCrteza VelicineCrteza(const TSlikeStupa& Slike) {
   TVelicineCrteza v;
   // a tall section takes at most 45 % of the room
   v.Presjek = o2 > 0 ? std::min(SirinaSlikeEmu, 0.45 * Prostor / o2) : SirinaSlikeEmu;
-  v.Tlocrt = o1 > 0 ? std::min(SirinaSlikeEmu, (Prostor - v.Presjek * o2) / o1) : SirinaSlikeEmu;
+  // the plan at most 12 cm tall, so that it still fits under the text where that
+  // ends a little above the middle of its page
+  constexpr double NajvisiTlocrt = 4320000.0;
+  v.Tlocrt = o1 > 0 ? std::min({SirinaSlikeEmu, (Prostor - v.Presjek * o2) / o1, NajvisiTlocrt / o1})
+                    : SirinaSlikeEmu;
   return v;
 }
 

@@ -187,10 +187,11 @@ TEST_F(IzvjestajProjekta, CompactFormIsSchemaValidAndPythonDocxReadsItsPages) {
   EXPECT_EQ(d["naslovi"], json({"Proračun armature za proboj", "Stup S1", "Stup S2"}));
   EXPECT_EQ(d["slike"], 3);  // the logo and two plans
   const json& t = d["tablice"];
-  ASSERT_GE(t.size(), 4u);
-  EXPECT_EQ(t[2][0][0], "Vrsta");  // the bill, then the signatures
-  EXPECT_EQ(t[3][0], json({"Projektant", "", "Kontrolor"}));
-  EXPECT_EQ(t[3][1], json({"Ana Horvat", "", ""}));
+  ASSERT_GE(t.size(), 5u);
+  EXPECT_EQ(t[2][0][0], "Vrsta");  // the bill, the rails by type, then the signatures
+  EXPECT_EQ(t[3][0][2], "Moždanika na kraku");
+  EXPECT_EQ(t[4][0], json({"Projektant", "", "Kontrolor"}));
+  EXPECT_EQ(t[4][1], json({"Ana Horvat", "", ""}));
   const json& n = d["natpisi"];
   EXPECT_NE(std::find(n.begin(), n.end(),
                       "Slika S2-1: Tlocrt stupa, kontrolni opsezi i raspored armature za proboj (mm)"),
