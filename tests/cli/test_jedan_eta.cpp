@@ -53,11 +53,13 @@ const TSlucaj Slucajevi[] = {
     // 9.3.2(1) has no ratio: no η anywhere
     {"thin slab", R"({"Oznaka": "T", "h": 180, "VEd": 400})", "stNemaRasporeda", "pvDebljina", "-",
      "debljina ploče", nullptr, {"NE ZADOVOLJAVA: Ploča tanja od 200 mm"}},
-    // a footing failing at its face (1,33) and, further, at its critical perimeter (1,53)
+    // a footing failing at its face (1,33), in one-way shear both ways (1,38) and, further,
+    // at its critical perimeter (1,53)
     {"footing", R"({"Oznaka": "F", "Element": "elTemelj", "Bx": 2900, "By": 2900, "h": 420, "c": 50,
        "fix": 18, "sx": 80, "fiy": 18, "sy": 80, "fck": 25, "VEd": 2700})",
      "stPovecatiDebljinu", "pvRdc", "1,53", "vRd (a = 1,39d)", nullptr,
-     {"NE ZADOVOLJAVA: povećajte debljinu temelja", "Ne zadovoljava ni provjera vRd,max"}},
+     {"NE ZADOVOLJAVA: povećajte debljinu temelja", "Ne zadovoljava ni provjera vRd,max",
+      "presjek okomit na x (6.2.2) (η = 1,38)", "presjek okomit na y (6.2.2) (η = 1,38)"}},
 };
 
 struct TIzlaz {
