@@ -66,8 +66,11 @@ const TRedPolja RedoviPolja[] = {
     {"vMinKoef", "Koef. u vmin", "0,035", 1018},
 };
 
-// The results of the worked example: 400 x 400 interior column, d 204, VEd 700 kN.
+// The results of the worked example: 400 x 400 interior column, d 204, VEd 700 kN,
+// headed by the column's label and load.
 const char* const SazetakPrimjera =
+    "Stup S1\n"
+    "Sila VEd                            700,0 kN\n"
     "Statička visina d                   204,0 mm\n"
     "Koef. armiranja rho,l             0,00789 \n"
     "Opseg u0                             1600 mm\n"
@@ -86,7 +89,7 @@ const char* const SazetakPrimjera =
     "Asw potrebno / opseg                  600 mm²\n"
     "Asw provedeno / opseg                1257 mm²\n"
     "vRd,cs                              1,423 MPa (η = 0,67)\n"
-    "kmax·vRd,c                          1,029 MPa (η = 0,92)\n"
+    "kmax·vRd,c                          1,029 MPa (η = 0,92) ← mjerodavna\n"
     "\n"
     "Usvojeno: 16 krakova × 3 opsega = 48 kom\n"
     "\n"
@@ -537,7 +540,7 @@ void TTestGlavniProzor::TemeljSamac() {
   QCOMPARE(Prozor->UlazProracuna().Element, elTemelj);
   QCOMPARE(Prozor->UlazProracuna().Bx, 2900.0);
   QVERIFY(Prozor->RezProracuna().Temelj.Postoji);
-  QVERIFY(Memo()->toPlainText().startsWith(QStringLiteral("Temelj samac 2900 × 2900")));
+  QVERIFY(Memo()->toPlainText().contains(QStringLiteral("\nTemelj samac 2900 × 2900")));
   Element->setCurrentIndex(0);
   QVERIFY(Izbor("Polozaj")->isEnabled());
   QVERIFY(!Polje("Bx")->isEnabled());

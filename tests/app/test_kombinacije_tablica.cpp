@@ -117,7 +117,7 @@ void TTestKombinacijeTablica::ViseKombinacijaUSazetku() {
   QCOMPARE(u.Kombinacije[1].VEd, 650.5);
   QCOMPARE(Prozor->RezProracuna().Mjerodavna, 1);
   const QString s = Prozor->findChild<QPlainTextEdit*>(QStringLiteral("MemoRezultati"))->toPlainText();
-  QVERIFY2(s.startsWith(QStringLiteral("  Kombinacija")), qPrintable(s));
+  QVERIFY2(s.startsWith(QStringLiteral("Stup S1\n  Kombinacija")), qPrintable(s));
   QVERIFY(s.contains(QStringLiteral("\n* K2 ")));
 
   // back to one row: today's single column
@@ -127,7 +127,7 @@ void TTestKombinacijeTablica::ViseKombinacijaUSazetku() {
   QVERIFY(Prozor->UlazProracuna().Kombinacije.empty());
   QVERIFY(Prozor->findChild<QPlainTextEdit*>(QStringLiteral("MemoRezultati"))
               ->toPlainText()
-              .startsWith(QStringLiteral("Statička visina d")));
+              .startsWith(QStringLiteral("Stup S1\nSila VEd")));
 }
 
 void TTestKombinacijeTablica::GreskaImenujeRedIPolje() {
