@@ -194,9 +194,10 @@ TEST(ProracunFuzz, InvarijanteNaSlucajnimUlazima) {
     izracunato += r.Izracunato;
     armatura += r.Izracunato && r.Stanje == stPotrebna;
   }
-  // the generator must reach the deep paths, not only the input errors
+  // the generator must reach the deep paths, not only the input errors (since no
+  // layout whose heads clash is adopted, some 150 of the 2000 find one)
   EXPECT_GT(izracunato, 400);
-  EXPECT_GT(armatura, 150);
+  EXPECT_GT(armatura, 120);
 }
 
 }  // namespace
