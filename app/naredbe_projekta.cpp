@@ -27,6 +27,7 @@
 #include "engine/sklonidba.h"
 #include "report/imena_datoteka.h"
 #include "engine/verzija.h"
+#include "projekt/tlocrt_projekta.h"
 #include "report/izvjestaj_projekta.h"
 #include "report/sazetak.h"
 
@@ -344,7 +345,14 @@ void TFrmMain::IzvjestajProjektaKlik() {
     bool Zapisan = false;
     {
       const TZauzeto Zauzeto;
-      Zapisan = SpremiIzvjestajProjekta(Ime.toStdString(), Model.Podaci(), Stupovi, 0, nullptr, Tijek);
+      // the floor's plan after the summary, as the headless command writes it
+      TKatIzvjestaja Kat;
+      if (Model.Kat()) {
+        Kat.Kat = &*Model.Kat();
+        Kat.Stupovi = TlocrtProjekta(Model).Stupovi;
+      }
+      Zapisan = SpremiIzvjestajProjekta(Ime.toStdString(), Model.Podaci(), Stupovi, 0, nullptr, Tijek,
+                                        Model.Kat() ? &Kat : nullptr);
     }
     if (Zapisan) OtvoriDatoteku(Ime);
   } catch (const std::exception& e) {
