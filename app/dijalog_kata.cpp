@@ -1,6 +1,10 @@
 #include "app/dijalog_kata.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QRegularExpression>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -13,6 +17,7 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <string>
 
 #include "app/citaj_broj.h"
@@ -22,6 +27,22 @@
 namespace {
 
 QString Tekst(double x) { return QString::fromStdString(TekstBroja(x)); }
+
+// Lines of two numbers, X and Y, split by a tab, a semicolon or blanks (a
+// comma is the decimal one); a line of anything else is left out.
+void ZalijepiVrhove(QTableWidget& t, const QString& Tekst) {
+  int r = std::max(t.currentRow(), 0);
+  for (const QString& Linija : Tekst.split(QLatin1Char('\n'))) {
+    const QStringList Dijelovi =
+        Linija.trimmed().split(QRegularExpression(QStringLiteral("[\\t;\\s]+")), Qt::SkipEmptyParts);
+    if (Dijelovi.size() < 2 || !ProcitajBroj(Dijelovi[0].toStdString()) || !ProcitajBroj(Dijelovi[1].toStdString()))
+      continue;
+    if (r >= t.rowCount()) t.setRowCount(r + 1);
+    t.setItem(r, 0, new QTableWidgetItem(Dijelovi[0]));
+    t.setItem(r, 1, new QTableWidgetItem(Dijelovi[1]));
+    ++r;
+  }
+}
 
 // A table of a polygon's vertices, X and Y in mm, with its add and remove buttons under it.
 QTableWidget* TablicaVrhova(QWidget* Roditelj, QVBoxLayout* Raspored, const QString& Ime) {
@@ -49,6 +70,14 @@ QTableWidget* TablicaVrhova(QWidget* Roditelj, QVBoxLayout* Raspored, const QStr
   QObject::connect(Ukloni, &QPushButton::clicked, t, [t] {
     if (t->currentRow() >= 0) t->removeRow(t->currentRow());
   });
+  // vertices copied from a spreadsheet or a CAD list go in from the current row on
+  auto* Zalijepi = new QAction(QStringLiteral("Zalijepi vrhove"), t);
+  Zalijepi->setObjectName(Ime + QStringLiteral("Zalijepi"));
+  Zalijepi->setShortcut(QKeySequence::Paste);
+  Zalijepi->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  t->addAction(Zalijepi);
+  t->setContextMenuPolicy(Qt::ActionsContextMenu);
+  QObject::connect(Zalijepi, &QAction::triggered, t, [t] { ZalijepiVrhove(*t, QGuiApplication::clipboard()->text()); });
   return t;
 }
 

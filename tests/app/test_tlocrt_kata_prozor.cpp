@@ -1,7 +1,9 @@
 // The floor in the window: the tab "Tlocrt kata" (click, zoom, pan, fit), the
 // column's place and the derived values in the input panel, and the floor's
 // dialog as one step of the undo stack.
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -255,6 +258,20 @@ class TTestTlocrtKataProzor : public QObject {
     QCOMPARE(d.result(), int(QDialog::Rejected));
     QCOMPARE(Snimac->Poruke.size(), std::size_t{1});
     QCOMPARE(Snimac->Poruke[0].Tekst, QStringLiteral("Obris ploče, vrh 3: neispravan broj u stupcu Y."));
+
+    // vertices pasted from a spreadsheet replace the table from the current row on
+    auto* t = d.findChild<QTableWidget*>(QStringLiteral("TablicaObrisa"));
+    t->setCurrentCell(2, 0);
+    QGuiApplication::clipboard()->setText(QStringLiteral("12000\t6000,5\r\nX\tY\n-500;6000\n"));
+    d.findChild<QAction*>(QStringLiteral("TablicaObrisaZalijepi"))->trigger();
+    std::optional<TKat> k;
+    QString Greska;
+    QVERIFY2(d.Procitaj(k, Greska), qPrintable(Greska));
+    QCOMPARE(k->Obris.size(), std::size_t{4});
+    const auto Ima = [&k](double X, double Y) {
+      return std::any_of(k->Obris.begin(), k->Obris.end(), [&](const TTockaKata& v) { return v.X == X && v.Y == Y; });
+    };
+    QVERIFY(Ima(12000, 6000.5) && Ima(-500, 6000) && Ima(0, 0));
   }
 
  private:
