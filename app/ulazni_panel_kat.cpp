@@ -182,8 +182,10 @@ void TUlazniPanel::PostaviKat(bool ImaKat, const TMjestoStupa& Mjesto, const TIz
       const auto Koje = static_cast<TIzvedeno>(k);
       if ((PostaviPolja || Prikazuje[k]) && !ZadanoUMjestu(Koje)) PrikaziIzvedeno(Koje);
     }
-  KutProracuna->setText(Izvodi() ? QStringLiteral("proračun: %1°").arg(QString::fromStdString(
-                                       FormatBroj(Izvod.KutProracuna, 1)))
+  // whole degrees as such: the label has half a field's width
+  const double Kut = Izvod.KutProracuna;
+  KutProracuna->setText(Izvodi() ? QStringLiteral("proračun %1°").arg(QString::fromStdString(
+                                       FormatBroj(Kut, std::round(Kut) == Kut ? 0 : 1)))
                                  : QString());
   blockSignals(Blokirano);
   OsvjeziPolja();
