@@ -349,7 +349,7 @@ void TFrmMain::IzvjestajProjektaKlik() {
       TKatIzvjestaja Kat;
       if (Model.Kat()) {
         Kat.Kat = &*Model.Kat();
-        Kat.Stupovi = TlocrtProjekta(Model).Stupovi;
+        Kat.Stupovi = TlocrtModela(Model).Stupovi;
       }
       Zapisan = SpremiIzvjestajProjekta(Ime.toStdString(), Model.Podaci(), Stupovi, 0, nullptr, Tijek,
                                         Model.Kat() ? &Kat : nullptr);

@@ -55,7 +55,7 @@ QString TTlocrtKataTab::Poruka() const {
 
 long TTlocrtKataTab::StupNa(const QPoint& Tocka) const {
   if (!Poruka().isEmpty()) return -1;
-  const TTlocrtProjekta t = TlocrtProjekta(*Model_);
+  const TTlocrtModela t = TlocrtModela(*Model_);
   const int i = StupNaPikseluKata(width(), height(), *Model_->Kat(), t.Stupovi, Tocka.x(), Tocka.y(),
                                   VisinaTekstaCrteza(*this), Pogled_);
   return i < 0 ? -1 : static_cast<long>(t.Redovi[static_cast<std::size_t>(i)]);
@@ -71,7 +71,7 @@ void TTlocrtKataTab::Nacrtaj() {
     p.setFont(font());
     p.drawText(Slika_.rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, Poruka());
   } else {
-    const TTlocrtProjekta t = TlocrtProjekta(*Model_);
+    const TTlocrtModela t = TlocrtModela(*Model_);
     TPlatnoQt Platno(Slika_);
     CrtajTlocrtKata(Platno, W, H, *Model_->Kat(), t.Stupovi, VisinaTekstaCrteza(*this),
                     IndeksNaTlocrtu(t, Model_->Odabran()), Pogled_);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-TTlocrtProjekta TlocrtProjekta(const TModelProjekta& Model) {
-  TTlocrtProjekta t;
+TTlocrtModela TlocrtModela(const TModelProjekta& Model) {
+  TTlocrtModela t;
   if (!Model.Kat()) return t;
   for (std::size_t i = 0; i < Model.BrojStupova(); ++i) {
     const TStupProjekta& s = Model.Stup(i);
@@ -20,7 +20,7 @@ TTlocrtProjekta TlocrtProjekta(const TModelProjekta& Model) {
   return t;
 }
 
-int IndeksNaTlocrtu(const TTlocrtProjekta& Tlocrt, std::size_t Red) {
+int IndeksNaTlocrtu(const TTlocrtModela& Tlocrt, std::size_t Red) {
   const auto it = std::lower_bound(Tlocrt.Redovi.begin(), Tlocrt.Redovi.end(), Red);
   if (it == Tlocrt.Redovi.end() || *it != Red) return -1;
   return static_cast<int>(it - Tlocrt.Redovi.begin());

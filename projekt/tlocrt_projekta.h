@@ -8,11 +8,11 @@
 #include "drawing/tlocrt_kata.h"
 #include "projekt/model_projekta.h"
 
-struct TTlocrtProjekta {
+struct TTlocrtModela {
   std::vector<TStupTlocrtaKata> Stupovi;  // pointers into the model: valid until it changes
   std::vector<std::size_t> Redovi;        // the model's row of each of Stupovi
 };
 
-TTlocrtProjekta TlocrtProjekta(const TModelProjekta& Model);
+TTlocrtModela TlocrtModela(const TModelProjekta& Model);
 // The index in Tlocrt.Stupovi of model row Red; -1 when it is not on the floor.
-int IndeksNaTlocrtu(const TTlocrtProjekta& Tlocrt, std::size_t Red);
+int IndeksNaTlocrtu(const TTlocrtModela& Tlocrt, std::size_t Red);

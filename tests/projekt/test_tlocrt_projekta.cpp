@@ -50,7 +50,7 @@ TModelProjekta ModelSKatom() {
 TEST(TlocrtProjekta, StupoviKakoIhJeProracunUzeoIliKakoSuZadani) {
   TModelProjekta m = ModelSKatom();
   // not calculated: each in its own axes at its own angle, no outcome
-  TTlocrtProjekta t = TlocrtProjekta(m);
+  TTlocrtModela t = TlocrtModela(m);
   ASSERT_EQ(t.Redovi, (std::vector<std::size_t>{0, 1}));
   EXPECT_EQ(t.Stupovi[0].Rez, nullptr);
   EXPECT_EQ(t.Stupovi[0].KutProracuna, 90);
@@ -59,7 +59,7 @@ TEST(TlocrtProjekta, StupoviKakoIhJeProracunUzeoIliKakoSuZadani) {
   EXPECT_EQ(IndeksNaTlocrtu(t, 2), -1);
 
   m.ProracunajSve();
-  t = TlocrtProjekta(m);
+  t = TlocrtModela(m);
   ASSERT_TRUE(m.Stup(0).ImaRezultat) << m.Stup(0).Greska;
   EXPECT_EQ(t.Stupovi[0].Ulaz, &m.Stup(0).UlazProracuna);
   EXPECT_EQ(t.Stupovi[0].Rez, &m.Stup(0).Rez);
@@ -79,7 +79,7 @@ TEST(TlocrtProjekta, StupoviKakoIhJeProracunUzeoIliKakoSuZadani) {
   EXPECT_EQ(m.Stup(1).Mjesto.X, 3100);
   ASSERT_FALSE(m.Stup(0).Greska.empty());
   ASSERT_FALSE(m.Stup(1).Greska.empty());
-  t = TlocrtProjekta(m);
+  t = TlocrtModela(m);
   EXPECT_EQ(t.Stupovi[0].Ulaz, &m.Stup(0).Ulaz);
   EXPECT_EQ(t.Stupovi[0].KutProracuna, 90);
   EXPECT_EQ(t.Stupovi[1].KutProracuna, 45);
@@ -87,7 +87,7 @@ TEST(TlocrtProjekta, StupoviKakoIhJeProracunUzeoIliKakoSuZadani) {
 
   // no floor: nothing on it
   m.PostaviKat(std::nullopt);
-  EXPECT_TRUE(TlocrtProjekta(m).Stupovi.empty());
+  EXPECT_TRUE(TlocrtModela(m).Stupovi.empty());
   EXPECT_FALSE(m.Stup(0).Izvod.NaKatu);
   EXPECT_TRUE(m.Projekt().Mjesta.empty());
 }
