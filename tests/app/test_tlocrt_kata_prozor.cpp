@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QItemSelectionModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "app/dijalog_kata.h"
+#include "app/dijalog_promjene.h"
 #include "app/glavni_prozor.h"
 #include "app/poruke_seam.h"
 #include "app/tlocrt_kata_tab.h"
@@ -194,6 +196,34 @@ class TTestTlocrtKataProzor : public QObject {
     QVERIFY(Polje("X")->text().isEmpty());
     QVERIFY(!Oznaka("ax")->isVisible());
     QVERIFY(Snimac->Poruke.empty());
+  }
+
+  // "Promijeni odabrane..." setting a derived value on columns on the floor
+  // gives it by hand, so the calculation takes it; a column by hand just takes it.
+  void PromjenaOdabranihIzvedeneVrijednosti() {
+    auto* t = Tablica();
+    for (const int r : {0, 2, 3})
+      t->selectionModel()->select(t->model()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const int Koraka = Prozor->Koraci()->count();
+    QTimer::singleShot(0, this, [] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<TDijalogPromjene*>(w); d && d->isVisible()) {
+          d->Postavi(QStringLiteral("ax"), QStringLiteral("300"));
+          d->accept();
+        }
+    });
+    Prozor->PromijeniOdabraneKlik();
+    QCOMPARE(Prozor->Koraci()->count(), Koraka + 1);
+    for (const std::size_t i : {std::size_t{0}, std::size_t{2}}) {
+      QVERIFY(Prozor->Projekt().Stup(i).Mjesto.ZadanAx);
+      QCOMPARE(Prozor->Projekt().Stup(i).UlazProracuna.ax, 300.0);
+      QVERIFY(!Prozor->Projekt().Stup(i).Mjesto.ZadanAy);
+    }
+    QVERIFY(!Prozor->Projekt().Stup(3).Mjesto.ZadanAx);
+    QCOMPARE(Prozor->Projekt().Stup(3).Ulaz.ax, 300.0);
+    Prozor->Koraci()->undo();
+    QVERIFY(!Prozor->Projekt().Stup(2).Mjesto.ZadanAx);
+    QVERIFY(Prozor->Projekt().Stup(2).UlazProracuna.ax != 300.0);
   }
 
   // The dialog's edit is one step; every derived value follows it and undo
