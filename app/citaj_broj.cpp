@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QVariant>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -99,4 +100,12 @@ double CitajBroj(const QLineEdit& Polje) {
   const std::string ime = Polje.property(SvojstvoImePolja).toString().toStdString();
   if (const auto x = ProcitajBroj(Polje.text().toStdString())) return *x;
   throw TGreskaPolja("Neispravan broj u polju: " + ime, &Polje);
+}
+
+std::string TekstBroja(double x) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, x);
+  std::string t(buf, r.ec == std::errc() ? r.ptr : buf);
+  std::replace(t.begin(), t.end(), '.', ',');
+  return t;
 }

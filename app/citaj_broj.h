@@ -17,6 +17,9 @@ std::string Obrezi(const std::string& Tekst);
 // the range of a double.
 std::optional<double> ProcitajBroj(const std::string& Tekst);
 
+// The shortest text that reads back as exactly x, with a decimal comma.
+std::string TekstBroja(double x);
+
 // As ProcitajBroj; throws std::runtime_error "Neispravan broj u polju: " + ImePolja.
 double CitajBroj(const std::string& Tekst, const std::string& ImePolja);
 

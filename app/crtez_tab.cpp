@@ -49,11 +49,11 @@ void TCrtezTab::TlocrtPaint() { CrtajPogled(true); }
 
 void TCrtezTab::PresjekPaint() { CrtajPogled(false); }
 
-int TCrtezTab::VisinaTekstaCrteza() const {
-  const QFont& f = font();
+int VisinaTekstaCrteza(const QWidget& Widget) {
+  const QFont& f = Widget.font();
   if (f.pixelSize() > 0) return f.pixelSize();
   // Points to pixels at the screen's resolution (8 pt is 11 px at 96 dpi).
-  return std::max(1, static_cast<int>(std::lround(f.pointSizeF() * logicalDpiY() / 72.0)));
+  return std::max(1, static_cast<int>(std::lround(f.pointSizeF() * Widget.logicalDpiY() / 72.0)));
 }
 
 // Drawn off screen and copied in one operation, so the many lines and texts

@@ -9,6 +9,10 @@
 
 #include "engine/zapisi.h"
 
+// Text size of the drawings in pixels: the widget's font, whatever the size of
+// the window; a drawing scales, its texts do not.
+int VisinaTekstaCrteza(const QWidget& Widget);
+
 class TCrtezTab : public QWidget {
   Q_OBJECT
  public:
@@ -31,9 +35,7 @@ class TCrtezTab : public QWidget {
   void CrtajPogled(bool Tlocrt);
 
  public:
-  // Text size of the drawings in pixels: the form's font, whatever the size
-  // of the window; the drawing scales, its texts do not.
-  int VisinaTekstaCrteza() const;
+  int VisinaTekstaCrteza() const { return ::VisinaTekstaCrteza(*this); }
 
  private:
 

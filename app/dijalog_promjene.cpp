@@ -44,13 +44,6 @@ constexpr int BrojIzbora = 4;
 
 bool JeOpterecenje(std::string_view Ime) { return Ime == "VEd" || Ime == "Mx" || Ime == "My"; }
 
-QString TekstBroja(double x) {
-  char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, x);
-  QString t = QString::fromLatin1(buf, r.ec == std::errc() ? static_cast<int>(r.ptr - buf) : 0);
-  return t.replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
 }  // namespace
 
 TDijalogPromjene::TDijalogPromjene(const TUlaz& Ulaz, int BrojStupova, QWidget* Roditelj)
@@ -113,7 +106,7 @@ void TDijalogPromjene::PoljePromijenjeno() {
       return;
     }
   for (const TPoljeUlaza& p : PoljaUlaza)
-    if (Ime == QLatin1String(p.Ime.data(), static_cast<int>(p.Ime.size()))) Broj->setText(TekstBroja(Izvor.*p.Clan));
+    if (Ime == QLatin1String(p.Ime.data(), static_cast<int>(p.Ime.size()))) Broj->setText(QString::fromStdString(TekstBroja(Izvor.*p.Clan)));
   Vrijednosti->setCurrentWidget(Broj);
 }
 

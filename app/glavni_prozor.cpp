@@ -37,6 +37,7 @@
 #include "app/postavke_programa.h"
 #include "app/naredbe_uredjivanja.h"
 #include "app/tablica_projekta.h"
+#include "app/tlocrt_kata_tab.h"
 #include "app/poruke_seam.h"
 #include "app/spremanje_seam.h"
 #include "app/ulazni_panel.h"
@@ -208,6 +209,8 @@ std::vector<TStavkaIzbornika> TFrmMain::StavkeIzbornika() {
        [this] { ProracunajSveKlik(); }},
       {QStringLiteral("&Projekt"), QStringLiteral("Podaci o projektu..."), QStringLiteral("AkcijaPodaciProjekta"), {},
        [this] { PodaciProjektaKlik(); }},
+      {QStringLiteral("&Projekt"), QStringLiteral("Tlocrt kata..."), QStringLiteral("AkcijaTlocrtKata"), {},
+       [this] { TlocrtKataKlik(); }},
       {QStringLiteral("&Pomoć"), QStringLiteral("O programu"), QStringLiteral("AkcijaOProgramu"), {},
        [this] { OProgramuKlik(); }},
   };
@@ -358,6 +361,7 @@ void TFrmMain::NapraviKartice() {
   MemoRezultati->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Kartice->addTab(PlatnoTlocrt, QStringLiteral("Tlocrt"));
   Kartice->addTab(PlatnoPresjek, QStringLiteral("Presjek"));
+  Kartice->addTab(NapraviKarticuKata(), QStringLiteral("Tlocrt kata"));
   Kartice->addTab(MemoRezultati, QStringLiteral("Rezultati"));
   Kartice->setCurrentIndex(0);
   Kartice->setMinimumWidth(240);
@@ -381,6 +385,7 @@ void TFrmMain::Obavijest(const QString& Tekst) { StatusnaTraka->showMessage(Teks
 void TFrmMain::PostaviCrteze() {
   PlatnoTlocrt->PostaviRezultat(&Ulaz, &Rez, ImaRezultat);
   PlatnoPresjek->PostaviRezultat(&Ulaz, &Rez, ImaRezultat);
+  PlatnoKata->Osvjezi();
 }
 
 // The "Rezultati" tab after a failed calculation: what failed, never an older result.

@@ -28,6 +28,7 @@ class QUndoStack;
 class TCrtezTab;
 class TFilterProjekta;
 class TTablicaProjekta;
+class TTlocrtKataTab;
 class TUlazniPanel;
 struct TPromjena;
 struct TStavkaIzbornika;
@@ -86,6 +87,8 @@ class TFrmMain : public QWidget {
   void PromijeniOdabraneKlik();
   void ProracunajSveKlik();
   void PodaciProjektaKlik();
+  // "Tlocrt kata...": the floor's outline, openings and h in a dialog, one step.
+  void TlocrtKataKlik();
   void OProgramuKlik();
   // Opens a project file, after asking about unsaved changes; false when it was not opened.
   bool OtvoriNedavnu(const QString& Datoteka);
@@ -106,6 +109,11 @@ class TFrmMain : public QWidget {
   QWidget* NapraviTablicuProjekta();
   void NapraviLijeviPanel(const std::string& ImeLoga);
   void NapraviKartice();
+  // The tab "Tlocrt kata" (kat_prozora.cpp).
+  QWidget* NapraviKarticuKata();
+  // A column clicked on the floor becomes the table's current row, shown even
+  // where the filter hid it.
+  void StupKliknutNaKatu(std::size_t Red);
   void PostaviCrteze();
   void PrikaziNeuspjeh(const QString& Greske);
   // Shows the error of a field that could not be read and puts the cursor in it.
@@ -179,6 +187,7 @@ class TFrmMain : public QWidget {
   QTabWidget* Kartice = nullptr;
   TCrtezTab* PlatnoTlocrt = nullptr;
   TCrtezTab* PlatnoPresjek = nullptr;
+  TTlocrtKataTab* PlatnoKata = nullptr;
   QPlainTextEdit* MemoRezultati = nullptr;
   QPushButton* GumbProracunaj = nullptr;
   QPushButton* GumbIzvjestaj = nullptr;

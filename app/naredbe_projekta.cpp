@@ -27,6 +27,8 @@
 #include "engine/tekst/sklonidba.h"
 #include "report/imena_datoteka.h"
 #include "engine/verzija.h"
+#include "projekt/kat_projekta.h"
+#include "projekt/tlocrt_projekta.h"
 #include "report/izvjestaj_projekta.h"
 #include "report/sazetak.h"
 
@@ -114,12 +116,20 @@ void TFrmMain::PromijeniOdabraneKlik() {
   if (Dijalog.exec() != QDialog::Accepted) return;
   std::vector<TNaredbaIzmjene::TStavka> Stavke;
   std::vector<std::string> Oznake;
+  // A value the floor derives, set on a column on the floor, is given by hand:
+  // without that its column would keep the floor's and the change would do nothing.
+  const std::string Kljuc = Dijalog.ImePolja().toStdString();
   for (const std::size_t i : Redovi) {
-    TUlaz u = Model.Stup(i).Ulaz;
+    const TStupProjekta& s = Model.Stup(i);
+    TUlaz u = s.Ulaz;
     Dijalog.Primijeni(u);
-    if (IstiUlaz(u, Model.Stup(i).Ulaz)) continue;
+    TMjestoStupa m = s.Mjesto;
+    if (Model.Kat() && m.NaKatu)
+      for (const TIzvedeniKljuc& k : IzvedeniKljucevi)
+        if (k.Ime == Kljuc) m.*k.Zadan = true;
+    if (IstiUlaz(u, s.Ulaz) && IstoMjesto(m, s.Mjesto)) continue;
     Oznake.push_back(u.Oznaka);
-    Stavke.push_back({i, Model.Stup(i).Ulaz, std::move(u)});
+    Stavke.push_back({i, s.Ulaz, std::move(u), true, s.Mjesto, m});
   }
   if (Stavke.empty()) {
     Obavijest(QStringLiteral("Odabrani stupovi već imaju tu vrijednost."));
@@ -344,7 +354,14 @@ void TFrmMain::IzvjestajProjektaKlik() {
     bool Zapisan = false;
     {
       const TZauzeto Zauzeto;
-      Zapisan = SpremiIzvjestajProjekta(Ime.toStdString(), Model.Podaci(), Stupovi, 0, nullptr, Tijek);
+      // the floor's plan after the summary, as the headless command writes it
+      TKatIzvjestaja Kat;
+      if (Model.Kat()) {
+        Kat.Kat = &*Model.Kat();
+        Kat.Stupovi = TlocrtModela(Model).Stupovi;
+      }
+      Zapisan = SpremiIzvjestajProjekta(Ime.toStdString(), Model.Podaci(), Stupovi, 0, nullptr, Tijek,
+                                        Model.Kat() ? &Kat : nullptr);
     }
     if (Zapisan) OtvoriDatoteku(Ime);
   } catch (const std::exception& e) {

@@ -5,7 +5,9 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "app/otvori_tablica.h"
 #include "engine/polja_ulaza.h"
+#include "projekt/kat_projekta.h"
 
 namespace {
 
@@ -14,12 +16,6 @@ QString Tekst(const std::string& s) { return QString::fromStdString(s); }
 bool IsteKombinacije(const std::vector<TKombinacija>& A, const std::vector<TKombinacija>& B) {
   return std::equal(A.begin(), A.end(), B.begin(), B.end(), [](const TKombinacija& a, const TKombinacija& b) {
     return a.Naziv == b.Naziv && a.VEd == b.VEd && a.Mx == b.Mx && a.My == b.My;
-  });
-}
-
-bool IstiOtvori(const std::vector<TOtvor>& A, const std::vector<TOtvor>& B) {
-  return std::equal(A.begin(), A.end(), B.begin(), B.end(), [](const TOtvor& a, const TOtvor& b) {
-    return a.Vrsta == b.Vrsta && a.x == b.x && a.y == b.y && a.a == b.a && a.b == b.b && a.D == b.D;
   });
 }
 
@@ -43,8 +39,33 @@ QStringList PoljaIzmjene(const TUlaz& A, const TUlaz& B) {
   return Polja;
 }
 
-QString OpisIzmjene(const TUlaz& A, const TUlaz& B) {
-  const QStringList Polja = PoljaIzmjene(A, B);
+QStringList PoljaIzmjeneMjesta(const TMjestoStupa& A, const TMjestoStupa& B) {
+  QStringList Polja;
+  if (A.NaKatu != B.NaKatu) Polja << QStringLiteral("mjesta na tlocrtu");
+  for (const TPoljeMjesta& p : PoljaMjesta)
+    if (B.NaKatu && !(A.*p.Clan == B.*p.Clan)) Polja << QString::fromLatin1(p.Ime.data(), static_cast<int>(p.Ime.size()));
+  static const char* const Izvedena[] = {"položaja", "ax", "ay", "otvora", "h"};
+  for (std::size_t k = 0; k < IzvedeniKljucevi.size(); ++k)
+    if (A.*IzvedeniKljucevi[k].Zadan != B.*IzvedeniKljucevi[k].Zadan) Polja << QString::fromUtf8(Izvedena[k]);
+  return Polja;
+}
+
+namespace {
+
+QStringList PoljaStavke(const TNaredbaIzmjene::TStavka& s, const TUlaz& Poslije, const TMjestoStupa& MjestoPoslije) {
+  QStringList Polja = PoljaIzmjene(s.Prije, Poslije);
+  if (s.SMjestom)
+    for (const QString& p : PoljaIzmjeneMjesta(s.MjestoPrije, MjestoPoslije))
+      if (!Polja.contains(p)) Polja << p;
+  return Polja;
+}
+
+}  // namespace
+
+QString OpisIzmjene(const TUlaz& A, const TUlaz& B, const QStringList& Dodatna) {
+  QStringList Polja = PoljaIzmjene(A, B);
+  for (const QString& p : Dodatna)
+    if (!Polja.contains(p)) Polja << p;
   const QString Stup = Tekst(B.Oznaka.empty() ? A.Oznaka : B.Oznaka);
   if (Polja.size() == 1) return QStringLiteral("promjena %1 (%2)").arg(Polja.front(), Stup);
   return QStringLiteral("promjena stupa %1").arg(Stup);
@@ -77,7 +98,12 @@ TNaredbaIzmjene::TNaredbaIzmjene(TModelProjekta& Model, TNakonNaredbe Nakon, std
       Unos(Unos) {}
 
 void TNaredbaIzmjene::Primijeni(bool Naprijed) {
-  for (const TStavka& s : Stavke) Model.PostaviUlazStupa(s.Stup, Naprijed ? s.Poslije : s.Prije);
+  for (const TStavka& s : Stavke) {
+    if (s.SMjestom)
+      Model.PostaviStup(s.Stup, Naprijed ? s.Poslije : s.Prije, Naprijed ? s.MjestoPoslije : s.MjestoPrije);
+    else
+      Model.PostaviUlazStupa(s.Stup, Naprijed ? s.Poslije : s.Prije);
+  }
   // One column changed: it is shown; several: the selection stays.
   if (Stavke.size() == 1) Model.Odaberi(Stavke.front().Stup);
   TPromjena p;
@@ -94,19 +120,28 @@ bool TNaredbaIzmjene::mergeWith(const QUndoCommand* Druga) {
       d->Stavke.front().Stup != Stavke.front().Stup)
     return false;
   TStavka& s = Stavke.front();
-  const TUlaz& Poslije = d->Stavke.front().Poslije;
+  const TStavka& n = d->Stavke.front();
+  const TUlaz& Poslije = n.Poslije;
+  // a place before and after: this step's, else the column's as the later step found it
+  const TMjestoStupa MjestoPoslije = n.SMjestom ? n.MjestoPoslije : s.MjestoPoslije;
+  if (n.SMjestom && !s.SMjestom) {
+    s.SMjestom = true;
+    s.MjestoPrije = s.MjestoPoslije = n.MjestoPrije;
+  }
   // typed back to where it began: no step at all
-  if (IstiUlaz(s.Prije, Poslije)) {
+  if (IstiUlaz(s.Prije, Poslije) && (!s.SMjestom || IstoMjesto(s.MjestoPrije, MjestoPoslije))) {
     s.Poslije = Poslije;
+    s.MjestoPoslije = MjestoPoslije;
     setObsolete(true);
     return true;
   }
   // the same fields as the step so far, or the edit moved on to another one
-  const QStringList Polja = PoljaIzmjene(s.Prije, Poslije);
-  if (Polja != PoljaIzmjene(d->Stavke.front().Prije, Poslije) && Polja != PoljaIzmjene(s.Prije, s.Poslije))
+  const QStringList Polja = PoljaStavke(s, Poslije, MjestoPoslije);
+  if (Polja != PoljaStavke(n, Poslije, MjestoPoslije) && Polja != PoljaStavke(s, s.Poslije, s.MjestoPoslije))
     return false;
   s.Poslije = Poslije;
-  setText(OpisIzmjene(s.Prije, s.Poslije));
+  s.MjestoPoslije = MjestoPoslije;
+  setText(OpisIzmjene(s.Prije, s.Poslije, s.SMjestom ? PoljaIzmjeneMjesta(s.MjestoPrije, s.MjestoPoslije) : QStringList()));
   return true;
 }
 
@@ -155,6 +190,20 @@ void TNaredbaBrisanja::undo() {
   Obrisani.clear();
   Model.Odaberi(OdabranPrije);
   if (Nakon) Nakon({true, {}});
+}
+
+TNaredbaKata::TNaredbaKata(TModelProjekta& Model, TNakonNaredbe Nakon, std::optional<TKat> Poslije)
+    : QUndoCommand(QStringLiteral("tlocrt kata")), Model(Model), Nakon(std::move(Nakon)), Prije(Model.Kat()),
+      Poslije(std::move(Poslije)) {}
+
+void TNaredbaKata::redo() {
+  Model.PostaviKat(Poslije);
+  if (Nakon) Nakon({});
+}
+
+void TNaredbaKata::undo() {
+  Model.PostaviKat(Prije);
+  if (Nakon) Nakon({});
 }
 
 TNaredbaPodataka::TNaredbaPodataka(TModelProjekta& Model, TNakonNaredbe Nakon, TPodaciProjekta Poslije)

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QUndoCommand>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "projekt/model_projekta.h"
@@ -24,8 +25,11 @@ using TNakonNaredbe = std::function<void(const TPromjena&)>;
 
 // The fields that differ, as the undo texts name them ("oznake", "h", "kombinacija").
 QStringList PoljaIzmjene(const TUlaz& Prije, const TUlaz& Poslije);
+// The same for a column's place on the floor: "X", "Y", "Kut", and a derived
+// value given by hand or taken back from the floor under its field's name.
+QStringList PoljaIzmjeneMjesta(const TMjestoStupa& Prije, const TMjestoStupa& Poslije);
 // "promjena h (S1)", or "promjena stupa S1" when several fields changed.
-QString OpisIzmjene(const TUlaz& Prije, const TUlaz& Poslije);
+QString OpisIzmjene(const TUlaz& Prije, const TUlaz& Poslije, const QStringList& Dodatna = {});
 // "S3, S4" or "S3, S4, S5 i još 7".
 QString PopisOznaka(const std::vector<std::string>& Oznake);
 
@@ -38,6 +42,9 @@ class TNaredbaIzmjene : public QUndoCommand {
   struct TStavka {
     std::size_t Stup;
     TUlaz Prije, Poslije;
+    // The place on the floor changes too (one step with the input).
+    bool SMjestom = false;
+    TMjestoStupa MjestoPrije{}, MjestoPoslije{};
   };
   // Unos: the edit of one field, from the first keystroke until the field is left
   // (0: none). Steps of one edit of the same fields of one column become one step,
@@ -88,6 +95,19 @@ class TNaredbaBrisanja : public QUndoCommand {
   std::vector<std::size_t> Indeksi;
   std::vector<TStupProjekta> Obrisani;
   std::size_t OdabranPrije = 0;
+};
+
+// The project's floor: outline, openings, h; every column on it is derived anew.
+class TNaredbaKata : public QUndoCommand {
+ public:
+  TNaredbaKata(TModelProjekta& Model, TNakonNaredbe Nakon, std::optional<TKat> Poslije);
+  void redo() override;
+  void undo() override;
+
+ private:
+  TModelProjekta& Model;
+  TNakonNaredbe Nakon;
+  std::optional<TKat> Prije, Poslije;
 };
 
 class TNaredbaPodataka : public QUndoCommand {

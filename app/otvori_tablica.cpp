@@ -1,5 +1,6 @@
 #include "app/otvori_tablica.h"
 
+#include <algorithm>
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -24,6 +25,12 @@ const QStringList VrsteOtvora = {QStringLiteral("pravokutni"), QStringLiteral("o
 QString Tekst(double v) { return QString::fromStdString(FormatBroj(v, 0)); }
 
 }  // namespace
+
+bool IstiOtvori(const std::vector<TOtvor>& A, const std::vector<TOtvor>& B) {
+  return std::equal(A.begin(), A.end(), B.begin(), B.end(), [](const TOtvor& a, const TOtvor& b) {
+    return a.Vrsta == b.Vrsta && a.x == b.x && a.y == b.y && a.a == b.a && a.b == b.b && a.D == b.D;
+  });
+}
 
 TOtvoriTablica::TOtvoriTablica(QWidget* Roditelj) : QWidget(Roditelj) {
   setObjectName(QStringLiteral("Otvori"));

@@ -10,6 +10,9 @@
 class QPushButton;
 class QTableWidget;
 
+// The same openings in the same order, value for value.
+bool IstiOtvori(const std::vector<TOtvor>& A, const std::vector<TOtvor>& B);
+
 class TOtvoriTablica : public QWidget {
   Q_OBJECT
  public:

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <utility>
@@ -69,15 +68,6 @@ TEnum Odabrano(const QComboBox* Izbor) {
   return static_cast<TEnum>(std::max(0, Izbor->currentIndex()));
 }
 
-// The shortest text that reads back as exactly this value, with a decimal comma.
-QString TekstBroja(double x) {
-  char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, x);
-  std::string t(buf, r.ec == std::errc() ? r.ptr : buf);
-  std::replace(t.begin(), t.end(), '.', ',');
-  return QString::fromStdString(t);
-}
-
 // Exactly zero as typed; an empty or bad text is not.
 bool Nula(const QLineEdit* Polje) {
   const auto x = ProcitajBroj(Polje->text().toStdString());
@@ -87,13 +77,15 @@ bool Nula(const QLineEdit* Polje) {
 void PostaviBroj(QLineEdit* Polje, double x) {
   const auto sada = ProcitajBroj(Polje->text().toStdString());
   if (sada && *sada == x && std::signbit(*sada) == std::signbit(x)) return;
-  Polje->setText(TekstBroja(x));
+  Polje->setText(QString::fromStdString(TekstBroja(x)));
 }
 
 }  // namespace
 
 TUlazniPanel::TUlazniPanel(QWidget* Roditelj) : QWidget(Roditelj) {
   NapraviUlaznaPolja();
+  NapraviOznakeKata();
+  PrikaziRedoveKata(false);
   setMinimumHeight(RedY);
   OsvjeziPolja();
 }
@@ -115,6 +107,7 @@ void TUlazniPanel::NapraviUlaznaPolja() {
 
   DodajNaslov(QStringLiteral("Stup"));
   PoljeOznaka = Polje("Oznaka", QStringLiteral("Oznaka stupa"), QStringLiteral("S1"));
+  NapraviPoljaKata();
   IzborOblik = Izbor("Oblik", QStringLiteral("Oblik presjeka"), {QStringLiteral("Pravokutni"), QStringLiteral("Okrugli")});
   IzborPolozaj = Izbor("Polozaj", QStringLiteral("Položaj"),
                        {QStringLiteral("U sredini ploče"), QStringLiteral("Na rubu"), QStringLiteral("U kutu")});
@@ -216,15 +209,20 @@ void TUlazniPanel::PrilagodiSirine() {
   const int x = std::max(LijevoPolja, LijevoOznake + Oznake + 8);
   for (const auto& [Natpis, Polje] : Redovi) {
     Natpis->adjustSize();
-    const bool SKlasom = Polje == Poljefck || Polje == Poljefywk;
+    const bool SKlasom = Polje == Poljefck || Polje == Poljefywk || Polje == PoljeKut;
     Polje->setGeometry(x, Polje->y(), SKlasom ? SirinaPoljaSKlasom : Polja, VisinaPolja);
   }
+  if (KutProracuna) KutProracuna->setGeometry(x + SirinaPoljaSKlasom + RazmakKlase, PoljeKut->y() + 3,
+                                             Polja - SirinaPoljaSKlasom - RazmakKlase, VisinaPolja - 3);
   for (QComboBox* k : {IzborRazredBetona, IzborRazredCelika}) {
     const int xk = x + SirinaPoljaSKlasom + RazmakKlase;
     k->setGeometry(xk, k->y(), x + Polja - xk, VisinaPolja);
   }
   for (QWidget* w : PunaSirina) w->setGeometry(LijevoOznake, w->y(), x + Polja - LijevoOznake, w->height());
   setMinimumWidth(x + Polja + LijevoOznake);
+  XPolja_ = x;
+  SirinaPolja_ = Polja;
+  RasporediOznakeKata();
 }
 
 void TUlazniPanel::changeEvent(QEvent* Dogadjaj) {
@@ -421,6 +419,7 @@ std::string TUlazniPanel::Oznaka() const { return Obrezi(PoljeOznaka->text().toS
 
 // Disabled edits are read as well: their text is kept and must still be a number.
 void TUlazniPanel::CitajUlaz(TUlaz& Ulaz) const {
+  const TUlaz Prije = Ulaz;
   Ulaz.Oznaka = Oznaka();
   Ulaz.Element = Odabrano<TElement>(IzborElement);
   Ulaz.Oblik = Odabrano<TOblik>(IzborOblik);
@@ -457,6 +456,7 @@ void TUlazniPanel::CitajUlaz(TUlaz& Ulaz) const {
   Ulaz.kMax = CitajBroj(*PoljekMax);
   Ulaz.vMinKoef = CitajBroj(*PoljevMinKoef);
   Ulaz.Otvori = TablicaOtvora->Otvori();
+  ZadrziIzvedeno(Prije, Ulaz);
 }
 
 void TUlazniPanel::PostaviUlaz(const TUlaz& Ulaz) {

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "engine/zapisi.h"
+#include "kat/kat.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
+class QToolButton;
 class TKombinacijeTablica;
 class TOtvoriTablica;
 
@@ -30,6 +33,17 @@ class TUlazniPanel : public QWidget {
   std::string Oznaka() const;
   // The height the rows need.
   int VisinaRedova() const { return RedY; }
+
+  // The column's place on the project's floor and what the floor derived for it
+  // (ulazni_panel_kat.cpp). Without a floor the rows X, Y, Kut are hidden. For a
+  // column on it, each derived value (position, ax, ay, h, openings) shows the
+  // floor's number marked "iz tlocrta" until the user types over it; the mark
+  // then offers the way back. PostaviPolja: X, Y and Kut are set too, as for a
+  // column shown anew; otherwise only fields still showing the floor's value change.
+  void PostaviKat(bool ImaKat, const TMjestoStupa& Mjesto, const TIzvodStupa& Izvod, bool PostaviPolja);
+  // X, Y, Kut and which derived values are given by hand; a bad number throws
+  // TGreskaPolja. Without a floor Mjesto stays as it is.
+  void CitajMjesto(TMjestoStupa& Mjesto) const;
 
  protected:
   void changeEvent(QEvent* Dogadjaj) override;
@@ -58,6 +72,23 @@ class TUlazniPanel : public QWidget {
   // sigma,cp, so those still set are removed after a question, in the same step.
   void ElementOdabran();
   bool eventFilter(QObject* Objekt, QEvent* Dogadjaj) override;
+
+  // The floor's part (ulazni_panel_kat.cpp).
+  enum TIzvedeno { izPolozaj, izAx, izAy, izH, izOtvori, BrojIzvedenih };
+  void NapraviPoljaKata();
+  void NapraviOznakeKata();
+  // The rows X, Y, Kut shown or hidden: the rows under them move.
+  void PrikaziRedoveKata(bool Da);
+  // The marks beside the derived fields, which are narrower while marked.
+  void RasporediOznakeKata();
+  void OsvjeziOznakeKata();
+  bool Izvodi() const;  // the floor derived values for this column
+  bool Rucno(TIzvedeno Koje) const;
+  bool ZadanoUMjestu(TIzvedeno Koje) const;
+  void PrikaziIzvedeno(TIzvedeno Koje);
+  // Keeps in Ulaz, from Prije, every value the fields show from the floor.
+  void ZadrziIzvedeno(const TUlaz& Prije, TUlaz& Ulaz) const;
+  int XPolja_ = 0, SirinaPolja_ = 0;  // the fields' column, from PrilagodiSirine
 
   int RedY = 4;
   std::vector<std::pair<QWidget*, QWidget*>> Redovi;  // each row's label and field
@@ -104,4 +135,19 @@ class TUlazniPanel : public QWidget {
 
   TKombinacijeTablica* TablicaKombinacija = nullptr;
   TOtvoriTablica* TablicaOtvora = nullptr;
+
+  QLineEdit* PoljeX = nullptr;
+  QLineEdit* PoljeY = nullptr;
+  QLineEdit* PoljeKut = nullptr;
+  QLabel* KutProracuna = nullptr;
+  int VrhKata = 0, VisinaKata = 0;  // the rows X, Y, Kut
+  bool RedoviKata = true;
+  bool ImaKat_ = false;
+  TMjestoStupa Mjesto_;
+  TIzvodStupa Izvod_;
+  QToolButton* Oznake[BrojIzvedenih] = {};
+  // What each derived field showed when the floor's value was put in it: a
+  // different text is the user's.
+  QString Prikazano[BrojIzvedenih];
+  std::vector<TOtvor> PrikazaniOtvori;
 };

@@ -21,6 +21,7 @@
 #include "app/tablica_projekta.h"
 #include "app/ulazni_panel.h"
 #include "engine/poruke.h"
+#include "projekt/kat_projekta.h"
 #include "report/rezultati.h"
 #include "report/sazetak.h"
 
@@ -33,8 +34,10 @@ QString Tekst(const std::string& s) { return QString::fromStdString(s); }
 void TFrmMain::PanelPromijenjen() {
   const std::size_t i = Model.Odabran();
   TUlaz u = Model.Stup(i).Ulaz;
+  TMjestoStupa m = Model.Stup(i).Mjesto;
   try {
     UnosSadrzaj->CitajUlaz(u);
+    UnosSadrzaj->CitajMjesto(m);
     UskladiOpterecenje(u);
     if (const QString Preduga = PorukaPredugeOznake(u.Oznaka, {}); !Preduga.isEmpty())
       throw TGreskaPolja(Preduga.toStdString(), findChild<QLineEdit*>(QStringLiteral("Oznaka")));
@@ -53,9 +56,10 @@ void TFrmMain::PanelPromijenjen() {
   }
   GreskaPanela.clear();
   const TStupProjekta& s = Model.Stup(i);
-  if (!IstiUlaz(s.Ulaz, u)) {
+  if (!IstiUlaz(s.Ulaz, u) || !IstoMjesto(s.Mjesto, m)) {
     PanelUModel = true;
-    Izvrsi(new TNaredbaIzmjene(Model, NakonKoraka(), {{i, s.Ulaz, u}}, OpisIzmjene(s.Ulaz, u), Unos));
+    const QString Opis = OpisIzmjene(s.Ulaz, u, PoljaIzmjeneMjesta(s.Mjesto, m));
+    Izvrsi(new TNaredbaIzmjene(Model, NakonKoraka(), {{i, s.Ulaz, u, true, s.Mjesto, m}}, Opis, Unos));
     PanelUModel = false;
     return;
   }
@@ -99,6 +103,7 @@ void TFrmMain::PrikaziOdabrani(bool PostaviPanel) {
     }
   }
   const TStupProjekta& s = Model.Stup(i);
+  UnosSadrzaj->PostaviKat(Model.Kat().has_value(), s.Mjesto, s.Izvod, PostaviPanel);
   // a column on the floor is drawn and reported as the engine took it
   Ulaz = s.ImaRezultat ? s.UlazProracuna : s.Ulaz;
   Rez = s.Rez;

@@ -43,7 +43,7 @@ struct TRaspored {
   int T = 11;
 };
 
-TRaspored Rasporedi(int W, int H, const TKat& Kat, int VisinaTeksta) {
+TRaspored Rasporedi(int W, int H, const TKat& Kat, int VisinaTeksta, const TPogledKata& Pogled) {
   const TGraniceKata g = Granice(Kat);
   TRaspored r;
   r.T = VisinaTeksta > 0 ? VisinaTeksta : VisinaTekstaZa(W);
@@ -53,6 +53,12 @@ TRaspored Rasporedi(int W, int H, const TKat& Kat, int VisinaTeksta) {
   // centred in the room it has
   r.PomakX = Lijevo * r.T + (sirina - (g.xMax - g.xMin) * r.Mjerilo) / 2 - g.xMin * r.Mjerilo;
   r.PomakY = Gore * r.T + (visina - (g.yMax - g.yMin) * r.Mjerilo) / 2 + g.yMax * r.Mjerilo;
+  // the view on screen: a sound zoom and shift only, so no input makes the mapping singular
+  const double zum = std::isfinite(Pogled.Zum) ? std::clamp(Pogled.Zum, 1e-3, 1e3) : 1;
+  const auto pomak = [](double p) { return std::isfinite(p) ? std::clamp(p, -1e7, 1e7) : 0.0; };
+  r.Mjerilo *= zum;
+  r.PomakX = r.PomakX * zum + pomak(Pogled.PomakX);
+  r.PomakY = r.PomakY * zum + pomak(Pogled.PomakY);
   return r;
 }
 
@@ -293,11 +299,12 @@ int VisinaTlocrtaKata(int W, const TKat& Kat) {
 }
 
 void CrtajTlocrtKata(TPlatno& Platno, int W, int H, const TKat& Kat,
-                     const std::vector<TStupTlocrtaKata>& Stupovi, int VisinaTeksta, int Odabran) {
+                     const std::vector<TStupTlocrtaKata>& Stupovi, int VisinaTeksta, int Odabran,
+                     const TPogledKata& Pogled) {
   W = std::clamp(W, 16, 1 << 22);
   H = std::clamp(H, 16, 1 << 22);
   OcistiPlatno(Platno, W, H);
-  const TRaspored r = Rasporedi(W, H, Kat, VisinaTeksta);
+  const TRaspored r = Rasporedi(W, H, Kat, VisinaTeksta, Pogled);
   TPogled P{Platno, r.Mjerilo, r.PomakX, r.PomakY, FaktorLinijeZa(W), r.T, W, H};
   Platno.Preslikavanje(r.Mjerilo, r.PomakX, r.PomakY);
   const TGraniceKata g = Granice(Kat);
@@ -333,11 +340,13 @@ void CrtajTlocrtKata(TPlatno& Platno, int W, int H, const TKat& Kat,
 }
 
 int StupNaPikseluKata(int W, int H, const TKat& Kat, const std::vector<TStupTlocrtaKata>& Stupovi,
-                      int x, int y, int VisinaTeksta) {
-  const TRaspored r = Rasporedi(std::clamp(W, 16, 1 << 22), std::clamp(H, 16, 1 << 22), Kat, VisinaTeksta);
+                      int x, int y, int VisinaTeksta, const TPogledKata& Pogled) {
+  const TRaspored r =
+      Rasporedi(std::clamp(W, 16, 1 << 22), std::clamp(H, 16, 1 << 22), Kat, VisinaTeksta, Pogled);
   const double xm = (x - r.PomakX) / r.Mjerilo, ym = (r.PomakY - y) / r.Mjerilo;
-  // a few pixels of slack, so that a column drawn small can still be hit
-  const double slack = 4 / r.Mjerilo;
+  // a letter's height of slack, so that a column drawn small is hit by a click
+  // beside it as well; the nearest one wins
+  const double slack = std::max(4, r.T) / r.Mjerilo;
   int najblizi = -1;
   double min = 1e300;
   for (std::size_t i = 0; i < Stupovi.size(); ++i) {

@@ -30,13 +30,21 @@ TBoja BojaIshodaKata(TIshodKata Ishod);
 // with the title, dimensions and legend; between a third and one and a half W.
 int VisinaTlocrtaKata(int W, const TKat& Kat);
 
+// A view of the drawing on screen: the picture fitted to W x H, enlarged Zum
+// times about its origin and moved by (PomakX, PomakY) pixels. Texts and line
+// widths keep their size.
+struct TPogledKata {
+  double Zum = 1;
+  double PomakX = 0, PomakY = 0;
+};
+
 // VisinaTeksta: text size in pixels, 0: from the width. Odabran: the column
 // marked as selected (-1: none).
 void CrtajTlocrtKata(TPlatno& Platno, int W, int H, const TKat& Kat,
                      const std::vector<TStupTlocrtaKata>& Stupovi, int VisinaTeksta = 0,
-                     int Odabran = -1);
+                     int Odabran = -1, const TPogledKata& Pogled = {});
 
 // The column under the pixel (x, y) of a drawing made by CrtajTlocrtKata at
 // W x H (its footprint, or a few pixels around a small one); -1: none.
 int StupNaPikseluKata(int W, int H, const TKat& Kat, const std::vector<TStupTlocrtaKata>& Stupovi,
-                      int x, int y, int VisinaTeksta = 0);
+                      int x, int y, int VisinaTeksta = 0, const TPogledKata& Pogled = {});

@@ -290,8 +290,10 @@ TDodatakKata TModelProjekta::PripremiNaKatu(TStupProjekta& Stup) const {
     }
   ulazi.push_back(Stup.Ulaz);
   mjesta.push_back(Stup.Mjesto);
-  std::vector<TDodatakKata> dodaci = PripremiZaProracun(*Kat_, ulazi, mjesta);
+  std::vector<TIzvodStupa> izvodi;
+  std::vector<TDodatakKata> dodaci = PripremiZaProracun(*Kat_, ulazi, mjesta, &izvodi);
   Stup.UlazProracuna = std::move(ulazi.back());
+  Stup.Izvod = std::move(izvodi.back());
   return std::move(dodaci.back());
 }
 
@@ -306,7 +308,10 @@ void TModelProjekta::Izracunaj(TStupProjekta& Stup) {
 }
 
 void TModelProjekta::Racunaj(TStupProjekta& Stup, const TDodatakKata* Dodatak) {
-  if (!Dodatak) Stup.UlazProracuna = Stup.Ulaz;
+  if (!Dodatak) {
+    Stup.UlazProracuna = Stup.Ulaz;
+    Stup.Izvod = {};
+  }
   Stup.KutProracuna = Dodatak ? Dodatak->KutProracuna : 0;
   if (Dodatak) ProracunajSDodatkom(Stup.UlazProracuna, *Dodatak, Stup.Rez);
   else ProracunajKombinacije(Stup.Ulaz, Stup.Rez);
@@ -354,8 +359,12 @@ void TModelProjekta::ProracunajSve() {
       ulazi.push_back(s.Ulaz);
       mjesta.push_back(s.Mjesto);
     }
-    dodaci = PripremiZaProracun(*Kat_, ulazi, mjesta);
-    for (std::size_t i = 0; i < Stupovi.size(); ++i) Stupovi[i].UlazProracuna = std::move(ulazi[i]);
+    std::vector<TIzvodStupa> izvodi;
+    dodaci = PripremiZaProracun(*Kat_, ulazi, mjesta, &izvodi);
+    for (std::size_t i = 0; i < Stupovi.size(); ++i) {
+      Stupovi[i].UlazProracuna = std::move(ulazi[i]);
+      Stupovi[i].Izvod = std::move(izvodi[i]);
+    }
   }
   constexpr std::size_t Blok = 64;
   const std::size_t blokova = (Stupovi.size() + Blok - 1) / Blok;
@@ -378,7 +387,9 @@ TProjekt TModelProjekta::Projekt() const {
   p.Stupovi.reserve(Stupovi.size());
   for (const TStupProjekta& s : Stupovi) p.Stupovi.push_back(s.Ulaz);
   p.Kat = Kat_;
-  if (std::any_of(Stupovi.begin(), Stupovi.end(), [](const TStupProjekta& s) { return s.Mjesto.NaKatu; }))
+  // places without a floor would make a file no reader takes: a project whose
+  // floor was removed keeps them only until it is saved
+  if (Kat_ && std::any_of(Stupovi.begin(), Stupovi.end(), [](const TStupProjekta& s) { return s.Mjesto.NaKatu; }))
     for (const TStupProjekta& s : Stupovi) p.Mjesta.push_back(s.Mjesto);
   return p;
 }
@@ -399,5 +410,20 @@ void TModelProjekta::PostaviMjesto(std::size_t i, const TMjestoStupa& Mjesto) {
   s.Mjesto = Mjesto;
   Promijenjeno_ = true;
   // a column moved may now overlap another or come clear of it
+  if (racunat) ProracunajSve();
+}
+
+void TModelProjekta::PostaviStup(std::size_t i, TUlaz Ulaz, const TMjestoStupa& Mjesto) {
+  TStupProjekta& s = Stupovi.at(i);
+  if (IstoMjesto(s.Mjesto, Mjesto)) {
+    PostaviUlazStupa(i, std::move(Ulaz));
+    return;
+  }
+  const bool racunat = s.ImaRezultat || !s.Greska.empty();
+  UskladiOpterecenje(Ulaz);
+  s = NoviStup(std::move(Ulaz));
+  s.Mjesto = Mjesto;
+  Promijenjeno_ = true;
+  // moved: the neighbours' overlaps change with it
   if (racunat) ProracunajSve();
 }

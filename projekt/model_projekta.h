@@ -22,6 +22,8 @@ struct TStupProjekta {
   // input in the calculation axes with the derived position, ax, ay, openings, h.
   TUlaz UlazProracuna;
   double KutProracuna = 0;  // degrees, from the floor's x to the calculation's x
+  // What the floor derived for it at its last calculation (NaKatu false: nothing).
+  TIzvodStupa Izvod;
   TRez Rez{};
   bool ImaRezultat = false;  // Rez is a finished calculation of Ulaz
   std::string Greska;        // why the last calculation failed; empty when it did not
@@ -71,6 +73,8 @@ class TModelProjekta {
   void PostaviKat(std::optional<TKat> Kat);
   // The place of column i; it is calculated again when it was.
   void PostaviMjesto(std::size_t i, const TMjestoStupa& Mjesto);
+  // Input and place of column i together, calculated once.
+  void PostaviStup(std::size_t i, TUlaz Ulaz, const TMjestoStupa& Mjesto);
   void PostaviPodatke(const TPodaciProjekta& Podaci);
 
   std::size_t BrojStupova() const { return Stupovi.size(); }

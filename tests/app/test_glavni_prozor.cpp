@@ -180,10 +180,11 @@ void TTestGlavniProzor::ProzorIPaneli() {
   QCOMPARE(Prozor->windowIcon().pixmap(48).size(), QSize(48, 48));
 
   QTabWidget* k = Kartice();
-  QCOMPARE(k->count(), 3);
+  QCOMPARE(k->count(), 4);
   QCOMPARE(k->tabText(0), QStringLiteral("Tlocrt"));
   QCOMPARE(k->tabText(1), QStringLiteral("Presjek"));
-  QCOMPARE(k->tabText(2), QStringLiteral("Rezultati"));
+  QCOMPARE(k->tabText(2), QStringLiteral("Tlocrt kata"));
+  QCOMPARE(k->tabText(3), QStringLiteral("Rezultati"));
   QCOMPARE(k->currentIndex(), 0);
   // Table | panel | tabs, side by side across the window.
   QWidget* Tablica = Prozor->findChild<QWidget*>(QStringLiteral("PanelProjekta"));
@@ -397,7 +398,7 @@ void TTestGlavniProzor::RadniPrimjerDajeSazetak() {
 void TTestGlavniProzor::NeispravanBrojUOnemogucenomPolju() {
   Izracunaj();
   const QString Sazetak = Memo()->toPlainText();
-  Kartice()->setCurrentIndex(2);
+  Kartice()->setCurrentIndex(3);
 
   Polje("cx")->setText(QStringLiteral("450"));
   Polje("D")->setText(QStringLiteral("4x0"));
@@ -419,7 +420,7 @@ void TTestGlavniProzor::NeispravanBrojUOnemogucenomPolju() {
   QCOMPARE(Memo()->toPlainText(),
            QStringLiteral("Proračun nije uspio:\nNeispravan broj u polju: Promjer D [mm]"));
   QVERIFY(Memo()->toPlainText() != Sazetak);
-  QCOMPARE(Kartice()->currentIndex(), 2);
+  QCOMPARE(Kartice()->currentIndex(), 3);
   QCOMPARE(Polje("D")->text(), QStringLiteral("4x0"));
   QVERIFY(SveBijelo(Prozor->findChild<QWidget*>(QStringLiteral("PlatnoTlocrt"))));
 }

@@ -86,7 +86,7 @@ class TTestProjektProzor : public QObject {
                                    "Izvoz u DXF...", "Uvoz reakcija...", "Izlaz Ctrl+Q", "Poništi Ctrl+Z",
                                    "Ponovi Ctrl+Y", "Dodaj Ctrl+D", "Udvostruči", "Obriši Del",
                                    "Promijeni odabrane...", "Proračunaj sve F9", "Podaci o projektu...",
-                                   "O programu"}));
+                                   "Tlocrt kata...", "O programu"}));
   }
 
   // Fifty columns typed in, saved, a new project, reopened: the same project.
