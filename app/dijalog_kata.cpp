@@ -22,7 +22,7 @@
 
 #include "app/citaj_broj.h"
 #include "app/poruke_seam.h"
-#include "engine/format_broj.h"
+#include "engine/tekst/format_broj.h"
 #include "kat/izvod_kata.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "app/citaj_broj.h"
 #include "app/otvori_tablica.h"
 #include "app/ulazni_panel.h"
-#include "engine/format_broj.h"
+#include "engine/tekst/format_broj.h"
 
 namespace {
 
