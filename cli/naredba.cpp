@@ -17,6 +17,7 @@
 #include "engine/sklonidba.h"
 #include "engine/verzija.h"
 #include "engine/ulazna_datoteka.h"
+#include "ifc_naredba.h"
 #include "izlazne_datoteke.h"
 #include "projekt/json_izlaz.h"
 #include "projekt/json_ulaz.h"
@@ -24,7 +25,6 @@
 #include "projekt/ulazi.h"
 #include "projekt/ulazni_dokument.h"
 #include "serija.h"
-#include "uvoz/ifc_kat.h"
 #include "report/imena_datoteka.h"
 #include "report/izvjestaj.h"
 #include "report/izvjestaj_projekta.h"
@@ -33,7 +33,8 @@
 
 const char* const UputaCli =
     "Upotreba: zelvarinta-cli [mogućnosti] [DATOTEKA]\n"
-    "          zelvarinta-cli --ifc MODEL.ifc [--ifc-slab PLOČA]\n"
+    "          zelvarinta-cli --ifc MODEL.ifc [--ifc-slab PLOČA [--ifc-grid]\n"
+    "                         [--project-out PROJEKT.zelvarinta] [mogućnosti]]\n"
     "\n"
     "Proračun proboja stropne ploče i temelja samca (HRN EN 1992-1-1, 6.4 i 9.4.3)\n"
     "bez prozora. DATOTEKA (ili standardni ulaz, kad je nema ili je \"-\") sadrži:\n"
@@ -69,7 +70,15 @@ const char* const UputaCli =
     "                                ništa se ne računa\n"
     "  --ifc-slab PLOČA              uz --ifc: pregled ploče (ime, GlobalId ili #broj):\n"
     "                                otvori i stupovi ispod nje s oblikom, mjerom,\n"
-    "                                položajem i izvorom, što je približno ili preskočeno\n"
+    "                                položajem i izvorom, što je približno ili preskočeno;\n"
+    "                                s --reactions ili drugom mogućnošću rezultata\n"
+    "                                računa se cijeli kat iz modela\n"
+    "  --ifc-grid                    uz --ifc-slab: oznake stupova po najbližem sjecištu\n"
+    "                                osi modela (npr. \"B-3\") umjesto oznaka iz modela\n"
+    "  --project-out PROJEKT.zelvarinta\n"
+    "                                uz --ifc-slab: kat i stupovi spremaju se kao projekt\n"
+    "                                (zadani materijali i armatura; opterećenje iz\n"
+    "                                --reactions ako je zadano)\n"
     "  -h, --help                    ispisuje ovu pomoć\n"
     "  -v, --version                 ispisuje naziv i verziju programa\n"
     "  --                            sve iza toga je ime datoteke\n"
@@ -93,6 +102,8 @@ std::string ProcitajUlaz(const TOpcije& Opcije, std::istream& Ulaz) {
   if (Ulaz.bad()) throw TGreskaUlaza("standardni ulaz se ne može pročitati");
   return tekst;
 }
+
+}  // namespace
 
 // Text for the terminal with its control characters (C0, DEL, the C1 range, line
 // and paragraph separators and the direction overrides) shown as JSON escapes, and
@@ -127,6 +138,8 @@ std::string ZaTerminal(std::string_view Tekst) {
   }
   return t;
 }
+
+namespace {
 
 // The column's label, or its place in the array when it has none, on one line.
 std::string OznakaStupca(const std::string& Oznaka, std::size_t Redni) {
@@ -178,21 +191,6 @@ std::vector<TStupTlocrtaKata> StupoviTlocrta(const TUlazi& Ulazi, const std::vec
   return r;
 }
 
-// --ifc: the model's storeys and slabs, or with --ifc-slab the review of one slab.
-int IspisiIfc(const TOpcije& Opcije, std::ostream& Izlaz, std::ostream& Greske) {
-  try {
-    const TIfcModel m = UcitajIfc(Opcije.Ifc);
-    const auto redovi = Opcije.IfcPloca.empty()
-                            ? PopisModela(m)
-                            : UvozKata(m, NadjiPlocu(m, Opcije.IfcPloca)).Pregled;
-    for (const std::string& red : redovi) Izlaz << ZaTerminal(red) << '\n';
-  } catch (const std::runtime_error& e) {
-    Greske << Program << ZaTerminal(e.what()) << '\n';
-    return IzlazGreskaUlaza;
-  }
-  return IzlazUspjeh;
-}
-
 }  // namespace
 
 std::string PorukaIznimke(const std::exception& Iznimka) {
@@ -214,7 +212,8 @@ TOpcije ProcitajOpcije(const std::vector<std::string>& Argumenti) {
     if (!bezOpcija && a.size() > 1 && a[0] == '-') {
       if (a == "--plan" || a == "--section" || a == "--docx" || a == "--dxf" ||
           a == "--reactions" || a == "--project-report" || a == "--project-report-short" ||
-          a == "--floor-plan" || a == "--floor-dxf" || a == "--ifc" || a == "--ifc-slab") {
+          a == "--floor-plan" || a == "--floor-dxf" || a == "--ifc" || a == "--ifc-slab" ||
+          a == "--project-out") {
         if (i + 1 >= Argumenti.size() || Argumenti[i + 1].empty())
           throw TGreskaUpotrebe("opcija " + a + " traži putanju");
         std::string& cilj = a == "--plan"      ? o.Tlocrt
@@ -227,12 +226,15 @@ TOpcije ProcitajOpcije(const std::vector<std::string>& Argumenti) {
                             : a == "--floor-dxf" ? o.DxfKata
                             : a == "--ifc" ? o.Ifc
                             : a == "--ifc-slab" ? o.IfcPloca
+                            : a == "--project-out" ? o.ProjektIzlaz
                                                : o.SazetiDocx;
         cilj = Argumenti[++i];
       } else if (a == "-j" || a == "--jobs") {
         o.Poslova = ProcitajBrojPoslova(a, i + 1 < Argumenti.size() ? Argumenti[++i] : "");
       } else if (a == "--") {
         bezOpcija = true;
+      } else if (a == "--ifc-grid") {
+        o.IfcMreza = true;
       } else if (a == "--json") {
         o.Json = true;
       } else if (a == "--help" || a == "-h" || a == "-help") {
@@ -269,7 +271,12 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
     }
     if (!opcije.IfcPloca.empty() && opcije.Ifc.empty())
       throw TGreskaUpotrebe("--ifc-slab traži i --ifc s modelom");
-    if (!opcije.Ifc.empty()) return IspisiIfc(opcije, Izlaz, Greske);
+    if ((!opcije.ProjektIzlaz.empty() || opcije.IfcMreza) && opcije.IfcPloca.empty())
+      throw TGreskaUpotrebe("--project-out i --ifc-grid traže --ifc s modelom i --ifc-slab s pločom");
+    if (!opcije.Ifc.empty() && !opcije.Datoteka.empty())
+      throw TGreskaUpotrebe("uz --ifc se ne zadaje ulazna datoteka: ulaz je ploča iz modela");
+    if (!opcije.Ifc.empty() && (opcije.IfcPloca.empty() || !TraziProracun(opcije)))
+      return IspisiIfc(opcije, Izlaz, Greske);
     // more threads than cores only cost memory and time
     if (opcije.Poslova > BrojJezgri()) {
       Greske << Program << "-j " << opcije.Poslova << ": računalo ima " << BrojJezgri()
@@ -277,7 +284,9 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
              << ", radi se s toliko niti\n";
       opcije.Poslova = BrojJezgri();
     }
-    ulazi = UcitajUlaze(ProcitajUlaz(opcije, Ulaz));
+    // the floor from the model; its review ahead of the results, apart from JSON lines
+    ulazi = opcije.Ifc.empty() ? UcitajUlaze(ProcitajUlaz(opcije, Ulaz))
+                               : UlaziIzIfc(opcije, opcije.Json ? Greske : Izlaz);
     // a repeated label of a project is renamed as the window renames it, and said
     for (const std::string& p : ulazi.Preimenovane)
       Greske << Program << "oznaka stupa se ponavlja, preimenovan je: " << ZaTerminal(p) << '\n';
@@ -293,6 +302,10 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
       for (const std::string& oznaka : novi)
         Greske << Program << "novi stup iz tablice reakcija: \"" << ZaTerminal(oznaka) << "\"\n";
     }
+    if (!opcije.Ifc.empty() && opcije.Reakcije.empty())
+      Greske << Program << "stupovi iz modela nemaju opterećenje: zadajte --reactions\n";
+    // the project holds the columns as given, before the floor turns them
+    if (!opcije.ProjektIzlaz.empty()) SpremiProjektIzUlaza(opcije.ProjektIzlaz, ulazi);
     // the floor's columns become the engine's inputs, loads turned into their axes
     if (ulazi.Kat) dodaciKata = PripremiZaProracun(*ulazi.Kat, ulazi.Stupci, ulazi.Mjesta, &izvodi);
     if (!ulazi.Kat && (!opcije.TlocrtKata.empty() || !opcije.DxfKata.empty()))
