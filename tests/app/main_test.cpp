@@ -24,5 +24,6 @@ int main(int argc, char** argv) {
   Neuspjeh |= TestoviProjektProzor(argc, argv);
   Neuspjeh |= TestoviRadniStol(argc, argv);
   Neuspjeh |= TestoviUnosUTablici(argc, argv);
+  Neuspjeh |= TestoviUvozIfc(argc, argv);
   return Neuspjeh;
 }

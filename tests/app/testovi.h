@@ -11,6 +11,7 @@ int TestoviKombinacijeTablica(int argc, char** argv);
 int TestoviProjektProzor(int argc, char** argv);
 int TestoviRadniStol(int argc, char** argv);
 int TestoviUnosUTablici(int argc, char** argv);
+int TestoviUvozIfc(int argc, char** argv);
 
 #include <QAbstractItemModel>
 #include <QTableView>
