@@ -9,7 +9,7 @@
 #include "drawing/crtez.h"
 #include "drawing/platno_qt.h"
 #include "drawing/pogled_presjeka.h"
-#include "drawing/tlocrt.h"
+#include "drawing/pogled_tlocrta.h"
 
 TCrtezTab::TCrtezTab(TVrsta Vrsta, QWidget* Roditelj) : QWidget(Roditelj), Vrsta_(Vrsta) {
   // Every pixel is painted: the tab page behind it need not be.

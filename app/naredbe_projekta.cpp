@@ -23,7 +23,7 @@
 #include "app/poruke_seam.h"
 #include "app/spremanje_seam.h"
 #include "app/ulazni_panel.h"
-#include "engine/reakcije.h"
+#include "uvoz/reakcije.h"
 #include "engine/sklonidba.h"
 #include "report/imena_datoteka.h"
 #include "engine/verzija.h"

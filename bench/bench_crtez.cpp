@@ -7,7 +7,7 @@
 #include "drawing/platno_qt.h"
 #include "drawing/pogled_presjeka.h"
 #include "drawing/slike.h"
-#include "drawing/tlocrt.h"
+#include "drawing/pogled_tlocrta.h"
 #include "engine/proracun.h"
 
 namespace {

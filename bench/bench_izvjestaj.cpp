@@ -11,7 +11,7 @@
 #include "drawing/platno_qt.h"
 #include "drawing/pogled_presjeka.h"
 #include "drawing/slike.h"
-#include "drawing/tlocrt.h"
+#include "drawing/pogled_tlocrta.h"
 #include "engine/proracun.h"
 #include "report/izvjestaj.h"
 #include "report/paket.h"

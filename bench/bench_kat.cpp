@@ -8,7 +8,7 @@
 #include "bench/zajednicko.h"
 #include "drawing/slika_kata.h"
 #include "engine/kombinacije.h"
-#include "kat/kat.h"
+#include "kat/izvod_kata.h"
 
 namespace {
 

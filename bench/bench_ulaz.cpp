@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/kombinacije.h"
-#include "engine/reakcije.h"
+#include "uvoz/reakcije.h"
 #include "projekt/datoteka_projekta.h"
 #include "projekt/ulazi.h"
 

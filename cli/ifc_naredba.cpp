@@ -3,7 +3,7 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "naredba.h"
+#include "opcije.h"
 #include "projekt/datoteka_projekta.h"
 #include "uvoz/ifc_kat.h"
 

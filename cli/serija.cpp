@@ -7,8 +7,9 @@
 #include "engine/kombinacije.h"
 #include "engine/radnici.h"
 #include "izlazne_datoteke.h"
-#include "naredba.h"
+#include "opcije.h"
 #include "report/izvjestaj.h"
+#include "kat/izvod_kata.h"
 
 unsigned BrojRadnika(const TOpcije& Opcije, std::size_t BrojStupaca, bool PiseDatoteke) {
   if (!PiseDatoteke && BrojStupaca < NajmanjeZaParalelniProracun) return 1;

@@ -10,7 +10,7 @@
 #include "engine/projekt.h"
 #include "engine/radnici.h"
 #include "engine/zapisi.h"
-#include "kat/kat.h"
+#include "kat/izvod_kata.h"
 
 struct TOpcije;
 

@@ -9,7 +9,7 @@
 #include "drawing/crtez.h"
 #include "drawing/pogled_presjeka.h"
 #include "drawing/slike.h"
-#include "drawing/tlocrt.h"
+#include "drawing/pogled_tlocrta.h"
 #include "engine/obris.h"
 #include "engine/utf8.h"
 

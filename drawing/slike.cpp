@@ -10,7 +10,7 @@
 #include "drawing/crtez.h"
 #include "drawing/platno_qt.h"
 #include "drawing/pogled_presjeka.h"
-#include "drawing/tlocrt.h"
+#include "drawing/pogled_tlocrta.h"
 
 int VisinaSlikeTlocrta(int W, const TUlaz& Ulaz, const TRez& Rez, int VisinaTeksta) {
   const TGraniceTlocrta g = GraniceTlocrta(Rez, Ulaz);

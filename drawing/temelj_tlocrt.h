@@ -4,8 +4,10 @@
 // outcome with the thickness that would pass.
 #pragma once
 
+#include <string>
+
 #include "drawing/platno.h"
-#include "drawing/tlocrt.h"
+#include "drawing/tlocrt_zajednicko.h"
 #include "engine/zapisi.h"
 
 TGraniceTlocrta GraniceTlocrtaTemelja(const TUlaz& Ulaz, const TRez& Rez);

@@ -7,7 +7,6 @@
 #include "drawing/crtez.h"
 #include "drawing/linija_presjeka.h"
 #include "drawing/presjek.h"
-#include "drawing/temelj_tlocrt.h"
 #include "drawing/tlocrt_armatura.h"
 #include "drawing/tlocrt_otvori.h"
 #include "engine/obris.h"
@@ -221,8 +220,7 @@ int CrtajLegendu(const TPogled& P, int W, int H, const TRez& Rez, bool Rubni, bo
 
 }  // namespace
 
-TGraniceTlocrta GraniceTlocrta(const TRez& Rez, const TUlaz& Ulaz) {
-  if (Rez.Temelj.Postoji) return GraniceTlocrtaTemelja(Ulaz, Rez);
+TGraniceTlocrta GraniceTlocrtaPloce(const TRez& Rez, const TUlaz& Ulaz) {
   const double a = Rez.PolaX, b = Rez.PolaY;
   TGraniceTlocrta g{-a, -b, a, b};
   double r = 2 * Rez.d;
@@ -238,13 +236,12 @@ TGraniceTlocrta GraniceTlocrta(const TRez& Rez, const TUlaz& Ulaz) {
   return g;
 }
 
-void CrtajTlocrt(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& Rez,
-                 int VisinaTeksta) {
-  if (Rez.Temelj.Postoji) return CrtajTlocrtTemelja(Platno, W, H, Ulaz, Rez, VisinaTeksta);
+void CrtajTlocrtPloce(TPlatno& Platno, int W, int H, const TUlaz& Ulaz, const TRez& Rez,
+                      int VisinaTeksta) {
   TPogled P{Platno};
   if (!PocniPogled(P, W, H, Rez, VisinaTeksta)) return;
   const int T = P.VisinaTeksta;
-  const TGraniceTlocrta g = GraniceTlocrta(Rez, Ulaz);
+  const TGraniceTlocrta g = GraniceTlocrtaPloce(Rez, Ulaz);
   const double a = Rez.PolaX, b = Rez.PolaY;
   const bool Rubni = Ulaz.Polozaj != poUnutarnji;
   const bool Kutni = Ulaz.Polozaj == poKutni;

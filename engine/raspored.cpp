@@ -13,6 +13,7 @@
 #include "poruke.h"
 #include "raspored_brza_provjera.h"
 #include "raspored_detalji.h"
+#include "raspored_razmaci.h"
 #include "razmak_mozdanika.h"
 #include "sklonidba.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "obris.h"
-#include "raspored.h"
+#include "raspored_krakovi.h"
 #include "raspored_detalji.h"
 
 namespace raspored {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "raspored.h"
+#include "raspored_razmaci.h"
 #include "raspored_detalji.h"
 
 namespace raspored {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "raspored.h"
+#include "raspored_krakovi.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "engine/poruke.h"
 #include "projekt/imena_enuma.h"
 #include "projekt/json_ulaz.h"
+#include "kat/izvod_kata.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "engine/radnici.h"
 #include "report/sazetak.h"
 #include "projekt/kat_projekta.h"
+#include "kat/izvod_kata.h"
 
 namespace {
 

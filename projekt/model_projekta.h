@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/projekt.h"
-#include "engine/reakcije.h"
+#include "uvoz/reakcije.h"
 #include "engine/zapisi.h"
-#include "kat/kat.h"
+#include "kat/izvod_kata.h"
 #include "projekt/datoteka_projekta.h"
 #include "projekt/oznake_projekta.h"
 #include "projekt/uvoz_kata.h"

@@ -8,9 +8,7 @@
 #include "drawing/slike.h"
 #include "engine/projekt.h"
 #include "engine/zapisi.h"
-
-// Loads a named bitmap resource; false when there is none.
-using TUcitajBitmapu = bool (*)(const std::string& Ime, TRaster& Slika);
+#include "report/izvjestaj_stupa.h"
 
 // What writing a report allocates, kept from report to report: the pictures' surface
 // and encoder buffers, the picture bytes and the logo, encoded once per source. One per

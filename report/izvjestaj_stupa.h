@@ -10,8 +10,12 @@
 #include <vector>
 
 #include "engine/zapisi.h"
-#include "report/izvjestaj.h"
+#include "codec/raster.h"
+#include "drawing/slike.h"
 #include "report/paket.h"
+
+// Loads a named bitmap resource; false when there is none.
+using TUcitajBitmapu = bool (*)(const std::string& Ime, TRaster& Slika);
 
 // The two drawings of one column and their ids in the document.
 struct TSlikeStupa {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "uvoz/ifc_citac.h"
-#include "uvoz/ifc_model.h"
+#include "uvoz/ifc_zapisi.h"
 
 struct TVeze {
   std::unordered_map<std::uint64_t, std::uint64_t> Nadredeni;  // element -> container or whole

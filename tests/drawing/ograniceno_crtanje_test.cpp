@@ -6,7 +6,7 @@
 
 #include "drawing/platno_qt.h"
 #include "drawing/pogled_presjeka.h"
-#include "drawing/tlocrt.h"
+#include "drawing/pogled_tlocrta.h"
 #include "platno_snimac.h"
 #include "pomocni.h"
 

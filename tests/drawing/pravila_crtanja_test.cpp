@@ -8,7 +8,7 @@
 #include "drawing/linija_presjeka.h"
 #include "drawing/pogled_presjeka.h"
 #include "drawing/slike.h"
-#include "drawing/tlocrt.h"
+#include "drawing/pogled_tlocrta.h"
 #include "platno_snimac.h"
 #include "pomocni.h"
 

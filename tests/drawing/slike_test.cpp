@@ -7,7 +7,7 @@
 #include "drawing/crtez.h"
 #include "drawing/platno_qt.h"
 #include "drawing/pogled_presjeka.h"
-#include "drawing/tlocrt.h"
+#include "drawing/pogled_tlocrta.h"
 #include "pomocni.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "drawing/platno_dxf.h"
 #include "drawing/pogled_presjeka.h"
 #include "drawing/presjek.h"
-#include "drawing/tlocrt.h"
+#include "drawing/pogled_tlocrta.h"
 #include "engine/provjera.h"
 #include "engine/raspored.h"
 #include "platno_snimac.h"

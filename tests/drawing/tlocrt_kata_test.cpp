@@ -8,6 +8,7 @@
 #include "drawing/slika_kata.h"
 #include "engine/kombinacije.h"
 #include "tests/izvrsi.h"
+#include "kat/izvod_kata.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "drawing/tlocrt.h"
+#include "drawing/pogled_tlocrta.h"
 
 #include <gtest/gtest.h>
 

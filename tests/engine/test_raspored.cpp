@@ -11,6 +11,7 @@
 #include "engine/obris.h"
 #include "engine/proracun.h"
 #include "engine/raspored.h"
+#include "engine/raspored_razmaci.h"
 #include "engine/zapisi.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/kombinacije.h"
 #include "engine/provjera.h"
-#include "kat/kat.h"
+#include "kat/izvod_kata.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/format_broj.h"
-#include "engine/reakcije.h"
+#include "uvoz/reakcije.h"
 #include "projekt/model_projekta.h"
 #include "projekt/ulazi.h"
 

@@ -11,7 +11,7 @@
 
 #include "drawing/dxf.h"
 #include "drawing/platno_dxf.h"
-#include "drawing/tlocrt.h"
+#include "drawing/pogled_tlocrta.h"
 #include "engine/format_broj.h"
 #include "engine/provjera.h"
 #include "report/izvjestaj.h"

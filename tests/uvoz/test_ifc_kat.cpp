@@ -5,6 +5,7 @@
 
 #include "tests/uvoz/sinteticki_ifc.h"
 #include "uvoz/ifc_kat.h"
+#include "kat/izvod_kata.h"
 
 namespace {
 

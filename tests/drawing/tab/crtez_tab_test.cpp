@@ -10,7 +10,7 @@
 #include "app/crtez_tab.h"
 #include "drawing/platno_qt.h"
 #include "drawing/pogled_presjeka.h"
-#include "drawing/tlocrt.h"
+#include "drawing/pogled_tlocrta.h"
 #include "engine/proracun.h"
 
 namespace {

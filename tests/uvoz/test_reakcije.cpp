@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/kombinacije.h"
-#include "engine/reakcije.h"
+#include "uvoz/reakcije.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "zapisi.h"
+#include "engine/zapisi.h"
 
 struct TReakcijeStupa {
   std::string Stup;  // the column label, trimmed and in NFC

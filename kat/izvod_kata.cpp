@@ -1,4 +1,4 @@
-#include "kat/kat.h"
+#include "kat/izvod_kata.h"
 
 #include <algorithm>
 #include <cmath>

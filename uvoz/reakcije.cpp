@@ -1,4 +1,4 @@
-#include "reakcije.h"
+#include "uvoz/reakcije.h"
 
 #include <algorithm>
 #include <array>
@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "oznake.h"
-#include "ulazna_datoteka.h"
+#include "engine/oznake.h"
+#include "engine/ulazna_datoteka.h"
 
 namespace {
 
