@@ -15,7 +15,7 @@
 #include <stdexcept>
 
 #include "engine/format_broj.h"
-#include "kat/kat.h"
+#include "kat/izvod_kata.h"
 
 namespace {
 
