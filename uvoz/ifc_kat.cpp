@@ -147,7 +147,8 @@ TUvozKata UvozKata(const TIfcModel& M, const TIfcPloca& P, bool Mreza) {
                  "): " + oblik + " u " + Tocka(s.Polozaj) + ", vrh na " + Mm(s.Vrh) + " mm; " +
                  s.Izvor + (s.Priblizno ? "; približno" : ""));
     for (const std::string& n : s.Napomene) pr.push_back("  napomena: " + n);
-    if (const TSjeciste sj = Mreza ? NajblizeSjeciste(M, s.Polozaj) : TSjeciste{}; sj.Udaljenost >= 0)
+    // a column off its intersection is worth a look: its label may belong to another
+    if (const TSjeciste sj = Mreza ? NajblizeSjeciste(M, s.Polozaj) : TSjeciste{}; sj.Udaljenost >= 1)
       pr.push_back("  oznaka po sjecištu osi " + sj.Oznaka + " u " + Tocka(sj.Tocka) +
                    ", udaljenom " + Mm(sj.Udaljenost) + " mm od stupa");
     u.Stupci.push_back(std::move(z));
