@@ -14,7 +14,7 @@
 #include "app/opisi_polja.h"
 #include "app/poruke_seam.h"
 #include "engine/polja_ulaza.h"
-#include "engine/sklonidba.h"
+#include "engine/tekst/sklonidba.h"
 
 namespace {
 

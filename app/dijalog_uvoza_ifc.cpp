@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-#include "engine/format_broj.h"
+#include "engine/tekst/format_broj.h"
 #include "kat/izvod_kata.h"
 
 namespace {

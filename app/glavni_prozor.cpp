@@ -41,7 +41,7 @@
 #include "app/spremanje_seam.h"
 #include "app/ulazni_panel.h"
 #include "drawing/platno_dxf.h"
-#include "engine/format_broj.h"
+#include "engine/tekst/format_broj.h"
 #include "engine/poruke.h"
 #include "report/imena_datoteka.h"
 #include "report/izvjestaj.h"

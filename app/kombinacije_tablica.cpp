@@ -9,7 +9,7 @@
 #include <unordered_set>
 
 #include "app/citaj_broj.h"
-#include "engine/format_broj.h"
+#include "engine/tekst/format_broj.h"
 #include "projekt/model_projekta.h"
 
 namespace {

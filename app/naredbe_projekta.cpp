@@ -24,7 +24,7 @@
 #include "app/spremanje_seam.h"
 #include "app/ulazni_panel.h"
 #include "uvoz/reakcije.h"
-#include "engine/sklonidba.h"
+#include "engine/tekst/sklonidba.h"
 #include "report/imena_datoteka.h"
 #include "engine/verzija.h"
 #include "report/izvjestaj_projekta.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/citaj_broj.h"
-#include "engine/format_broj.h"
+#include "engine/tekst/format_broj.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <QPixmap>
 
 #include "app/duljina_oznake.h"
-#include "engine/format_broj.h"
+#include "engine/tekst/format_broj.h"
 #include "engine/provjera.h"
-#include "engine/sklonidba.h"
+#include "engine/tekst/sklonidba.h"
 
 namespace {
 

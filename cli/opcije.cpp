@@ -4,7 +4,7 @@
 #include <new>
 #include <system_error>
 
-#include "engine/oznake.h"
+#include "engine/tekst/oznake.h"
 
 const char* const UputaCli =
     "Upotreba: zelvarinta-cli [mogućnosti] [DATOTEKA]\n"

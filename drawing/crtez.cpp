@@ -4,10 +4,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/format_broj.h"
-#include "engine/iskaz_armature.h"
-#include "engine/raspored.h"
-#include "engine/sklonidba.h"
+#include "engine/tekst/format_broj.h"
+#include "engine/ploca/iskaz_armature.h"
+#include "engine/ploca/raspored.h"
+#include "engine/tekst/sklonidba.h"
 
 namespace {
 

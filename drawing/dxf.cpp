@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/utf8.h"
+#include "engine/tekst/utf8.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/obris.h"
-#include "engine/raspored.h"
+#include "engine/zajednicko/obris.h"
+#include "engine/ploca/raspored.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "drawing/pogled_presjeka.h"
 #include "drawing/slike.h"
 #include "drawing/pogled_tlocrta.h"
-#include "engine/obris.h"
-#include "engine/utf8.h"
+#include "engine/zajednicko/obris.h"
+#include "engine/tekst/utf8.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/iskaz_armature.h"
-#include "engine/raspored.h"
+#include "engine/ploca/iskaz_armature.h"
+#include "engine/ploca/raspored.h"
 
 namespace {
 

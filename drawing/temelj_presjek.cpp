@@ -6,7 +6,7 @@
 
 #include "drawing/crtez.h"
 #include "drawing/temelj_tlocrt.h"
-#include "engine/format_broj.h"
+#include "engine/tekst/format_broj.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "drawing/crtez.h"
-#include "engine/format_broj.h"
-#include "engine/obris.h"
+#include "engine/tekst/format_broj.h"
+#include "engine/zajednicko/obris.h"
 #include "engine/provjera.h"
-#include "engine/temelj.h"
+#include "engine/temelj/temelj.h"
 
 namespace {
 

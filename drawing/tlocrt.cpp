@@ -9,10 +9,10 @@
 #include "drawing/presjek.h"
 #include "drawing/tlocrt_armatura.h"
 #include "drawing/tlocrt_otvori.h"
-#include "engine/obris.h"
+#include "engine/zajednicko/obris.h"
 #include "engine/provjera.h"
-#include "engine/raspored.h"
-#include "engine/sklonidba.h"
+#include "engine/ploca/raspored.h"
+#include "engine/tekst/sklonidba.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "drawing/linija_presjeka.h"
-#include "engine/obris.h"
-#include "engine/raspored.h"
+#include "engine/zajednicko/obris.h"
+#include "engine/ploca/raspored.h"
 
 void CrtajArmaturu(const TPogled& P, const TUlaz& Ulaz, const TRez& Rez, TPrepreke& Prep) {
   const std::vector<TSipka> sipke = SipkeRasporeda(Rez);

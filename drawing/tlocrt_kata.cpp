@@ -6,8 +6,8 @@
 
 #include "drawing/crtez.h"
 #include "drawing/tlocrt_otvori.h"
-#include "engine/format_broj.h"
-#include "engine/obris.h"
+#include "engine/tekst/format_broj.h"
+#include "engine/zajednicko/obris.h"
 #include "engine/provjera.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/obris.h"
-#include "engine/otvori.h"
+#include "engine/zajednicko/obris.h"
+#include "engine/ploca/otvori.h"
 
 std::vector<TDioOpsega> DijeloviOpsega(const TRez& Rez, double a) {
   const int broj = std::clamp<int>(Rez.BrojSegmenata, 0, MaxSegmenata);

@@ -1,4 +1,4 @@
-#include "kombinacije.h"
+#include "engine/kombinacije.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,9 +8,9 @@
 #include <unordered_set>
 #include <utility>
 
-#include "poruke.h"
-#include "proracun.h"
-#include "provjera.h"
+#include "engine/poruke.h"
+#include "engine/proracun.h"
+#include "engine/provjera.h"
 
 namespace {
 

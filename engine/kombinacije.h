@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "zapisi.h"
+#include "engine/zapisi.h"
 
 // Ulaz.Kombinacije, or, when it is empty, Ulaz's own VEd, Mx, My as the one combination.
 std::vector<TKombinacija> KombinacijeStupa(const TUlaz& Ulaz);

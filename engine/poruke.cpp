@@ -1,4 +1,4 @@
-#include "poruke.h"
+#include "engine/poruke.h"
 
 void DodajPoruku(std::string& Tekst, const std::string& Poruka) {
   if (!Tekst.empty()) Tekst += "\r\n";

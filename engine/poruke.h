@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "zapisi.h"
+#include "engine/zapisi.h"
 
 // The lines of a message text (CR LF between lines); none for an empty text.
 std::vector<std::string> RedoviPoruka(const std::string& Tekst);

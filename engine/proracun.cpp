@@ -1,21 +1,21 @@
-#include "proracun.h"
+#include "engine/proracun.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
 
-#include "beta.h"
-#include "format_broj.h"
-#include "obris.h"
-#include "otvori.h"
-#include "poruke.h"
-#include "provjera_ulaza.h"
-#include "presjek.h"
-#include "provjera.h"
-#include "raspored.h"
-#include "razmak_mozdanika.h"
-#include "temelj.h"
+#include "engine/zajednicko/beta.h"
+#include "engine/tekst/format_broj.h"
+#include "engine/zajednicko/obris.h"
+#include "engine/ploca/otvori.h"
+#include "engine/poruke.h"
+#include "engine/provjera_ulaza.h"
+#include "engine/zajednicko/presjek.h"
+#include "engine/provjera.h"
+#include "engine/ploca/raspored.h"
+#include "engine/ploca/razmak_mozdanika.h"
+#include "engine/temelj/temelj.h"
 
 namespace {
 

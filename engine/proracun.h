@@ -1,7 +1,7 @@
 // The one entry of the design engine.
 #pragma once
 
-#include "zapisi.h"
+#include "engine/zapisi.h"
 
 // Validates Ulaz and fills Rez with every value of the punching check.
 // Never throws for bad input: problems go to Rez.Greske and Rez.Napomene.

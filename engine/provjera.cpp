@@ -1,11 +1,11 @@
-#include "provjera.h"
+#include "engine/provjera.h"
 
 #include <limits>
 #include <algorithm>
 #include <span>
 
-#include "format_broj.h"
-#include "temelj.h"
+#include "engine/tekst/format_broj.h"
+#include "engine/temelj/temelj.h"
 
 namespace {
 

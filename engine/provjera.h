@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "zapisi.h"
+#include "engine/zapisi.h"
 
 // The checks that apply to a calculated result, in the order of the
 // calculation. A footing's are those its result carries. A slab's: vRd,max;

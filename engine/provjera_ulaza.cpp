@@ -1,8 +1,8 @@
-#include "provjera_ulaza.h"
+#include "engine/provjera_ulaza.h"
 
-#include "format_broj.h"
-#include "otvori.h"
-#include "poruke.h"
+#include "engine/tekst/format_broj.h"
+#include "engine/ploca/otvori.h"
+#include "engine/poruke.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "zapisi.h"
+#include "engine/zapisi.h"
 
 // The column's size (at least 100 mm), appended to Greske.
 void ProvjeriStup(const TUlaz& Ulaz, std::string& Greske);

@@ -1,10 +1,10 @@
-#include "ulazna_datoteka.h"
+#include "engine/ulazna_datoteka.h"
 
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
 
-#include "format_broj.h"
+#include "engine/tekst/format_broj.h"
 
 std::string MegabajtaTekst(std::uintmax_t Bajtova) {
   return FormatBroj(static_cast<double>(Bajtova) / (1 << 20), 1) + " MB";

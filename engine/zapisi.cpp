@@ -1,4 +1,4 @@
-#include "zapisi.h"
+#include "engine/zapisi.h"
 
 TUlaz ZadaniUlaz() {
   TUlaz u;

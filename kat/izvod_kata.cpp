@@ -6,7 +6,7 @@
 
 #include <boost/geometry/index/rtree.hpp>
 
-#include "engine/format_broj.h"
+#include "engine/tekst/format_broj.h"
 #include "engine/kombinacije.h"
 #include "engine/poruke.h"
 #include "kat/geometrija_kata.h"

@@ -5,10 +5,10 @@
 #include <limits>
 #include <numbers>
 
-#include "engine/format_broj.h"
-#include "engine/obris.h"
+#include "engine/tekst/format_broj.h"
+#include "engine/zajednicko/obris.h"
 #include "engine/poruke.h"
-#include "engine/presjek.h"
+#include "engine/zajednicko/presjek.h"
 
 namespace {
 

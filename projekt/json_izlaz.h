@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/poruke.h"
-#include "engine/iskaz_armature.h"
+#include "engine/ploca/iskaz_armature.h"
 #include "engine/zapisi.h"
 
 // Every TRez field under its own name, in record order. Doubles keep their

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "engine/format_broj.h"
-#include "engine/oznake.h"
+#include "engine/tekst/format_broj.h"
+#include "engine/tekst/oznake.h"
 #include "engine/poruke.h"
 #include "engine/kombinacije.h"
 #include "engine/proracun.h"

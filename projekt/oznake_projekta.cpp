@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-#include "engine/oznake.h"
+#include "engine/tekst/oznake.h"
 
 bool IsteOznake(const std::string& A, const std::string& B) {
   return A == B || KljucOznake(A) == KljucOznake(B);

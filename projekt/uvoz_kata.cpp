@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "engine/oznake.h"
+#include "engine/tekst/oznake.h"
 
 TIshodUvozaKata SpojiUvozKata(const TStanjeKata& Projekt, const TKat& Kat,
                               const std::vector<TUlaz>& Stupci,

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "engine/oznake.h"
+#include "engine/tekst/oznake.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/iskaz_armature.h"
+#include "engine/ploca/iskaz_armature.h"
 
 // One line of the bill: all the studs of one diameter and height, or all the
 // stirrup legs of one diameter.

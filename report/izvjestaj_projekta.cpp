@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "codec/vrijeme.h"
-#include "engine/format_broj.h"
+#include "engine/tekst/format_broj.h"
 #include "engine/kombinacije.h"
 #include "engine/poruke.h"
 #include "engine/radnici.h"
-#include "engine/iskaz_armature.h"
+#include "engine/ploca/iskaz_armature.h"
 #include "engine/provjera.h"
 #include "report/iskaz_projekta.h"
 #include "report/izvjestaj_stupa.h"

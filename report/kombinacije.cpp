@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/format_broj.h"
+#include "engine/tekst/format_broj.h"
 #include "engine/provjera.h"
 #include "report/redovi_sazetka.h"
 #include "report/tablice.h"

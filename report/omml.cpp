@@ -1,6 +1,6 @@
 #include "report/omml.h"
 
-#include "engine/format_broj.h"
+#include "engine/tekst/format_broj.h"
 #include "report/xml_tekst.h"
 
 std::string MRun(const std::string& Tekst) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/format_broj.h"
+#include "engine/tekst/format_broj.h"
 #include "engine/provjera.h"
 #include "report/izvjestaj_stupa.h"
 #include "report/kombinacije.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/format_broj.h"
-#include "engine/temelj.h"
+#include "engine/tekst/format_broj.h"
+#include "engine/temelj/temelj.h"
 #include "report/omml.h"
 #include "report/poglavlja_provjera.h"
 #include "report/poglavlja_temelja.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/format_broj.h"
+#include "engine/tekst/format_broj.h"
 #include "report/omml.h"
 #include "report/poglavlje_otvori.h"
 #include "report/tablice.h"

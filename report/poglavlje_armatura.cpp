@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/raspored.h"
-#include "engine/format_broj.h"
+#include "engine/ploca/raspored.h"
+#include "engine/tekst/format_broj.h"
 #include "engine/proracun.h"
 #include "report/omml.h"
 #include "report/poglavlja_provjera.h"

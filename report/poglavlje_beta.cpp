@@ -1,7 +1,7 @@
 // Chapter 5: how the eccentricity factor beta was obtained (EN 1992-1-1 6.4.3).
 #include <string>
 
-#include "engine/format_broj.h"
+#include "engine/tekst/format_broj.h"
 #include "report/omml.h"
 #include "report/poglavlja_provjera.h"
 #include "report/tablice.h"

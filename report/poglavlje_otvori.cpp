@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/format_broj.h"
+#include "engine/tekst/format_broj.h"
 #include "report/omml.h"
 #include "report/tablice.h"
 #include "report/xml_tekst.h"

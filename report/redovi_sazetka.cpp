@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/format_broj.h"
+#include "engine/tekst/format_broj.h"
 #include "engine/poruke.h"
 
 std::size_t BrojZnakova(const std::string& Tekst) {

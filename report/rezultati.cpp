@@ -1,6 +1,6 @@
 #include "report/rezultati.h"
 
-#include "engine/iskaz_armature.h"
+#include "engine/ploca/iskaz_armature.h"
 #include "report/kombinacije.h"
 #include "report/redovi_sazetka.h"
 #include "report/sazetak.h"

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <map>
 
-#include "engine/format_broj.h"
-#include "engine/raspored.h"
+#include "engine/tekst/format_broj.h"
+#include "engine/ploca/raspored.h"
 #include "engine/provjera.h"
-#include "engine/sklonidba.h"
+#include "engine/tekst/sklonidba.h"
 #include "report/redovi_sazetka.h"
 #include "report/tablice.h"
 #include "report/poglavlje_otvori.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/iskaz_armature.h"
+#include "engine/ploca/iskaz_armature.h"
 #include "engine/zapisi.h"
 
 // Lines of the summary of a calculated slab, after its combinations: the

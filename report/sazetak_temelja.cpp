@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/format_broj.h"
+#include "engine/tekst/format_broj.h"
 #include "engine/provjera.h"
-#include "engine/temelj.h"
+#include "engine/temelj/temelj.h"
 #include "report/redovi_sazetka.h"
 
 std::string IshodTemelja(const TRez& Rez) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/format_broj.h"
+#include "engine/tekst/format_broj.h"
 #include "engine/kombinacije.h"
 #include "engine/provjera.h"
 #include "report/izvjestaj_stupa.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/format_broj.h"
+#include "engine/tekst/format_broj.h"
 #include "report/tablice.h"
 #include "report/xml_tekst.h"
 

@@ -2,7 +2,7 @@
 // studs) and the totals with the steel mass.
 #pragma once
 
-#include "engine/iskaz_armature.h"
+#include "engine/ploca/iskaz_armature.h"
 
 // Appends the heading and the tables; nothing when no layout was adopted.
 void TablicaSpecifikacije(const TSpecifikacija& Specifikacija);

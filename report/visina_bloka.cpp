@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/utf8.h"
+#include "engine/tekst/utf8.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/format_broj.h"
+#include "engine/tekst/format_broj.h"
 
 // Body of the document under construction: every child of w:body except the
 // final w:sectPr. Block builders append to it; only the report assembly empties

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "engine/format_broj.h"
+#include "engine/tekst/format_broj.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "engine/format_broj.h"
-#include "engine/oznake.h"
-#include "engine/sklonidba.h"
+#include "engine/tekst/format_broj.h"
+#include "engine/tekst/oznake.h"
+#include "engine/tekst/sklonidba.h"
 #include "uvoz/ifc_mreza.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "engine/format_broj.h"
+#include "engine/tekst/format_broj.h"
 #include "engine/ulazna_datoteka.h"
 #include "uvoz/ifc_citac.h"
 #include "uvoz/ifc_elementi.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/format_broj.h"
+#include "engine/tekst/format_broj.h"
 
 namespace {
 

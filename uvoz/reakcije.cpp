@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "engine/oznake.h"
+#include "engine/tekst/oznake.h"
 #include "engine/ulazna_datoteka.h"
 
 namespace {

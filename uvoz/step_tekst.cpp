@@ -1,7 +1,7 @@
 // Decoding STEP strings to UTF-8.
 #include <string>
 
-#include "engine/utf8.h"
+#include "engine/tekst/utf8.h"
 #include "uvoz/step.h"
 
 namespace {

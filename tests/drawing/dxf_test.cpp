@@ -12,8 +12,8 @@
 #include "drawing/crtez.h"
 #include "drawing/platno_dxf.h"
 #include "tests/izvrsi.h"
-#include "engine/obris.h"
-#include "engine/raspored.h"
+#include "engine/zajednicko/obris.h"
+#include "engine/ploca/raspored.h"
 #include "pomocni.h"
 
 namespace fs = std::filesystem;

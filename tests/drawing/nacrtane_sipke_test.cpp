@@ -14,8 +14,8 @@
 #include "drawing/pogled_presjeka.h"
 #include "drawing/presjek.h"
 #include "drawing/pogled_tlocrta.h"
-#include "engine/iskaz_armature.h"
-#include "engine/raspored.h"
+#include "engine/ploca/iskaz_armature.h"
+#include "engine/ploca/raspored.h"
 #include "platno_snimac.h"
 #include "pomocni.h"
 

@@ -15,7 +15,7 @@
 #include "drawing/presjek.h"
 #include "drawing/pogled_tlocrta.h"
 #include "engine/provjera.h"
-#include "engine/raspored.h"
+#include "engine/ploca/raspored.h"
 #include "platno_snimac.h"
 #include "pomocni.h"
 #include "tests/izvrsi.h"

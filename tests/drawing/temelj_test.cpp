@@ -10,7 +10,7 @@
 #include "drawing/platno_dxf.h"
 #include "drawing/slike.h"
 #include "engine/proracun.h"
-#include "engine/temelj.h"
+#include "engine/temelj/temelj.h"
 #include "tests/izvrsi.h"
 
 namespace fs = std::filesystem;

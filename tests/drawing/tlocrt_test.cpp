@@ -7,7 +7,7 @@
 
 #include "drawing/crtez.h"
 #include "drawing/platno_qt.h"
-#include "engine/obris.h"
+#include "engine/zajednicko/obris.h"
 #include "platno_snimac.h"
 #include "pomocni.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/beta.h"
-#include "engine/obris.h"
+#include "engine/zajednicko/beta.h"
+#include "engine/zajednicko/obris.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/format_broj.h"
+#include "engine/tekst/format_broj.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/proracun.h"
-#include "engine/iskaz_armature.h"
+#include "engine/ploca/iskaz_armature.h"
 #include "engine/zapisi.h"
 
 namespace {

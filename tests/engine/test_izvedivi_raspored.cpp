@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/iskaz_armature.h"
+#include "engine/ploca/iskaz_armature.h"
 #include "engine/proracun.h"
-#include "engine/raspored.h"
-#include "engine/razmak_mozdanika.h"
+#include "engine/ploca/raspored.h"
+#include "engine/ploca/razmak_mozdanika.h"
 #include "engine/zapisi.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <limits>
 #include <numbers>
 
-#include "engine/obris.h"
+#include "engine/zajednicko/obris.h"
 
 namespace {
 

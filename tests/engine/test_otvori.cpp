@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/beta.h"
-#include "engine/obris.h"
-#include "engine/otvori.h"
+#include "engine/zajednicko/beta.h"
+#include "engine/zajednicko/obris.h"
+#include "engine/ploca/otvori.h"
 #include "engine/proracun.h"
 #include "engine/zapisi.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/oznake.h"
-#include "engine/utf8.h"
+#include "engine/tekst/oznake.h"
+#include "engine/tekst/utf8.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/format_broj.h"
+#include "engine/tekst/format_broj.h"
 #include "engine/proracun.h"
 #include "engine/provjera.h"
 #include "engine/polja_ulaza.h"

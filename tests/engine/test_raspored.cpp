@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/iskaz_armature.h"
-#include "engine/obris.h"
+#include "engine/ploca/iskaz_armature.h"
+#include "engine/zajednicko/obris.h"
 #include "engine/proracun.h"
-#include "engine/raspored.h"
-#include "engine/raspored_razmaci.h"
+#include "engine/ploca/raspored.h"
+#include "engine/ploca/raspored_razmaci.h"
 #include "engine/zapisi.h"
 
 namespace {

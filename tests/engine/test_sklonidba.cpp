@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/sklonidba.h"
+#include "engine/tekst/sklonidba.h"
 
 TEST(Sklonidba, KrakOpsegRedKomad) {
   struct Slucaj {

@@ -10,7 +10,7 @@
 #include "engine/kombinacije.h"
 #include "engine/proracun.h"
 #include "engine/provjera.h"
-#include "engine/temelj.h"
+#include "engine/temelj/temelj.h"
 #include "engine/zapisi.h"
 
 namespace {

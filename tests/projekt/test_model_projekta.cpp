@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/format_broj.h"
+#include "engine/tekst/format_broj.h"
 #include "uvoz/reakcije.h"
 #include "projekt/model_projekta.h"
 #include "projekt/ulazi.h"

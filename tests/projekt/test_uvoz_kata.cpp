@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/oznake.h"
+#include "engine/tekst/oznake.h"
 #include "projekt/model_projekta.h"
 #include "projekt/uvoz_kata.h"
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "codec/datoteka.h"
-#include "engine/oznake.h"
+#include "engine/tekst/oznake.h"
 #include "report/imena_datoteka.h"
 
 namespace fs = std::filesystem;

@@ -19,7 +19,7 @@
 #include <unistd.h>
 
 #include "engine/proracun.h"
-#include "engine/format_broj.h"
+#include "engine/tekst/format_broj.h"
 #include "engine/provjera.h"
 #include "report/izvjestaj_projekta.h"
 #include "pokretanje.h"

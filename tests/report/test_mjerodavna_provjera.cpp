@@ -12,7 +12,7 @@
 #include "drawing/dxf.h"
 #include "drawing/platno_dxf.h"
 #include "drawing/pogled_tlocrta.h"
-#include "engine/format_broj.h"
+#include "engine/tekst/format_broj.h"
 #include "engine/provjera.h"
 #include "report/izvjestaj.h"
 #include "report/rezultati.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/proracun.h"
-#include "engine/raspored.h"
-#include "engine/sklonidba.h"
+#include "engine/ploca/raspored.h"
+#include "engine/tekst/sklonidba.h"
 #include "report/poglavlja_provjera.h"
 #include "report/poglavlja_ulaz.h"
 #include "report/rezultati.h"

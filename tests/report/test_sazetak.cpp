@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/proracun.h"
-#include "engine/format_broj.h"
+#include "engine/tekst/format_broj.h"
 #include "engine/provjera.h"
 #include "report/rezultati.h"
 #include "report/redovi_sazetka.h"

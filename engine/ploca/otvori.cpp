@@ -1,12 +1,12 @@
-#include "otvori.h"
+#include "engine/ploca/otvori.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
 
-#include "obris.h"
-#include "poruke.h"
+#include "engine/zajednicko/obris.h"
+#include "engine/poruke.h"
 
 namespace {
 

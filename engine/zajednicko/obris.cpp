@@ -1,10 +1,10 @@
-#include "obris.h"
+#include "engine/zajednicko/obris.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "poruke.h"
+#include "engine/poruke.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "razmak_mozdanika.h"
+#include "engine/ploca/razmak_mozdanika.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "raspored_krakovi.h"
+#include "engine/ploca/raspored_krakovi.h"
 
 namespace {
 

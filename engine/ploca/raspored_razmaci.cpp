@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "raspored_razmaci.h"
-#include "raspored_detalji.h"
+#include "engine/ploca/raspored_razmaci.h"
+#include "engine/ploca/raspored_detalji.h"
 
 namespace raspored {
 

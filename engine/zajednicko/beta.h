@@ -1,7 +1,7 @@
 // Eccentricity factor beta, EN 1992-1-1 6.4.3.
 #pragma once
 
-#include "zapisi.h"
+#include "engine/zapisi.h"
 
 // The approximate beta of Figure 6.21N: 1,15 interior, 1,4 edge, 1,5 corner.
 double PribliznaBeta(TPolozaj Polozaj);

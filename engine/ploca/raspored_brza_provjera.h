@@ -7,8 +7,8 @@
 #include <limits>
 #include <vector>
 
-#include "obris.h"
-#include "raspored_detalji.h"
+#include "engine/zajednicko/obris.h"
+#include "engine/ploca/raspored_detalji.h"
 
 namespace raspored {
 

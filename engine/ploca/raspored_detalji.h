@@ -6,8 +6,8 @@
 #include <array>
 #include <vector>
 
-#include "otvori.h"
-#include "zapisi.h"
+#include "engine/ploca/otvori.h"
+#include "engine/zapisi.h"
 
 namespace raspored {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "zapisi.h"
+#include "engine/zapisi.h"
 
 // Rails of one type: equal in studs, spacings and length.
 struct TTipKraka {

@@ -1,4 +1,4 @@
-#include "presjek.h"
+#include "engine/zajednicko/presjek.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 // a free edge (Figure 6.15).
 #pragma once
 
-#include "zapisi.h"
+#include "engine/zapisi.h"
 
 // One control perimeter at distance a (mm) from the column face.
 struct TOpsegTemelja {

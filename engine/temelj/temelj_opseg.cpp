@@ -1,11 +1,11 @@
-#include "temelj_opseg.h"
+#include "engine/temelj/temelj_opseg.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
-#include "beta.h"
+#include "engine/zajednicko/beta.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "format_broj.h"
+#include "engine/tekst/format_broj.h"
 
 #include <algorithm>
 #include <charconv>

@@ -3,7 +3,7 @@
 // 3 fiSw across) of neighbouring rails can touch; such a layout cannot be built.
 #pragma once
 
-#include "zapisi.h"
+#include "engine/zapisi.h"
 
 // Smallest centre distance between studs of different rails, on any rows; 0
 // with fewer than two rails or no rows.

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "obris.h"
-#include "raspored_krakovi.h"
-#include "raspored_detalji.h"
+#include "engine/zajednicko/obris.h"
+#include "engine/ploca/raspored_krakovi.h"
+#include "engine/ploca/raspored_detalji.h"
 
 namespace raspored {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "zapisi.h"
+#include "engine/zapisi.h"
 
 // Input checks of the openings (errors naming the opening by its number).
 void ProvjeriOtvore(const TUlaz& Ulaz, TRez& Rez);

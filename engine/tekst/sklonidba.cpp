@@ -1,4 +1,4 @@
-#include "sklonidba.h"
+#include "engine/tekst/sklonidba.h"
 
 const char* OblikImenice(long long Broj, const TImenica& Imenica) {
   const long long n = Broj < 0 ? -(Broj % 100) : Broj % 100;

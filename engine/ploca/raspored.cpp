@@ -1,4 +1,4 @@
-#include "raspored.h"
+#include "engine/ploca/raspored.h"
 
 #include <algorithm>
 #include <array>
@@ -7,15 +7,15 @@
 #include <numbers>
 #include <vector>
 
-#include "format_broj.h"
-#include "obris.h"
-#include "otvori.h"
-#include "poruke.h"
-#include "raspored_brza_provjera.h"
-#include "raspored_detalji.h"
-#include "raspored_razmaci.h"
-#include "razmak_mozdanika.h"
-#include "sklonidba.h"
+#include "engine/tekst/format_broj.h"
+#include "engine/zajednicko/obris.h"
+#include "engine/ploca/otvori.h"
+#include "engine/poruke.h"
+#include "engine/ploca/raspored_brza_provjera.h"
+#include "engine/ploca/raspored_detalji.h"
+#include "engine/ploca/raspored_razmaci.h"
+#include "engine/ploca/razmak_mozdanika.h"
+#include "engine/tekst/sklonidba.h"
 
 using namespace raspored;
 

@@ -1,10 +1,10 @@
-#include "oznake.h"
+#include "engine/tekst/oznake.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "slaganja_znakova.h"
-#include "utf8.h"
+#include "engine/tekst/slaganja_znakova.h"
+#include "engine/tekst/utf8.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "utf8.h"
+#include "engine/tekst/utf8.h"
 
 char32_t SljedeciZnakUtf8(std::string_view Tekst, std::size_t& Pos) {
   constexpr char32_t Zamjena = U'\uFFFD';

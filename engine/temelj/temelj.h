@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "temelj_opseg.h"
-#include "zapisi.h"
+#include "engine/temelj/temelj_opseg.h"
+#include "engine/zapisi.h"
 
 // Largest thickness the search for hPotrebno tries (mm).
 inline constexpr double NajvecaDebljinaTemelja = 3000;

@@ -2,7 +2,7 @@
 // common to a slab and a footing.
 #pragma once
 
-#include "zapisi.h"
+#include "engine/zapisi.h"
 
 // dx, dy, d, as and rho_l of the two bar layers; the x bars are the outer layer (6.4.4(1)).
 void IzracunajStatickuVisinu(const TUlaz& Ulaz, TRez& Rez);

@@ -1,13 +1,13 @@
-#include "beta.h"
+#include "engine/zajednicko/beta.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "format_broj.h"
-#include "obris.h"
-#include "otvori.h"
-#include "poruke.h"
+#include "engine/tekst/format_broj.h"
+#include "engine/zajednicko/obris.h"
+#include "engine/ploca/otvori.h"
+#include "engine/poruke.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Column outline and control perimeters (EN 1992-1-1 6.4.2, Figures 6.13 and 6.15).
 #pragma once
 
-#include "zapisi.h"
+#include "engine/zapisi.h"
 
 void IzgradiObris(TOblik Oblik, TPolozaj Polozaj, double cx, double cy, double D,
                   double ax, double ay, TObris& Segmenti, int& Broj, bool& Zatvoren);

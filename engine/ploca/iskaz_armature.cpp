@@ -1,11 +1,11 @@
-#include "iskaz_armature.h"
+#include "engine/ploca/iskaz_armature.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "raspored.h"
-#include "sklonidba.h"
+#include "engine/ploca/raspored.h"
+#include "engine/tekst/sklonidba.h"
 
 namespace {
 

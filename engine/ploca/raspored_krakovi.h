@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "zapisi.h"
+#include "engine/zapisi.h"
 
 // A rail carries the rows from PrviRedKraka up to, not including, RedovaKraka.
 int RedovaKraka(const TRez& Rez, const TKrak& Krak);

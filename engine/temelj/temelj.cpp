@@ -1,4 +1,4 @@
-#include "temelj.h"
+#include "engine/temelj/temelj.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,11 +6,11 @@
 #include <string>
 #include <utility>
 
-#include "beta.h"
-#include "format_broj.h"
-#include "poruke.h"
-#include "provjera_ulaza.h"
-#include "presjek.h"
+#include "engine/zajednicko/beta.h"
+#include "engine/tekst/format_broj.h"
+#include "engine/poruke.h"
+#include "engine/provjera_ulaza.h"
+#include "engine/zajednicko/presjek.h"
 
 namespace {
 
