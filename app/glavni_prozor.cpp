@@ -192,6 +192,7 @@ std::vector<TStavkaIzbornika> TFrmMain::StavkeIzbornika() {
        [this] { IzvjestajProjektaKlik(); }},
       {Datoteka, QStringLiteral("Izvoz u DXF..."), QStringLiteral("AkcijaDxf"), {}, [this] { IzvozDxfKlik(); }},
       {Datoteka, QStringLiteral("Uvoz reakcija..."), QStringLiteral("AkcijaReakcije"), {}, [this] { UvozReakcijaKlik(); }},
+      {Datoteka, QStringLiteral("Uvoz iz IFC-a..."), QStringLiteral("AkcijaUvozIfc"), {}, [this] { UvozIfcKlik(); }},
       {Datoteka, {}, {}},
       {Datoteka, QStringLiteral("Izlaz"), QStringLiteral("AkcijaIzlaz"), Kljuc(Qt::CTRL | Qt::Key_Q), [this] { close(); }},
       {Uredi, QStringLiteral("Poništi"), QStringLiteral("AkcijaPonisti"), QKeySequence::keyBindings(QKeySequence::Undo),

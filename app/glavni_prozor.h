@@ -74,6 +74,8 @@ class TFrmMain : public QWidget {
   void IzvozDxfKlik();
   // "Uvoz reakcija...": combinations from a CSV table; unknown labels become new columns.
   void UvozReakcijaKlik();
+  // "Uvoz iz IFC-a...": a slab of a building model as the floor, its columns merged by label.
+  void UvozIfcKlik();
   void OsvjeziPolja();
 
   void NoviKlik();

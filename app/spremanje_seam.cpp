@@ -45,6 +45,12 @@ QString PitajDatotekuReakcija(QWidget* Vlasnik) {
                                       QStringLiteral("Tablica reakcija (*.csv *.txt)"));
 }
 
+QString PitajDatotekuIfc(QWidget* Vlasnik) {
+  if (Spremanje().PitajUcitavanje) return Spremanje().PitajUcitavanje(Vlasnik);
+  return QFileDialog::getOpenFileName(Vlasnik, QStringLiteral("Uvoz iz IFC-a"), QString(),
+                                      QStringLiteral("Model zgrade IFC (*.ifc)"));
+}
+
 void OtvoriDatoteku(const QString& Datoteka) {
   if (Spremanje().Otvori) {
     Spremanje().Otvori(Datoteka);

@@ -28,6 +28,8 @@ QString PitajImeIzvjestaja(QWidget* Vlasnik, const QString& Predlozeno);
 QString PitajImeDxf(QWidget* Vlasnik, const QString& Predlozeno);
 // "Uvoz reakcija": an existing CSV table to read.
 QString PitajDatotekuReakcija(QWidget* Vlasnik);
+// "Uvoz iz IFC-a": an existing building model to read.
+QString PitajDatotekuIfc(QWidget* Vlasnik);
 
 // Opens the file with the program the system associates with it; the outcome is not examined.
 void OtvoriDatoteku(const QString& Datoteka);

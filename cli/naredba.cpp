@@ -17,6 +17,7 @@
 #include "engine/tekst/sklonidba.h"
 #include "engine/verzija.h"
 #include "engine/ulazna_datoteka.h"
+#include "ifc_naredba.h"
 #include "izlazne_datoteke.h"
 #include "projekt/json_izlaz.h"
 #include "projekt/json_ulaz.h"
@@ -24,7 +25,6 @@
 #include "projekt/ulazi.h"
 #include "projekt/ulazni_dokument.h"
 #include "serija.h"
-#include "uvoz/ifc_kat.h"
 #include "report/imena_datoteka.h"
 #include "report/izvjestaj.h"
 #include "report/izvjestaj_projekta.h"
@@ -47,40 +47,6 @@ std::string ProcitajUlaz(const TOpcije& Opcije, std::istream& Ulaz) {
                        ", koliko se najviše čita");
   if (Ulaz.bad()) throw TGreskaUlaza("standardni ulaz se ne može pročitati");
   return tekst;
-}
-
-// Text for the terminal with its control characters (C0, DEL, the C1 range, line
-// and paragraph separators and the direction overrides) shown as JSON escapes, and
-// a byte that is not UTF-8 as \xNN: text from the input never moves the cursor,
-// rewrites the screen or the window title.
-std::string ZaTerminal(std::string_view Tekst) {
-  static const char heks[] = "0123456789ABCDEF";
-  std::string t;
-  t.reserve(Tekst.size());
-  for (std::size_t i = 0; i < Tekst.size();) {
-    const unsigned char z = static_cast<unsigned char>(Tekst[i]);
-    const std::size_t duljina = z < 0x80 ? 1 : z < 0xE0 ? 2 : z < 0xF0 ? 3 : 4;
-    if (z >= 0x80 && (i + duljina > Tekst.size() || NeispravanUtf8(Tekst.substr(i, duljina)))) {
-      t += "\\x";
-      t += heks[z >> 4];
-      t += heks[z & 15];
-      ++i;
-      continue;
-    }
-    char32_t k = z;
-    if (duljina == 2) k = (z & 0x1F) << 6 | (Tekst[i + 1] & 0x3F);
-    if (duljina == 3) k = (z & 0x0F) << 12 | (Tekst[i + 1] & 0x3F) << 6 | (Tekst[i + 2] & 0x3F);
-    const bool upravljacki = k < 0x20 || (k >= 0x7F && k <= 0x9F) || k == 0x2028 || k == 0x2029 ||
-                             (k >= 0x202A && k <= 0x202E) || (k >= 0x2066 && k <= 0x2069);
-    if (upravljacki) {
-      t += "\\u";
-      for (const int pomak : {12, 8, 4, 0}) t += heks[(k >> pomak) & 15];
-    } else {
-      t.append(Tekst.substr(i, duljina));
-    }
-    i += duljina;
-  }
-  return t;
 }
 
 // The column's label, or its place in the array when it has none, on one line.
@@ -123,21 +89,6 @@ std::vector<TStupTlocrtaKata> StupoviTlocrta(const TUlazi& Ulazi, const std::vec
   return r;
 }
 
-// --ifc: the model's storeys and slabs, or with --ifc-slab the review of one slab.
-int IspisiIfc(const TOpcije& Opcije, std::ostream& Izlaz, std::ostream& Greske) {
-  try {
-    const TIfcModel m = UcitajIfc(Opcije.Ifc);
-    const auto redovi = Opcije.IfcPloca.empty()
-                            ? PopisModela(m)
-                            : UvozKata(m, NadjiPlocu(m, Opcije.IfcPloca)).Pregled;
-    for (const std::string& red : redovi) Izlaz << ZaTerminal(red) << '\n';
-  } catch (const std::runtime_error& e) {
-    Greske << Program << ZaTerminal(e.what()) << '\n';
-    return IzlazGreskaUlaza;
-  }
-  return IzlazUspjeh;
-}
-
 }  // namespace
 
 int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
@@ -158,7 +109,12 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
     }
     if (!opcije.IfcPloca.empty() && opcije.Ifc.empty())
       throw TGreskaUpotrebe("--ifc-slab traži i --ifc s modelom");
-    if (!opcije.Ifc.empty()) return IspisiIfc(opcije, Izlaz, Greske);
+    if ((!opcije.ProjektIzlaz.empty() || opcije.IfcMreza) && opcije.IfcPloca.empty())
+      throw TGreskaUpotrebe("--project-out i --ifc-grid traže --ifc s modelom i --ifc-slab s pločom");
+    if (!opcije.Ifc.empty() && !opcije.Datoteka.empty())
+      throw TGreskaUpotrebe("uz --ifc se ne zadaje ulazna datoteka: ulaz je ploča iz modela");
+    if (!opcije.Ifc.empty() && (opcije.IfcPloca.empty() || !TraziProracun(opcije)))
+      return IspisiIfc(opcije, Izlaz, Greske);
     // more threads than cores only cost memory and time
     if (opcije.Poslova > BrojJezgri()) {
       Greske << Program << "-j " << opcije.Poslova << ": računalo ima " << BrojJezgri()
@@ -166,7 +122,9 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
              << ", radi se s toliko niti\n";
       opcije.Poslova = BrojJezgri();
     }
-    ulazi = UcitajUlaze(ProcitajUlaz(opcije, Ulaz));
+    // the floor from the model; its review ahead of the results, apart from JSON lines
+    ulazi = opcije.Ifc.empty() ? UcitajUlaze(ProcitajUlaz(opcije, Ulaz))
+                               : UlaziIzIfc(opcije, opcije.Json ? Greske : Izlaz);
     // a repeated label of a project is renamed as the window renames it, and said
     for (const std::string& p : ulazi.Preimenovane)
       Greske << Program << "oznaka stupa se ponavlja, preimenovan je: " << ZaTerminal(p) << '\n';
@@ -182,6 +140,10 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::istream& Ulaz,
       for (const std::string& oznaka : novi)
         Greske << Program << "novi stup iz tablice reakcija: \"" << ZaTerminal(oznaka) << "\"\n";
     }
+    if (!opcije.Ifc.empty() && opcije.Reakcije.empty())
+      Greske << Program << "stupovi iz modela nemaju opterećenje: zadajte --reactions\n";
+    // the project holds the columns as given, before the floor turns them
+    if (!opcije.ProjektIzlaz.empty()) SpremiProjektIzUlaza(opcije.ProjektIzlaz, ulazi);
     // the floor's columns become the engine's inputs, loads turned into their axes
     if (ulazi.Kat) dodaciKata = PripremiZaProracun(*ulazi.Kat, ulazi.Stupci, ulazi.Mjesta, &izvodi);
     if (!ulazi.Kat && (!opcije.TlocrtKata.empty() || !opcije.DxfKata.empty()))

@@ -4,6 +4,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Exit codes.
@@ -32,6 +33,8 @@ struct TOpcije {
   unsigned Poslova = 0;  // -j/--jobs: worker threads; 0 = one per core
   std::string Ifc;       // --ifc: a building model whose storeys and slabs are listed
   std::string IfcPloca;  // --ifc-slab: the slab (name, GlobalId or #number) to review
+  bool IfcMreza = false;     // --ifc-grid: columns labelled by the nearest grid intersection
+  std::string ProjektIzlaz;  // --project-out: the slab's floor written as a project
 };
 
 // Command-line arguments without the program name. Throws TGreskaUpotrebe.
@@ -40,6 +43,9 @@ TOpcije ProcitajOpcije(const std::vector<std::string>& Argumenti);
 // An exception's message as the user reads it: the program's own (Croatian) text, and
 // for what the library or the system throws (no memory left) a Croatian one.
 std::string PorukaIznimke(const std::exception& Iznimka);
+
+// Text for the terminal: control characters as escapes, invalid UTF-8 as \xNN.
+std::string ZaTerminal(std::string_view Tekst);
 
 // The usage text printed by --help and after a usage error.
 extern const char* const UputaCli;

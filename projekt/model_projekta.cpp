@@ -403,6 +403,40 @@ void TModelProjekta::PostaviKat(std::optional<TKat> Kat) {
   if (racunat) ProracunajSve();
 }
 
+TStanjeKata TModelProjekta::StanjeKata() const {
+  TStanjeKata s;
+  s.Kat = Kat_;
+  for (const TStupProjekta& st : Stupovi) {
+    s.Ulazi.push_back(st.Ulaz);
+    s.Mjesta.push_back(st.Mjesto);
+  }
+  return s;
+}
+
+void TModelProjekta::PostaviStanjeKata(const TStanjeKata& Stanje) {
+  bool racunat = false;
+  for (const TStupProjekta& s : Stupovi) racunat = racunat || s.ImaRezultat || !s.Greska.empty();
+  const bool istiKat = Stanje.Kat.has_value() == Kat_.has_value() && (!Kat_ || IstiKat(*Kat_, *Stanje.Kat));
+  std::vector<TStupProjekta> novi;
+  novi.reserve(Stanje.Ulazi.size());
+  for (std::size_t i = 0; i < Stanje.Ulazi.size(); ++i) {
+    const TMjestoStupa m = i < Stanje.Mjesta.size() ? Stanje.Mjesta[i] : TMjestoStupa{};
+    if (istiKat && i < Stupovi.size() && IstiUlaz(Stupovi[i].Ulaz, Stanje.Ulazi[i]) &&
+        IstoMjesto(Stupovi[i].Mjesto, m)) {
+      novi.push_back(std::move(Stupovi[i]));
+      continue;
+    }
+    novi.push_back(NoviStup(Stanje.Ulazi[i]));
+    novi.back().Mjesto = m;
+  }
+  if (novi.empty()) novi.push_back(NoviStup(ZadaniUlaz()));  // a project keeps one column
+  Stupovi = std::move(novi);
+  Kat_ = Stanje.Kat;
+  Odabran_ = std::min(Odabran_, Stupovi.size() - 1);
+  Promijenjeno_ = true;
+  if (racunat) ProracunajSve();
+}
+
 void TModelProjekta::PostaviMjesto(std::size_t i, const TMjestoStupa& Mjesto) {
   TStupProjekta& s = Stupovi.at(i);
   if (IstoMjesto(s.Mjesto, Mjesto)) return;

@@ -13,6 +13,7 @@
 #include "kat/izvod_kata.h"
 #include "projekt/datoteka_projekta.h"
 #include "projekt/oznake_projekta.h"
+#include "projekt/uvoz_kata.h"
 #include "report/sazetak.h"
 
 struct TStupProjekta {
@@ -76,6 +77,11 @@ class TModelProjekta {
   // Input and place of column i together, calculated once.
   void PostaviStup(std::size_t i, TUlaz Ulaz, const TMjestoStupa& Mjesto);
   void PostaviPodatke(const TPodaciProjekta& Podaci);
+  // The floor with every column's input and place (an import and its undo): a
+  // column whose input and place stay keeps its result, the others are new; when
+  // anything was calculated, everything is calculated again, once.
+  TStanjeKata StanjeKata() const;
+  void PostaviStanjeKata(const TStanjeKata& Stanje);
 
   std::size_t BrojStupova() const { return Stupovi.size(); }
   const TStupProjekta& Stup(std::size_t i) const { return Stupovi.at(i); }

@@ -8,6 +8,7 @@
 #include "engine/tekst/format_broj.h"
 #include "engine/tekst/oznake.h"
 #include "engine/tekst/sklonidba.h"
+#include "uvoz/ifc_mreza.h"
 
 namespace {
 
@@ -70,13 +71,15 @@ const TIfcPloca& NadjiPlocu(const TIfcModel& M, std::string_view N) {
   throw std::runtime_error(s);
 }
 
-std::vector<std::string> OznakeStupaca(const TIfcModel& M, const std::vector<std::size_t>& Stupci) {
+std::vector<std::string> OznakeStupaca(const TIfcModel& M, const std::vector<std::size_t>& Stupci,
+                                       bool Mreza) {
   std::vector<std::string> r;
   std::unordered_set<std::string> zauzeto;
   std::unordered_map<std::string, int> sljedeci;
   for (std::size_t i = 0; i < Stupci.size(); ++i) {
     const TIfcStup& s = M.Stupci[Stupci[i]];
-    std::string o = NormiranaOznaka(s.Oznaka);
+    std::string o = Mreza ? NormiranaOznaka(NajblizeSjeciste(M, s.Polozaj).Oznaka) : "";
+    if (o.empty()) o = NormiranaOznaka(s.Oznaka);
     if (StrojnaOznaka(o)) o = NormiranaOznaka(s.Ime);
     if (o.empty()) o = "S" + std::to_string(i + 1);
     std::string kandidat = o;
@@ -91,7 +94,7 @@ std::vector<std::string> OznakeStupaca(const TIfcModel& M, const std::vector<std
   return r;
 }
 
-TUvozKata UvozKata(const TIfcModel& M, const TIfcPloca& P) {
+TUvozKata UvozKata(const TIfcModel& M, const TIfcPloca& P, bool Mreza) {
   TUvozKata u;
   u.Kat.Obris = Poligon(P.Obris);
   u.Kat.h = P.h;
@@ -119,7 +122,9 @@ TUvozKata UvozKata(const TIfcModel& M, const TIfcPloca& P) {
                  ", dubina " + Mm(o.Vrh - o.Dno) + " mm");
 
   u.Izvori = StupciPodPlocom(M, P);
-  const std::vector<std::string> oznake = OznakeStupaca(M, u.Izvori);
+  const std::vector<std::string> oznake = OznakeStupaca(M, u.Izvori, Mreza);
+  if (Mreza && M.Mreze.empty())
+    pr.push_back("Model nema mrežu osi (IfcGrid): oznake su uzete iz modela.");
   for (std::size_t i = 0; i < u.Izvori.size(); ++i) {
     const TIfcStup& s = M.Stupci[u.Izvori[i]];
     TUlaz z = ZadaniUlaz();
@@ -129,6 +134,7 @@ TUvozKata UvozKata(const TIfcModel& M, const TIfcPloca& P) {
     z.cy = s.cy;
     z.D = s.D;
     z.h = P.h;
+    z.VEd = 0;  // no load until the reactions are imported
     TMjestoStupa m;
     m.NaKatu = true;
     m.X = s.Polozaj.x;
@@ -141,6 +147,10 @@ TUvozKata UvozKata(const TIfcModel& M, const TIfcPloca& P) {
                  "): " + oblik + " u " + Tocka(s.Polozaj) + ", vrh na " + Mm(s.Vrh) + " mm; " +
                  s.Izvor + (s.Priblizno ? "; približno" : ""));
     for (const std::string& n : s.Napomene) pr.push_back("  napomena: " + n);
+    // a column off its intersection is worth a look: its label may belong to another
+    if (const TSjeciste sj = Mreza ? NajblizeSjeciste(M, s.Polozaj) : TSjeciste{}; sj.Udaljenost >= 1)
+      pr.push_back("  oznaka po sjecištu osi " + sj.Oznaka + " u " + Tocka(sj.Tocka) +
+                   ", udaljenom " + Mm(sj.Udaljenost) + " mm od stupa");
     u.Stupci.push_back(std::move(z));
     u.Mjesta.push_back(m);
   }

@@ -24,10 +24,14 @@ struct TUvozKata {
 const TIfcPloca& NadjiPlocu(const TIfcModel& M, std::string_view NazivIliGuid);
 
 // The columns' labels: the Tag where it is a label a person wrote, else the Name,
-// else "S" and the column's number; made unique with "-2", "-3", ...
-std::vector<std::string> OznakeStupaca(const TIfcModel& M, const std::vector<std::size_t>& Stupci);
+// else "S" and the column's number; made unique with "-2", "-3", ... With Mreza
+// the nearest grid intersection ("B-3") where the model has a grid.
+std::vector<std::string> OznakeStupaca(const TIfcModel& M, const std::vector<std::size_t>& Stupci,
+                                       bool Mreza = false);
 
-TUvozKata UvozKata(const TIfcModel& M, const TIfcPloca& P);
+// The columns get default materials and reinforcement and no load (VEd 0): their
+// loads come from the reactions.
+TUvozKata UvozKata(const TIfcModel& M, const TIfcPloca& P, bool Mreza = false);
 
 // Storeys and slabs (name, storey, elevation, thickness, area, columns under it,
 // openings), one line each, for choosing the slab.

@@ -12,6 +12,7 @@
 #include "engine/ulazna_datoteka.h"
 #include "uvoz/ifc_citac.h"
 #include "uvoz/ifc_elementi.h"
+#include "uvoz/ifc_mreza.h"
 
 namespace {
 
@@ -154,6 +155,7 @@ TIfcModel ProcitajIfc(std::string Tekst, const std::string& Ime, const TNapredak
                    [](const TIfcEtaza& a, const TIfcEtaza& b) { return a.Kota < b.Kota; });
   CitajPloce(c, m, veze, imeEtaze);
   CitajStupce(c, m, veze, imeEtaze);
+  CitajMreze(c, m);
   return m;
 }
 

@@ -53,6 +53,17 @@ struct TIfcStup {
   std::vector<std::string> Napomene;
 };
 
+// An axis of a grid (IfcGridAxis) in plan: its tag and a line through A and B.
+struct TIfcOs {
+  std::string Oznaka;
+  TT2 A, B;
+};
+
+struct TIfcMreza {
+  std::string Ime;
+  std::vector<TIfcOs> U, V;
+};
+
 struct TIfcPreskoceno {
   std::string Sto;  // e.g. "IfcColumn \"S1\" #123"
   std::string Razlog;
@@ -64,6 +75,7 @@ struct TIfcModel {
   std::vector<TIfcEtaza> Etaze;  // by elevation
   std::vector<TIfcPloca> Ploce;  // in file order
   std::vector<TIfcStup> Stupci;  // in file order
+  std::vector<TIfcMreza> Mreze;  // grids (IfcGrid), in file order
   std::vector<TIfcPreskoceno> Preskoceno;
   std::vector<std::string> Napomene;
 };

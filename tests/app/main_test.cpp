@@ -25,5 +25,6 @@ int main(int argc, char** argv) {
   Neuspjeh |= TestoviRadniStol(argc, argv);
   Neuspjeh |= TestoviUnosUTablici(argc, argv);
   Neuspjeh |= TestoviTlocrtKataProzor(argc, argv);
+  Neuspjeh |= TestoviUvozIfc(argc, argv);
   return Neuspjeh;
 }

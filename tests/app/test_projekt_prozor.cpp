@@ -83,7 +83,7 @@ class TTestProjektProzor : public QObject {
     QCOMPARE(Naslovi, (QStringList{"&Datoteka", "&Uredi", "&Stup", "&Projekt", "&Pomoć"}));
     QCOMPARE(Naredbe, (QStringList{"Novi Ctrl+N", "Otvori... Ctrl+O", "Spremi Ctrl+S", "Spremi kao... Ctrl+Shift+S",
                                    "Nedavne datoteke", "Izvještaj u Wordu... Ctrl+R", "Izvještaj projekta...",
-                                   "Izvoz u DXF...", "Uvoz reakcija...", "Izlaz Ctrl+Q", "Poništi Ctrl+Z",
+                                   "Izvoz u DXF...", "Uvoz reakcija...", "Uvoz iz IFC-a...", "Izlaz Ctrl+Q", "Poništi Ctrl+Z",
                                    "Ponovi Ctrl+Y", "Dodaj Ctrl+D", "Udvostruči", "Obriši Del",
                                    "Promijeni odabrane...", "Proračunaj sve F9", "Podaci o projektu...",
                                    "Tlocrt kata...", "O programu"}));

@@ -12,6 +12,7 @@ int TestoviProjektProzor(int argc, char** argv);
 int TestoviRadniStol(int argc, char** argv);
 int TestoviUnosUTablici(int argc, char** argv);
 int TestoviTlocrtKataProzor(int argc, char** argv);
+int TestoviUvozIfc(int argc, char** argv);
 
 #include <QAbstractItemModel>
 #include <QTableView>

@@ -32,6 +32,9 @@ struct TSintKat {
   double PomakX = 1000, PomakY = -2000;  // the site's placement
   std::vector<TSintStup> Stupci;
   std::vector<TSintOtvor> Otvori;
+  // A grid (IfcGrid) in the building's coordinates: axes along y at these x (the U
+  // axes), along x at these y (the V axes), each with its tag.
+  std::vector<std::pair<std::string, double>> OsiX, OsiY;
 };
 
 class TSintPisac {
@@ -83,6 +86,7 @@ class TSintPisac {
       iznad = k_.Stupci[0], iznad.Oznaka = "GORE", iznad.Vrsta = TSintStup::Pravokutni;
     uGornjoj.push_back(Stup(iznad, lGore, 3000, 1000000));
     for (std::size_t i = 0; i < k_.Otvori.size(); ++i) Otvor(k_.Otvori[i], ploca, lGore, i);
+    if (!k_.OsiX.empty() || !k_.OsiY.empty()) uDonjoj.push_back(Mreza(lZgrada));
     Sadrzi(dolje, uDonjoj);
     Sadrzi(gore, uGornjoj);
     s_ += "ENDSEC;\nEND-ISO-10303-21;\n";
@@ -270,6 +274,23 @@ class TSintPisac {
     const int o = E("IFCOPENINGELEMENT('" + guid + "',$,'Otvor',$,$,#" + N(pl) + ",#" +
                     N(Oblik(tijelo)) + ",$" + vrsta);
     E("IFCRELVOIDSELEMENT('V" + guid.substr(1) + "',$,$,$,#" + N(Ploca) + ",#" + N(o) + ")");
+  }
+
+  int Mreza(int Rel) {
+    const auto osi = [&](const std::vector<std::pair<std::string, double>>& O, bool uzY) {
+      std::string l;
+      for (const auto& [oznaka, v] : O) {
+        const int a = uzY ? Tocka2(v, -5000) : Tocka2(-5000, v);
+        const int b = uzY ? Tocka2(v, 20000) : Tocka2(20000, v);
+        const int k = E("IFCPOLYLINE((#" + N(a) + ",#" + N(b) + "))");
+        l += std::string(l.empty() ? "" : ",") + "#" + N(E("IFCGRIDAXIS('" + oznaka + "',#" + N(k) + ",.T.)"));
+      }
+      return l;
+    };
+    const std::string u = osi(k_.OsiX, true), v = osi(k_.OsiY, false);
+    const int pl = E("IFCLOCALPLACEMENT(#" + N(Rel) + "," + Postava3(0, 0, 0, 0) + ")");
+    return E("IFCGRID('G000000000000000000001',$,'Mreža',$,$,#" + N(pl) + ",$,(" + u + "),(" + v +
+             "),$" + (k_.Ifc4 ? ",$)" : ")"));
   }
 
   void Sadrzi(int Etaza, const std::vector<int>& Elementi) {
