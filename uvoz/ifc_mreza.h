@@ -5,7 +5,7 @@
 #include <string>
 
 #include "uvoz/ifc_citac.h"
-#include "uvoz/ifc_model.h"
+#include "uvoz/ifc_zapisi.h"
 
 // Every grid's U and V axes in the world's plan; an axis that cannot be read is
 // left out and said in the model's notes, a grid that cannot be read is listed
